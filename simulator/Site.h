@@ -1,0 +1,82 @@
+#pragma once
+
+#include "simulator/Call.h"
+#include "simulator/SiteDescription.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Simulator {
+
+struct DeviceState;
+
+/// A way in which devices answer what no sound device would.
+enum class Hostility { HugeCounts, ReversedRanges, UnterminatedTexts, RandomBytes };
+
+enum class UploadOutcome { Succeeds, Fails, Stalls };
+
+/// The devices behind the device SDK. While a site exists, which only one may at a time, the NET_DVR_ functions talk to
+/// it. Every operation is thread-safe. A device is named by its GUID or by its name.
+class Site {
+public:
+    /// The SDK error of a device that will not do what it could.
+    static constexpr std::uint32_t OperationFailed = 29;
+
+    /// With a state folder the devices go on where they stopped, and those that were added are there again.
+    explicit Site(SiteDescription description, const QString& stateFolder = {});
+    ~Site();
+
+    /// Null while there is no site.
+    static Site* current();
+
+    /// A copy, with the devices that were added and their cameras.
+    SiteDescription description() const;
+    std::optional<CameraDescription> camera(int id) const;
+    std::optional<CameraDescription> camera(LoginId login, std::uint32_t channel) const;
+
+    /// NoLogin for a device that is unknown or offline. A device that is logged in keeps its handle.
+    LoginId login(const std::string& device);
+    void logout(const std::string& device);
+    LoginId loginOf(const std::string& device) const;
+
+    /// Adds a device (see describeDevice) with that many cameras. Its password is never stored. False when a device
+    /// already has its address and port.
+    bool addDevice(const DeviceDescription& device, std::uint32_t cameras = 0);
+    /// A device of the site file is back in the next run.
+    void removeDevice(const std::string& device);
+
+    /// A copy of what a device holds. Throws std::out_of_range for an unknown device.
+    DeviceState state(const std::string& device) const;
+    /// Writes the state folder now, which otherwise happens shortly after a change and at the end.
+    void save();
+
+    /// Every such call fails, until behave().
+    void refuse(Command command, std::uint32_t error = OperationFailed);
+    void refuse(const std::string& function, std::uint32_t error = OperationFailed);
+    /// The call goes through, but does nothing and gives each item this status.
+    void refuseItems(Command command, std::uint32_t status = OperationFailed);
+    /// Only the n-th call from now fails; 1 is the next.
+    void failCall(int n, std::uint32_t error = OperationFailed);
+    /// Whether the call chosen by failCall() is still to come.
+    bool isFailurePending() const;
+    void answerWith(Hostility hostility);
+    void setUploadOutcome(UploadOutcome outcome);
+    /// Ends all of the above.
+    void behave();
+
+    /// The last few thousand calls, oldest first.
+    std::vector<Call> journal() const;
+    std::vector<Call> calls(Command command) const;
+    std::vector<Call> calls(const std::string& function) const;
+    void clearJournal();
+
+private:
+    Q_DISABLE_COPY_MOVE(Site)
+
+    std::shared_ptr<class Network> m_pNetwork;
+};
+
+}  // namespace Simulator
