@@ -66,7 +66,6 @@ struct SignalInputDescription {
 /// What a device can do. Things that it has several of are numbered from 1, and a count of 0 means that it has none.
 struct Abilities {
     std::uint32_t decodeChannels = 0;  ///< Those that are joined to the windows of an output.
-    std::uint32_t cards = 0;
     std::uint32_t joinedScreens = 0;
     std::uint32_t windows = 0;  ///< Roam windows. A device without them has no wall.
     std::uint32_t scenes = 0;
@@ -77,6 +76,7 @@ struct Abilities {
     std::uint32_t virtualLeds = 0;
     std::vector<std::uint32_t> divisions{1, 4, 9, 16};  ///< Window counts.
     std::vector<std::uint32_t> protocols;
+    bool cards = false;           ///< Has one decoding card for each type of output.
     bool outputSettings = false;  ///< Has the output block with its picture values.
     bool cycling = false;
     bool playback = false;
