@@ -1,0 +1,163 @@
+#pragma once
+
+#include "Fundal/RefPtr.h"
+#include "Tarvex/DecoderAbility.h"
+#include "Tarvex/WallAbility.h"
+#include "Vorlane/Logical/Resource/DecoderRc.h"
+#include "Vorlane/Logical/Resource/OutputAbility.h"
+#include "Vorlane/Logical/Resource/ResItemList.h"
+#include "Vorlane/model/DevCategoryAndID.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Vorlane {
+
+/// The decode channels that were taken for an output, and whether the device let go of them all.
+struct DecodeChanAssignment {
+    std::vector<std::uint32_t> channels;
+    bool succeeded = false;
+};
+
+/// What a device reported about itself when it was last read. No query calls the device; what it did not report is
+/// empty, 0 or false. The families of ResourceFamilies.h differ in how they hand out decode channels.
+class CBaseResource : public Fundal::CRefCountedThreadSafe<CBaseResource> {
+public:
+    using Numbers = std::vector<std::uint32_t>;
+
+    CBaseResource(DevCategoryAndID key, int devType);
+    virtual ~CBaseResource();
+
+    /// The first read of everything. It goes on after a failure.
+    virtual bool LoadAbility();
+    /// Reads the wall abilities, the pictures and the logos again.
+    bool RefreshAbility();
+
+    int GetDevType() const { return m_devType; }
+    /// Asks the host each time.
+    std::int32_t GetLoginID() const;
+    /// Whether to use the newer form of the commands for windows, scenes and plans.
+    bool IsVideoWallCmdSupported() const;
+
+    // Outputs.
+    virtual std::vector<OutputType> GetOutputTypesOfChannel(const std::string& outputGUID) const;
+    /// Into how many windows the output may be divided.
+    virtual Numbers GetWndModesOfOutput(std::uint32_t output, OutputType type) const;
+    virtual Numbers GetResolutionsByOutputType(std::uint32_t output, OutputType type) const;
+    /// The device's own names for its resolutions, by code.
+    std::optional<std::map<std::uint32_t, std::string>> GetResolutionNames(OutputType type, std::uint32_t output) const;
+    Numbers GetOutputNosByType(OutputType type) const;
+    Tarvex::WallAbility GetWallAbility(std::uint32_t output) const;
+    BigScreenAbility GetBigScreenAbility() const { return m_outputs.GetBigScreens(); }
+    bool IsBigScreenSupported() const { return GetBigScreenAbility().count > 0; }
+
+    // The wall, its windows, scenes and plans.
+    std::optional<Tarvex::ScreenSize> GetUnitScreenSize() const;
+    std::optional<Numbers> GetSupportedWndNums() const { return m_wall.wndCounts; }
+    std::optional<std::uint32_t> GetWallWndCount() const;
+    std::optional<std::uint32_t> GetSceneCount() const;
+    Tarvex::Range GetPlanNoRange() const { return m_wall.planNos; }
+    bool IsWallPlaybackSupported() const { return m_wall.playback; }
+    bool IsTessinSupported() const { return m_wall.tessin; }
+    bool IsEZoomSupported() const { return m_wall.eZoom; }
+    /// Not 0 when the picture of a window can be viewed.
+    std::uint32_t GetPictureViewAbility() const { return m_wall.pictureView; }
+
+    // Sources.
+    bool IsIPCProtocolSupported(std::uint32_t protocolType) const { return m_protocols.contains(protocolType); }
+    bool IsStreamIDDecodeSupported() const { return m_decoder.streamID; }
+    bool IsZeroChanDecodeSupported() const { return m_decoder.zeroChannel; }
+    bool IsResolveSvrDecodeSupported() const { return m_decoder.resolveServer; }
+    bool IsSignalInputSupported() const { return m_decoder.signalInputs; }
+    bool IsLoopDecodeSupported() const { return m_wall.loopDecode; }
+    /// Gives a device without a wall ability the benefit of the doubt.
+    bool CanLoopDecode() const { return !m_wall.loaded || m_wall.loopDecode; }
+
+    // Base maps.
+    bool IsBaseMapSupported() const { return m_wall.baseMapWndNos.has_value(); }
+    bool IsMatrixBaseMapSupported() const { return m_wall.matrixBaseMap; }
+    std::optional<Tarvex::Range> GetBaseMapPicRange() const { return m_wall.baseMapPicNos; }
+    std::optional<Tarvex::Range> GetBaseMapWndRange() const { return m_wall.baseMapWndNos; }
+    std::uint32_t GetBaseMapPicCount() const;
+    std::uint32_t GetBaseMapWndCount() const;
+    std::vector<ResItemInfo> GetPictureInfos() const { return m_pictures.GetAll(); }
+    ResItemInfo GetPictureInfo(std::uint32_t no) const { return m_pictures.Get(no); }
+    void SetPictureInfo(std::uint32_t no, const std::string& name) { m_pictures.Fill(no, name); }
+
+    // Logos.
+    bool IsLogoSupported() const { return m_wall.logo.has_value(); }
+    std::uint32_t GetLogoCount() const;
+    std::uint32_t GetLogoAreaCount() const;
+    Tarvex::LogoSizeLimits GetLogoSizeLimits() const { return GetLogoAbility().limits; }
+    Tarvex::LogoSizeRanges GetLogoSizeRanges() const { return GetLogoAbility().sizes; }
+    std::vector<ResItemInfo> GetLogoInfos() const { return m_logos.GetAll(); }
+    ResItemInfo GetLogoInfo(std::uint32_t no) const { return m_logos.Get(no); }
+    void SetLogoInfo(std::uint32_t no, const std::string& name) { m_logos.Fill(no, name); }
+    void ClearLogoInfo(std::uint32_t no) { m_logos.Vacate(no); }
+
+    // Virtual LED.
+    Tarvex::OptionNames GetVirtualLEDDisplayModes() const { return m_wall.virtualLED.displayModes; }
+    Tarvex::OptionNames GetVirtualLEDMoveModes() const { return m_wall.virtualLED.moveModes; }
+    Tarvex::OptionNames GetVirtualLEDMoveDirections() const { return m_wall.virtualLED.moveDirections; }
+    Tarvex::OptionNames GetVirtualLEDMoveSpeeds() const { return m_wall.virtualLED.moveSpeeds; }
+    Tarvex::OptionNames GetVirtualLEDFontSizes() const { return m_wall.virtualLED.fontSizes; }
+    std::optional<std::uint32_t> GetVirtualLEDMaxTextLen() const { return m_wall.virtualLED.maxTextLength; }
+
+    // Values to which the module gives no meaning.
+    std::optional<std::uint32_t> GetWallAbilityValue() const { return m_wall.extra.value; }
+    std::optional<Tarvex::ExtraWallAbility::Ranges> GetWallAbilityRanges() const { return m_wall.extra.ranges; }
+    std::uint8_t GetWallAbilityByte() const { return m_wall.extra.byte; }
+    bool GetWallAbilityFlagA() const { return m_wall.extra.flagA; }
+    bool GetWallAbilityFlagB() const { return m_wall.extra.flagB; }
+    int SetOptionValue(int value) { return m_optionValue = value; }
+
+    // Decode channels. These do call the device.
+    /// At most `wanted` channels for the windows of an output. None is taken from another output on the wall.
+    virtual Numbers GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted);
+    /// Takes the first candidates that can be had, and clears the windows that held them.
+    virtual DecodeChanAssignment AssignDecodeChans(const Numbers& candidates, std::uint32_t output,
+                                                   std::uint32_t wanted);
+    /// The same for a stretch of the device's channels, whose positions count from 1.
+    DecodeChanAssignment AssignDecodeChanRange(Tarvex::Range positions, std::uint32_t output, std::uint32_t wanted);
+    /// Makes up the number from the others, provided that a preferred channel could be had.
+    DecodeChanAssignment AllocDecodeChans(const Numbers& preferred, Numbers others, std::uint32_t output,
+                                          std::uint32_t wanted);
+    /// Reads back which channel is joined to which window.
+    virtual bool SyncDisplayCfg();
+    /// Takes the channels away from these windows.
+    virtual bool ApplyDecodeBindings(const std::vector<OutputWnd>& windows);
+    bool ClearDisplayWnd(std::uint32_t output, std::uint32_t window) { return ApplyDecodeBindings({{output, window}}); }
+    virtual bool ClearDisplayWnds(std::uint32_t output);
+
+protected:
+    const DevCategoryAndID& GetKey() const { return m_key; }
+    const COutputAbility& GetOutputAbility() const { return m_outputs; }
+    void InitDecodeChans(std::uint32_t firstChannel, std::uint32_t count) { m_channels.Init(firstChannel, count); }
+    Tarvex::Range GetAllPositions() const;
+    bool ReadBindings(const Numbers& outputs);
+
+private:
+    bool LoadDeviceAbility(std::int32_t loginID);
+    bool LoadWallAbilities(std::int32_t loginID);
+    void LoadProtocols(std::int32_t loginID);
+    void LoadPicturesAndLogos(std::int32_t loginID);
+    Tarvex::LogoAbility GetLogoAbility() const { return m_wall.logo.value_or(Tarvex::LogoAbility{}); }
+
+    const DevCategoryAndID m_key;
+    const int m_devType;
+    CDecoderRc m_channels;
+    COutputAbility m_outputs;
+    Tarvex::WallAbility m_wall;
+    Tarvex::WallAbility m_secondaryWall;  ///< only encoders have one
+    Tarvex::DecoderAbility m_decoder;
+    std::set<std::uint32_t> m_protocols;
+    CResItemList m_pictures;
+    CResItemList m_logos;
+    int m_optionValue = 0;
+};
+
+}  // namespace Vorlane
