@@ -1,0 +1,30 @@
+#include "Vistrel/WaitWatcher.h"
+
+#include "Vistrel/ChaseDialog.h"
+
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QtConcurrentRun>
+
+namespace Vistrel {
+
+void CWaitWatcher::Run(const std::function<void()>& task, const std::function<void()>& onCancel, QWidget* parent,
+                       const QString& text)
+{
+    const QPointer dialog =
+        new CChaseDialog(parent, ":/ZelvoKorr/Dialog/Images/Public/Control/Dialog/Loading.gif", text,
+                         onCancel ? CChaseDialog::Cancel::Offered : CChaseDialog::Cancel::Hidden);
+    if (onCancel)
+        CChaseDialog::ReConnect(dialog->GetCancelBtn(), dialog.data(), onCancel);
+
+    QFutureWatcher<void> watcher;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, dialog, &CChaseDialog::OnStopChaseByAccept);
+    watcher.setFuture(QtConcurrent::run(task));
+    dialog->exec();
+
+    // The dialog ends early when the program quits or the parent goes, while the task still uses the caller's data.
+    watcher.waitForFinished();
+    delete dialog;
+}
+
+}  // namespace Vistrel
