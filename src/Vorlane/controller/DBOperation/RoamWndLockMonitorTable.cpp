@@ -1,0 +1,93 @@
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
+#include "Vorlane/model/DeviceTypes.h"
+
+namespace Vorlane {
+
+namespace {
+
+// Column 1 is not ours.
+RoamWndLockMonitorInfo ReadWindow(const Lithra::CSQLite3Recordset& records)
+{
+    return {.id = records.GetInt(0),
+            .sceneNo = records.GetInt(2),
+            .roamWndNo = static_cast<std::uint32_t>(records.GetInt(3)),
+            .locked = records.GetInt(4) != 0,
+            .matrix = records.GetInt(5) != 0,
+            .deviceGUID = ReadText(records, 6, MaxGUIDBytes)};
+}
+
+Lithra::Parameters ColumnValues(const RoamWndLockMonitorInfo& window)
+{
+    return {window.id,          window.sceneNo,     static_cast<int>(window.roamWndNo),
+            int{window.locked}, int{window.matrix}, window.deviceGUID};
+}
+
+int MatrixFlag(const DevCategoryAndID& device)
+{
+    return IsMatrixDevCategory(device.category) ? 1 : 0;
+}
+
+}  // namespace
+
+std::optional<RoamWndLockMonitorInfo> SelectRoamWndLockMonitor(const DevCategoryAndID& device, int sceneNo,
+                                                               std::uint32_t roamWndNo)
+{
+    return CTVWallDBConn::Instance()->QueryFirst(
+        ReadWindow,
+        "SELECT * FROM RoamWndLockMonitor WHERE (DeviceGUID = ? AND SceneNo = ? AND RoamWndNo = ? AND bMatrix = ?);",
+        {device.id, sceneNo, static_cast<int>(roamWndNo), MatrixFlag(device)});
+}
+
+std::vector<RoamWndLockMonitorInfo> SelectRoamWndLockMonitorsByScene(const DevCategoryAndID& device, int sceneNo)
+{
+    return CTVWallDBConn::Instance()->QueryAll(
+        ReadWindow, "SELECT * FROM RoamWndLockMonitor WHERE (DeviceGUID = ? AND SceneNo = ? AND bMatrix = ?);",
+        {device.id, sceneNo, MatrixFlag(device)});
+}
+
+int GetMaxRoamWndLockMonitorID()
+{
+    return CTVWallDBConn::Instance()->Query("SELECT MAX(ID) FROM RoamWndLockMonitor;").GetInt(0);
+}
+
+bool InsertRoamWndLockMonitor(const RoamWndLockMonitorInfo& window)
+{
+    return CTVWallDBConn::Instance()->Execute("INSERT INTO RoamWndLockMonitor (ID, SceneNo, RoamWndNo, bLock, bMatrix, "
+                                              "DeviceGUID) VALUES (?, ?, ?, ?, ?, ?);",
+                                              ColumnValues(window));
+}
+
+std::optional<int> AppendRoamWndLockMonitor(const RoamWndLockMonitorInfo& window)
+{
+    return CTVWallDBConn::Instance()->Append(window, GetMaxRoamWndLockMonitorID, InsertRoamWndLockMonitor);
+}
+
+bool UpdateRoamWndLockMonitor(const RoamWndLockMonitorInfo& window)
+{
+    return CTVWallDBConn::Instance()->Execute(
+        "UPDATE RoamWndLockMonitor SET SceneNo = ?2, RoamWndNo = ?3, bLock = ?4, bMatrix = ?5, DeviceGUID = ?6 "
+        "WHERE (ID = ?1);",
+        ColumnValues(window));
+}
+
+bool DeleteRoamWndLockMonitor(int id)
+{
+    return CTVWallDBConn::Instance()->Execute("DELETE FROM RoamWndLockMonitor WHERE (ID = ?);", {id});
+}
+
+bool DeleteRoamWndLockMonitorsByDevice(const DevCategoryAndID& device)
+{
+    return CTVWallDBConn::Instance()->Execute("DELETE FROM RoamWndLockMonitor WHERE (DeviceGUID = ? AND bMatrix = ?);",
+                                              {device.id, MatrixFlag(device)});
+}
+
+bool DeleteRoamWndLockMonitorsByScene(const DevCategoryAndID& device, int sceneNo)
+{
+    return CTVWallDBConn::Instance()->Execute(
+        "DELETE FROM RoamWndLockMonitor WHERE (DeviceGUID = ? AND SceneNo = ? AND bMatrix = ?);",
+        {device.id, sceneNo, MatrixFlag(device)});
+}
+
+}  // namespace Vorlane

@@ -1,0 +1,61 @@
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
+
+#include "Fundal/FileUtil.h"
+#include "Fundal/Log.h"
+#include "Fundal/StringUtil.h"
+
+#include <QScopedValueRollback>
+
+namespace Vorlane {
+
+CTVWallDBConn::CTVWallDBConn()
+{
+    const std::string path = Fundal::FileUtil::GetCurExeDirUtf8() + DatabaseName;
+    Attempt("opening " + path, [&] { m_connection.Open(path); });
+}
+
+bool CTVWallDBConn::Execute(const std::string& statement, const Lithra::Parameters& parameters)
+{
+    return Attempt(statement, [&] { m_connection.Execute(statement, parameters); });
+}
+
+Lithra::CSQLite3Recordset CTVWallDBConn::Query(const std::string& statement, const Lithra::Parameters& parameters)
+{
+    Lithra::CSQLite3Recordset records;
+    Attempt(statement, [&] { records = m_connection.Execute(statement, parameters); });
+    return records;
+}
+
+bool CTVWallDBConn::Transaction(const std::function<bool()>& work)
+{
+    const auto lock = Lock();
+    if (m_bInTransaction)
+        return work();
+
+    const QScopedValueRollback inTransaction(m_bInTransaction, true);
+    if (!Attempt("beginning a transaction", [this] { m_connection.Begin(); }))
+        return false;
+    if (work() && Attempt("committing", [this] { m_connection.Commit(); }))
+        return true;
+    Attempt("rolling back", [this] { m_connection.Rollback(); });
+    return false;
+}
+
+bool CTVWallDBConn::Attempt(const std::string& what, const std::function<void()>& operation)
+{
+    const auto lock = Lock();
+    try {
+        operation();
+        return true;
+    } catch (const std::exception& error) {
+        LOG_ERROR("Database error \"%s\" on %s", error.what(), what.c_str());
+        return false;
+    }
+}
+
+std::string ReadText(const Lithra::CSQLite3Recordset& records, std::size_t column, std::size_t maxBytes)
+{
+    return Fundal::StringUtil::CutToBytes(records.GetString(column), maxBytes);
+}
+
+}  // namespace Vorlane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Fundal/Singleton.h"
+#include "Vorlane/model/DevCategoryAndID.h"
+#include "Vorlane/model/VideoMonitorID.h"
+
+#include <optional>
+
+namespace Vorlane {
+
+/// Keeps the operator's choice of the one window to which alarm video is sent, and marks that window in the model.
+///
+/// A mark on a cell or a joined screen holds in every scene; a mark on a roam window belongs to the scene in which it
+/// was made. The choice lives only in the database. A window is given by its index, or as WholeMonitor.
+class CAlarmWndMgr : public Fundal::CSingleton<CAlarmWndMgr> {
+public:
+    std::optional<MonitorWindow> GetCurSceneAlarmWnd() const;
+    bool IsAlarmWnd(const VideoMonitorID& id, int subWnd) const;
+    /// Setting a mark takes it from the window that had it.
+    void SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked);
+    /// For when the monitors have been rebuilt: marks the window again, or drops the choice if the window is gone.
+    void RefreshCurSceneAlarmWnd();
+
+    /// A scene can hold a mark only after this.
+    void EnsureSceneAlarmWnd(int sceneNo);
+    void ClearSceneAlarmWnd(int sceneNo);
+    void CopySceneAlarmWnd(int sourceSceneNo, int targetSceneNo);
+    void ClearDeviceAlarmWnds(const DevCategoryAndID& device);
+
+private:
+    void Mark(const MonitorWindow& window, bool alarm);
+    void SetMonitorAlarmFlag(const MonitorWindow& window, bool alarm);
+    void WriteAlarmWndRow(const MonitorWindow& window, bool alarm);
+};
+
+}  // namespace Vorlane
