@@ -14,6 +14,8 @@ struct OutputWnd {
 
 /// How many windows of one output can hold a decode channel.
 inline constexpr std::uint32_t MaxWndsPerOutput = 16;
+/// Where the hardware ties decode channels to outputs, it does so in groups of this many.
+inline constexpr std::uint32_t ChansPerGroup = 4;
 
 struct DecChanBindInfo {
     std::uint32_t channel = 0;

@@ -1,0 +1,178 @@
+// How CBaseResource hands out decode channels.
+#include "Vorlane/Logical/Resource/BaseResource.h"
+
+#include "Ortelink/Sdk.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
+
+#include <algorithm>
+#include <span>
+
+namespace Vorlane {
+
+namespace {
+
+using Ortelink::DisplayCfgV41;
+using zelvokorr::NoLoginID;
+
+/// The outputs of a decoder that are bound to a cell of some wall.
+std::set<std::uint32_t> GetOutputsOnWall(const std::string& deviceGUID)
+{
+    const auto* monitors = CVideoMonitorDataMgr::Instance();
+    std::set<std::uint32_t> outputs;
+    for (const VideoMonitorID& id : monitors->GetMonitorsOfDevice({DeviceCategory::Decoder, deviceGUID})) {
+        const auto state = monitors->GetMonitorState(id);
+        if (!state || state->kind != VideoMonitorType::Normal)
+            continue;
+        const std::string& guid = state->normal.outputGUID;
+        if (const auto output = CDisplayDevDataMgr::Instance()->GetChannelByGUID(DeviceCategory::Decoder, guid))
+            outputs.insert(output->GetOutputNo());
+    }
+    return outputs;
+}
+
+std::optional<DisplayCfgV41> ReadDisplayCfg(std::int32_t loginID, std::uint32_t output)
+{
+    DisplayCfgV41 cfg;
+    if (loginID == NoLoginID || !NET_DVR_MatrixGetDisplayCfg_V41(loginID, output, cfg))
+        return std::nullopt;
+    return cfg;
+}
+
+template <class Change>
+bool ModifyDisplayCfg(std::int32_t loginID, std::uint32_t output, Change change)
+{
+    auto cfg = ReadDisplayCfg(loginID, output);
+    if (!cfg)
+        return false;
+    change(*cfg);
+    return NET_DVR_MatrixSetDisplayCfg_V41(loginID, output, *cfg);
+}
+
+void TakeChannelFrom(DisplayCfgV41& cfg, std::uint32_t window)
+{
+    if (window < 1 || window > cfg.decodeChannels.size())
+        return;
+    cfg.decodeChannels[window - 1] = 0;
+    cfg.channelDetails[window - 1] = 0;
+}
+
+}  // namespace
+
+CBaseResource::Numbers CBaseResource::GetDecodeChansForOutput(std::uint32_t, std::uint32_t)
+{
+    return {};
+}
+
+DecodeChanAssignment CBaseResource::AssignDecodeChans(const Numbers& candidates, std::uint32_t output,
+                                                      std::uint32_t wanted)
+{
+    const std::set<std::uint32_t> onWall = GetOutputsOnWall(m_key.id);
+    const std::vector<DecChanBindInfo> before = m_channels.GetEntries();
+
+    Numbers taken;
+    std::vector<OutputWnd> toClear;
+    for (const std::uint32_t channel : candidates) {
+        if (taken.size() == wanted)
+            break;
+        const auto entry = std::ranges::find(before, channel, &DecChanBindInfo::channel);
+        if (entry == before.end())
+            continue;
+
+        if (entry->used && entry->joinedTo.output == output) {
+            for (std::uint32_t window = 1; window <= MaxWndsPerOutput; ++window)
+                toClear.push_back({output, window});
+            m_channels.FreeOutput(output);
+        } else if (entry->used) {
+            if (onWall.contains(entry->joinedTo.output))
+                continue;
+            toClear.push_back(entry->joinedTo);
+            m_channels.FreeChannel(channel);
+        }
+        taken.push_back(channel);
+    }
+    return {taken, !taken.empty() && ApplyDecodeBindings(toClear)};
+}
+
+DecodeChanAssignment CBaseResource::AssignDecodeChanRange(Tarvex::Range positions, std::uint32_t output,
+                                                          std::uint32_t wanted)
+{
+    const std::span entries = m_channels.GetEntries();
+    if (positions.first < 1 || positions.first > positions.last || positions.last > entries.size())
+        return {};
+
+    Numbers candidates;
+    for (const DecChanBindInfo& entry : entries.subspan(positions.first - 1, positions.Count()))
+        candidates.push_back(entry.channel);
+    return AssignDecodeChans(candidates, output, wanted);
+}
+
+DecodeChanAssignment CBaseResource::AllocDecodeChans(const Numbers& preferred, Numbers others, std::uint32_t output,
+                                                     std::uint32_t wanted)
+{
+    auto [channels, succeeded] = AssignDecodeChans(preferred, output, wanted);
+    if (!succeeded)
+        return {};
+    if (channels.size() == wanted)
+        return {channels, true};
+
+    for (const std::uint32_t chosen : channels)
+        std::erase(others, chosen);
+    const DecodeChanAssignment rest = AssignDecodeChans(others, output, wanted - channels.size());
+    if (rest.succeeded)
+        channels.insert(channels.end(), rest.channels.begin(), rest.channels.end());
+    return {channels, rest.succeeded};
+}
+
+bool CBaseResource::SyncDisplayCfg()
+{
+    return ReadBindings(m_outputs.GetOutputs());
+}
+
+bool CBaseResource::ApplyDecodeBindings(const std::vector<OutputWnd>& windows)
+{
+    std::map<std::uint32_t, Numbers> wndsByOutput;
+    for (const auto& [output, window] : windows)
+        wndsByOutput[output].push_back(window);
+
+    const std::int32_t loginID = GetLoginID();
+    return std::ranges::all_of(wndsByOutput, [loginID](const auto& outputWnds) {
+        return ModifyDisplayCfg(loginID, outputWnds.first, [&](DisplayCfgV41& cfg) {
+            for (const std::uint32_t window : outputWnds.second)
+                TakeChannelFrom(cfg, window);
+        });
+    });
+}
+
+bool CBaseResource::ClearDisplayWnds(std::uint32_t output)
+{
+    return ModifyDisplayCfg(GetLoginID(), output, [](DisplayCfgV41& cfg) {
+        cfg.windowCount = 0;
+        for (auto* table : {&cfg.decodeChannels, &cfg.channelDetails, &cfg.windowDetails})
+            std::fill_n(table->begin(), MaxWndsPerOutput, 0);
+    });
+}
+
+Tarvex::Range CBaseResource::GetAllPositions() const
+{
+    return {1, static_cast<std::uint32_t>(m_channels.GetEntries().size())};
+}
+
+bool CBaseResource::ReadBindings(const Numbers& outputs)
+{
+    const std::int32_t loginID = GetLoginID();
+    if (loginID == NoLoginID)
+        return false;
+
+    m_channels.ClearAll();
+    for (const std::uint32_t output : outputs) {
+        const auto cfg = ReadDisplayCfg(loginID, output);
+        if (!cfg)
+            return false;
+        const std::uint32_t wndCount = std::min(cfg->windowCount, MaxWndsPerOutput);
+        m_channels.RecordBindings(output, std::span(cfg->decodeChannels).first(wndCount));
+    }
+    return true;
+}
+
+}  // namespace Vorlane
