@@ -28,7 +28,7 @@ std::vector<DeviceLoginParamForAdd> SingleDevices(const DeviceLoginParamForAdd& 
     if (param.addMode != AddDeviceMode::IPRegion)
         return {param};
 
-    constexpr int HighestHost = 255;
+    static constexpr int HighestHost = 255;
     const auto host = [](const QString& address) {
         return std::clamp(address.section('.', 3).toInt(), 0, HighestHost);
     };
