@@ -24,7 +24,8 @@ endif()
 
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
-    add_link_options(-fuse-ld=mold)
+    # The standard library comes first, or mold takes its templates from whichever member of an archive has them too.
+    add_link_options(-fuse-ld=mold -lstdc++)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

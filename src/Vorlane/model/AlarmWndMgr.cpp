@@ -1,0 +1,236 @@
+#include "Vorlane/model/AlarmWndMgr.h"
+
+#include "Vorlane/controller/DBOperation/AlarmWndTable.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
+#include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/model/VideoWallState.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Vorlane {
+
+namespace {
+
+// The row of the mark that holds in every scene.
+constexpr int GlobalRowID = 1;
+constexpr int EveryScene = -1;
+
+struct WindowKind {
+    AlarmWindowType type;
+    DeviceCategory category;
+    VideoMonitorType::Type monitor;
+};
+
+constexpr std::array<WindowKind, 6> WindowKinds{{
+    {AlarmWindowType::DecoderOutput, DeviceCategory::Decoder, VideoMonitorType::Normal},
+    {AlarmWindowType::JoinedScreen, DeviceCategory::Decoder, VideoMonitorType::Connect},
+    {AlarmWindowType::DecoderRoam, DeviceCategory::Decoder, VideoMonitorType::Roam},
+    {AlarmWindowType::MatrixRoam, DeviceCategory::Matrix, VideoMonitorType::Roam},
+    {AlarmWindowType::ScreenControllerRoam, DeviceCategory::ScreenController, VideoMonitorType::Roam},
+    {AlarmWindowType::EncoderRoam, DeviceCategory::Encoder, VideoMonitorType::Roam},
+}};
+
+const WindowKind* KindOf(const AlarmWndInfo& row)
+{
+    const auto kind = std::ranges::find(WindowKinds, row.windowType, &WindowKind::type);
+    return kind == WindowKinds.end() ? nullptr : &*kind;
+}
+
+AlarmWindowType RoamTypeOf(DeviceCategory category)
+{
+    const auto kind = std::ranges::find_if(WindowKinds, [category](const WindowKind& candidate) {
+        return candidate.monitor == VideoMonitorType::Roam && candidate.category == category;
+    });
+    return kind == WindowKinds.end() ? AlarmWindowType::DecoderRoam : kind->type;
+}
+
+std::optional<VideoMonitorID> FindMonitor(const AlarmWndInfo& row)
+{
+    const WindowKind* kind = KindOf(row);
+    if (!kind)
+        return std::nullopt;
+
+    const auto* monitors = CVideoMonitorDataMgr::Instance();
+    const DevCategoryAndID device{kind->category, row.deviceGUID};
+    switch (kind->monitor) {
+    case VideoMonitorType::Normal:
+        return monitors->FindNormalMonitorByOutputGUID(device, row.outputGUID);
+    case VideoMonitorType::Connect:
+        return monitors->FindConnectMonitorByBigScreenNo(device, row.windowID);
+    default:
+        return monitors->FindRoamMonitorByWndNo(device, row.windowID);
+    }
+}
+
+std::optional<AlarmWndInfo> CurrentSceneRow()
+{
+    return SelectAlarmWndByScene(CVideoWallState::Instance()->GetCurSceneNo());
+}
+
+bool HasMark(const std::optional<AlarmWndInfo>& row)
+{
+    return row && row->isAlarm;
+}
+
+void ClearMark(std::optional<AlarmWndInfo> row)
+{
+    if (!HasMark(row))
+        return;
+    row->isAlarm = false;
+    UpdateAlarmWnd(*row);
+}
+
+void EnsureGlobalRow()
+{
+    if (!SelectAlarmWnd(GlobalRowID))
+        InsertAlarmWnd({.id = GlobalRowID, .sceneNo = EveryScene});
+}
+
+void WriteGlobalRow(const MonitorStateStruct& state, int subWnd, bool alarm)
+{
+    AlarmWndInfo row{
+        .id = GlobalRowID, .subWndID = subWnd, .sceneNo = EveryScene, .isAlarm = alarm, .deviceGUID = state.device.id};
+    if (IsDecodeDevCategory(state.areaType)) {
+        row.outputGUID = state.normal.outputGUID;
+    } else if (IsBigScreenDevCategory(state.areaType)) {
+        row.windowType = AlarmWindowType::JoinedScreen;
+        row.windowID = state.connect.bigScreenNo;
+    }
+    EnsureGlobalRow();
+    UpdateAlarmWnd(row);
+}
+
+void WriteSceneRow(const MonitorStateStruct& state, int subWnd, bool alarm)
+{
+    std::optional<AlarmWndInfo> row = CurrentSceneRow();
+    if (!row)
+        return;
+    // A global mark whose monitor is gone would hide the new one.
+    if (alarm)
+        ClearMark(SelectAlarmWnd(GlobalRowID));
+
+    row->windowType = RoamTypeOf(state.device.category);
+    row->windowID = state.roam.windowNo;
+    row->subWndID = subWnd;
+    row->deviceGUID = state.device.id;
+    row->isAlarm = alarm;
+    UpdateAlarmWnd(*row);
+}
+
+}  // namespace
+
+std::optional<MonitorWindow> CAlarmWndMgr::GetCurSceneAlarmWnd() const
+{
+    std::optional<AlarmWndInfo> row = SelectAlarmWnd(GlobalRowID);
+    if (!HasMark(row))
+        row = CurrentSceneRow();
+    if (!HasMark(row))
+        return std::nullopt;
+
+    const std::optional<VideoMonitorID> monitor = FindMonitor(*row);
+    return monitor ? std::optional(MonitorWindow{*monitor, row->subWndID}) : std::nullopt;
+}
+
+bool CAlarmWndMgr::IsAlarmWnd(const VideoMonitorID& id, int subWnd) const
+{
+    return GetCurSceneAlarmWnd() == MonitorWindow{id, subWnd};
+}
+
+void CAlarmWndMgr::SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked)
+{
+    const MonitorWindow window{id, subWnd};
+    const std::optional<MonitorWindow> current = GetCurSceneAlarmWnd();
+    if (!marked) {
+        if (current)
+            Mark(window, false);
+        return;
+    }
+    if (current == window)
+        return;
+    if (current)
+        Mark(*current, false);
+    Mark(window, true);
+}
+
+void CAlarmWndMgr::RefreshCurSceneAlarmWnd()
+{
+    if (const std::optional<MonitorWindow> current = GetCurSceneAlarmWnd()) {
+        SetMonitorAlarmFlag(*current, true);
+        return;
+    }
+    const auto lock = CTVWallDBConn::Instance()->Lock();
+    ClearMark(SelectAlarmWnd(GlobalRowID));
+    ClearMark(CurrentSceneRow());
+}
+
+void CAlarmWndMgr::EnsureSceneAlarmWnd(int sceneNo)
+{
+    const auto lock = CTVWallDBConn::Instance()->Lock();
+    if (!IsStoredSceneNo(sceneNo) || SelectAlarmWndByScene(sceneNo))
+        return;
+    // In an empty table the scene would take the global row's ID.
+    EnsureGlobalRow();
+    AppendAlarmWnd({.sceneNo = sceneNo});
+}
+
+void CAlarmWndMgr::ClearSceneAlarmWnd(int sceneNo)
+{
+    const auto lock = CTVWallDBConn::Instance()->Lock();
+    ClearMark(SelectAlarmWndByScene(sceneNo));
+}
+
+void CAlarmWndMgr::CopySceneAlarmWnd(int sourceSceneNo, int targetSceneNo)
+{
+    const auto lock = CTVWallDBConn::Instance()->Lock();
+    std::optional<AlarmWndInfo> copy = SelectAlarmWndByScene(sourceSceneNo);
+    const std::optional<AlarmWndInfo> target = SelectAlarmWndByScene(targetSceneNo);
+    if (!copy || !target)
+        return;
+    copy->id = target->id;
+    copy->sceneNo = target->sceneNo;
+    copy->outputGUID = target->outputGUID;
+    UpdateAlarmWnd(*copy);
+}
+
+void CAlarmWndMgr::ClearDeviceAlarmWnds(const DevCategoryAndID& device)
+{
+    const auto lock = CTVWallDBConn::Instance()->Lock();
+    for (const AlarmWndInfo& row : SelectAllAlarmWnds()) {
+        const WindowKind* kind = KindOf(row);
+        if (kind && kind->category == device.category && row.deviceGUID == device.id)
+            ClearMark(row);
+    }
+}
+
+void CAlarmWndMgr::Mark(const MonitorWindow& window, bool alarm)
+{
+    SetMonitorAlarmFlag(window, alarm);
+    WriteAlarmWndRow(window, alarm);
+}
+
+void CAlarmWndMgr::SetMonitorAlarmFlag(const MonitorWindow& window, bool alarm)
+{
+    const auto data = CVideoMonitorDataMgr::Instance()->GetMonitorData(window.monitor);
+    if (!data)
+        return;
+    MonitorStateStruct state = data->GetMonitorState();
+    if (window.index >= 0 && window.index < MaxSubWindows)
+        state.windowStates[window.index] = alarm ? SubWndState::Alarm : SubWndState::Normal;
+    data->SaveMonitorState(state);
+}
+
+void CAlarmWndMgr::WriteAlarmWndRow(const MonitorWindow& window, bool alarm)
+{
+    const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(window.monitor);
+    if (!state)
+        return;
+    const auto lock = CTVWallDBConn::Instance()->Lock();
+    if (IsRoamWallDevCategory(state->areaType))
+        WriteSceneRow(*state, window.index, alarm);
+    else
+        WriteGlobalRow(*state, window.index, alarm);
+}
+
+}  // namespace Vorlane
