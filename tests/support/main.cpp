@@ -1,23 +1,6 @@
 #include <QApplication>
 #include <gmock/gmock.h>
 
-// NOLINTBEGIN(bugprone-reserved-identifier): the sanitizers look these up by name.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libqoffscreen\n";  // Qt's offscreen platform never frees its screen object.
-}
-
-extern "C" const char* __lsan_default_options()
-{
-    return "print_suppressions=0";
-}
-
-extern "C" const char* __ubsan_default_options()
-{
-    return "print_stacktrace=1";
-}
-// NOLINTEND(bugprone-reserved-identifier)
-
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

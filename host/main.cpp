@@ -1,0 +1,85 @@
+#include "host/DataFolder.h"
+#include "host/Options.h"
+#include "host/Session.h"
+#include "host/Window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPluginLoader>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+using namespace Host;
+
+namespace {
+
+int fail(const char* reason)
+{
+    std::fprintf(stderr, "vorlane-host: %s\n", reason);
+    return EXIT_FAILURE;
+}
+
+Options readOptions(int argc, char** argv)
+{
+    // A core application needs no display, so --help works everywhere.
+    const QCoreApplication application(argc, argv);
+    return Options::parse(QCoreApplication::arguments());
+}
+
+/// Without a display Qt prints half a page and aborts. We would rather say it in one line.
+void reportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type == QtFatalMsg)
+        std::_Exit(fail("cannot open a display. Set DISPLAY, or QT_QPA_PLATFORM=offscreen to run without one."));
+}
+
+zelvokorr::IClientAppPluginAPI& loadPlugin()
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("Vorlane");
+    QPluginLoader loader(path);
+    auto* plugin = qobject_cast<zelvokorr::IClientAppPluginAPI*>(loader.instance());
+    if (!plugin)
+        throw std::runtime_error(
+            QString("cannot load the plug-in %1: %2").arg(path, loader.errorString()).toStdString());
+    return *plugin;
+}
+
+int run(const Options& options)
+{
+    const DataFolder data(options.dataFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.dataFolder);
+
+    const auto site = Simulator::SiteDescription::fromFile(options.siteFile);
+    Session session(loadPlugin(), site);
+    if (!session.init())
+        throw std::runtime_error("the plug-in did not start. " + data.lastFatalMessage().toStdString());
+
+    Window window(session.page());
+    window.show();
+    if (options.screenshotFile.isEmpty())
+        return QApplication::exec();
+    if (!window.saveScreenshot(options.screenshotFile))
+        throw std::runtime_error("cannot write the screenshot " + options.screenshotFile.toStdString());
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const Options options = readOptions(argc, argv);
+        if (!options.helpText.isEmpty()) {
+            std::fputs(qUtf8Printable(options.helpText), stdout);
+            return EXIT_SUCCESS;
+        }
+
+        qInstallMessageHandler(reportMissingDisplay);
+        const QApplication application(argc, argv);
+        qInstallMessageHandler(nullptr);
+        return run(options);
+    } catch (const std::runtime_error& error) {
+        return fail(error.what());
+    }
+}

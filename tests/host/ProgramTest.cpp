@@ -1,0 +1,95 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+/// The real program, which loads the real plug-in file.
+class Program : public testing::Test {
+protected:
+    struct Outcome {
+        int exitCode;
+        std::string output;
+        std::string errors;
+    };
+
+    Outcome run(const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, QStringList{"--data-dir", folder.filePath("data")} + arguments);
+        EXPECT_TRUE(process.waitForFinished(-1));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    void expectRefusal(const QStringList& arguments, const std::string& reason)
+    {
+        const Outcome outcome = run(QStringList{"--screenshot", folder.filePath("window.png")} + arguments);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_THAT(outcome.errors, testing::MatchesRegex("vorlane-host: [^\n]*\n"));
+        EXPECT_THAT(outcome.errors, HasSubstr(reason));
+    }
+
+    void SetUp() override { environment.insert("XDG_RUNTIME_DIR", folder.path()); }
+
+    const QTemporaryDir folder;
+    QString program = QCoreApplication::applicationDirPath() + "/vorlane-host";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+};
+
+}  // namespace
+
+TEST_F(Program, CreatesItsDatabaseShowsThePageAndExitsCleanly)
+{
+    const Outcome outcome = run({"--screenshot", folder.filePath("window.png")});
+
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_TRUE(QFile::exists(folder.filePath("data/TVWall")));
+    EXPECT_FALSE(QImage(folder.filePath("window.png")).isNull());
+}
+
+TEST_F(Program, RefusesBadArgumentsInOneLine)
+{
+    expectRefusal({"--frobnicate"}, "frobnicate");
+    expectRefusal({"--site", folder.filePath("nowhere.json")}, "nowhere.json");
+    expectRefusal({"--screenshot", folder.filePath("no/such/folder.png")}, "cannot write the screenshot");
+}
+
+TEST_F(Program, SaysWhyThePluginDidNotStart)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("data"));
+    QFile database(folder.filePath("data/TVWall"));
+    ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+    database.write("This is a shopping list.");
+    database.close();
+
+    expectRefusal({}, "TVWall is not a usable database");
+}
+
+TEST_F(Program, SaysThatThePluginIsMissing)
+{
+    const QString lonelyCopy = folder.filePath("vorlane-host");
+    ASSERT_TRUE(QFile::copy(std::exchange(program, lonelyCopy), lonelyCopy));
+
+    expectRefusal({}, "cannot load the plug-in");
+}
+
+TEST_F(Program, HelpsWithoutADisplayButDoesNotRun)
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.output, HasSubstr("--data-dir"));
+    expectRefusal({}, "cannot open a display");
+}
