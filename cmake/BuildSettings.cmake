@@ -53,4 +53,8 @@ function(vorlane_library name kind folder)
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
     target_link_libraries(${name} PUBLIC Qt5::Widgets)
     target_precompile_headers(${name} REUSE_FROM Precompiled)
+
+    # Automoc does not run again for a new source, unless something that it depends on has changed too.
+    file(CONFIGURE OUTPUT ${name}.sources CONTENT "${sources}")
+    set_target_properties(${name} PROPERTIES AUTOGEN_TARGET_DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${name}.sources")
 endfunction()
