@@ -38,9 +38,19 @@ void LogMove(const auto& rect)
     LOG_DEBUG("CVideoWallRoam::MoveRoamWindow x:%d, y:%d, w:%d, h:%d", rect.x, rect.y, rect.width, rect.height);
 }
 
-/// Reads a window, lets the caller edit it and writes it back. A refused write is logged under the operation's name.
+void LogMoveError()
+{
+    LOG_DEBUG("CVideoWallRoam::MoveRoamWindow error:%d", GetLastError().code);
+}
+
+void LogCloseError()
+{
+    LOG_DEBUG("CVideoWallRoam::CloseRoamWindow error:%d", GetLastError().code);
+}
+
+/// Reads a window, lets the caller edit it and writes it back. Only a refused write is logged.
 template <class Window>
-bool ModifyWindow(LoginID login, std::uint32_t number, const char* operation, auto edit)
+bool ModifyWindow(LoginID login, std::uint32_t number, void (*logError)(), auto edit)
 {
     auto window = GetItem<Window>(login, number);
     if (!window)
@@ -48,7 +58,7 @@ bool ModifyWindow(LoginID login, std::uint32_t number, const char* operation, au
     edit(*window);
     if (SetItem(login, number, *window))
         return true;
-    LOG_DEBUG("CVideoWallRoam::%s error:%d", operation, GetLastError().code);
+    logError();
     return false;
 }
 
@@ -95,7 +105,7 @@ std::optional<std::uint32_t> CVideoWallRoam::OpenRoamWindowEx(LoginID login, con
 
 bool CVideoWallRoam::MoveRoamWindow(LoginID login, std::uint32_t window, const tagNET_DVR_RECTCFG& rect)
 {
-    return ModifyWindow<WallWindowCfg>(login, window, "MoveRoamWindow", [&](auto& cfg) {
+    return ModifyWindow<WallWindowCfg>(login, window, LogMoveError, [&](auto& cfg) {
         LogMove(rect);
         cfg.rect = rect;
     });
@@ -103,7 +113,7 @@ bool CVideoWallRoam::MoveRoamWindow(LoginID login, std::uint32_t window, const t
 
 bool CVideoWallRoam::MoveRoamWindowEx(LoginID login, std::uint32_t window, const tagNET_DVR_RECTCFG_EX& rect)
 {
-    return ModifyWindow<WallWindowParam>(login, OnFirstWall(window), "MoveRoamWindow", [&](auto& param) {
+    return ModifyWindow<WallWindowParam>(login, OnFirstWall(window), LogMoveError, [&](auto& param) {
         LogMove(rect);
         SetEnabled(param, true);
         param.rect = {rect.x, rect.y, std::max(rect.width, MinWindowSideEx), std::max(rect.height, MinWindowSideEx)};
@@ -112,7 +122,7 @@ bool CVideoWallRoam::MoveRoamWindowEx(LoginID login, std::uint32_t window, const
 
 bool CVideoWallRoam::CloseRoamWindow(LoginID login, std::uint32_t window)
 {
-    return ModifyWindow<WallWindowCfg>(login, window, "CloseRoamWindow", [](auto& cfg) {
+    return ModifyWindow<WallWindowCfg>(login, window, LogCloseError, [](auto& cfg) {
         SetEnabled(cfg, false);
         cfg.layer = 0;
         cfg.rect = {};
@@ -121,8 +131,7 @@ bool CVideoWallRoam::CloseRoamWindow(LoginID login, std::uint32_t window)
 
 bool CVideoWallRoam::CloseRoamWindowEx(LoginID login, std::uint32_t windowID)
 {
-    return ModifyWindow<WallWindowParam>(login, windowID, "CloseRoamWindow",
-                                         [](auto& param) { SetEnabled(param, false); });
+    return ModifyWindow<WallWindowParam>(login, windowID, LogCloseError, [](auto& param) { SetEnabled(param, false); });
 }
 
 bool CVideoWallRoam::CloseAllWindows(LoginID login, std::uint32_t wallNo)
