@@ -69,6 +69,12 @@ void CTreeViewWithRightPixmapDelegate::paint(QPainter* painter, const QStyleOpti
         painter->drawPixmap(zone.rect, index.data(zone.role).value<QPixmap>());
 }
 
+QSize CTreeViewWithRightPixmapDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    constexpr int roomForPictures = 24;
+    return QStyledItemDelegate::sizeHint(option, index).expandedTo({0, roomForPictures});
+}
+
 bool CTreeViewWithRightPixmapDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                                  const QStyleOptionViewItem& option, const QModelIndex& index)
 {
