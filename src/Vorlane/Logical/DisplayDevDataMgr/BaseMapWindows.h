@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Ortelink/Picture.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DevicePart.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+namespace Vorlane {
+
+/// The windows in which a device shows background pictures: what CBaseMapData and CBaseMapDataEx have in common.
+class CBaseMapWindows : public CDevicePart {
+public:
+    using Windows = std::map<std::uint32_t, Ortelink::BaseMapWndCfg>;
+
+    /// False only without a login. A window that cannot be read is left out.
+    bool RefreshBaseMapWnds();
+    virtual std::optional<std::uint32_t> GetFreeBaseMapWndNo() const = 0;
+    bool OpenBaseMapWnd(std::uint32_t no, const Ortelink::tagNET_DVR_RECTCFG_EX& rect);
+    virtual bool ModifyBaseMapWnd(std::uint32_t no, const Ortelink::tagNET_DVR_RECTCFG_EX& rect) = 0;
+    virtual bool CloseBaseMapWnd(std::uint32_t no) = 0;
+    /// Asks the device which picture the window has, and whether it is shown.
+    std::optional<Ortelink::BaseMapCfg> GetBaseMapCfg(std::uint32_t no) const;
+
+    Windows GetBaseMapWndCfgs() const { return m_windows; }
+    std::optional<Ortelink::BaseMapWndCfg> GetBaseMapWndCfg(std::uint32_t no) const { return Cached(m_windows, no); }
+
+protected:
+    /// Devices have a handful. A larger claim is not followed.
+    static constexpr std::uint32_t MaxWindows = 256;
+
+    ~CBaseMapWindows() = default;
+
+    virtual std::uint32_t GetChannel(std::uint32_t no) const = 0;
+    virtual void ReadWindows() = 0;
+    virtual bool AddBaseMapWndCfg(std::uint32_t no, const Ortelink::BaseMapWndCfg& cfg) = 0;
+
+    std::uint32_t GetWindowCount() const;
+    std::optional<Ortelink::BaseMapWndCfg> ReadBaseMapWndCfg(std::uint32_t no) const;
+    bool WriteBaseMapWndCfg(std::uint32_t no, const Ortelink::BaseMapWndCfg& cfg) const;
+    bool WriteBaseMapCfg(std::uint32_t no, const Ortelink::BaseMapCfg& cfg) const;
+
+    Windows m_windows;
+};
+
+}  // namespace Vorlane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Ortelink/Display.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DecodingPart.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
+#include "Vorlane/model/MonitorTypes.h"
+#include "Vorlane/model/VideoMonitorID.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Vorlane {
+
+/// The outputs of a decoder. The decoding operations take an output's number and a window's index, from 0.
+class CDisplayChanData final : public CNumberedChannelPart<std::uint32_t, int> {
+public:
+    enum class DivideResult { Done, NoMonitorOrChannel, DeviceFailed };
+
+    /// Gives the windows what decoding channels there are, and saves the monitor's new state.
+    DivideResult DisplayDivide(std::uint32_t output, DivideModeType::Type mode, const VideoMonitorID& monitor);
+    std::optional<Ortelink::DisplayCfgV41> GetDisplayCfg(std::uint32_t output) const;
+    /// Read from the device each time. 0 when no channel is joined to the window.
+    std::optional<std::uint32_t> GetDecChanOfWnd(std::uint32_t output, int subWnd) const;
+
+    std::optional<DecChanWorkStatus> GetDecChanStatus(std::uint32_t output, int subWnd);
+    /// The same, taken from the status of the whole decoder.
+    std::optional<DecChanWorkStatus> GetDecChanWorkStatus(std::uint32_t output, int subWnd) const;
+
+    std::optional<bool> IsAudioOpen(std::uint32_t output, int subWnd) const;
+    bool OpenAudio(std::uint32_t output, int subWnd, bool open) const;
+    /// Lets one window fill the output, or restores the division.
+    bool DisplayControl(std::uint32_t output, int subWnd, bool enlarge) const;
+    std::optional<VideoWallForSDK::EnlargeState> GetEnlargeState(std::uint32_t output) const;
+
+    // Where the outputs stand on the device's wall. An index is the four bytes of an output's number.
+    std::optional<Ortelink::DisplayPositionCfg> GetDisplayPosition(std::uint32_t output) const;
+    std::optional<Ortelink::DisplayPositionCfgEx> GetDisplayPositionEx(std::uint32_t output) const;
+    std::optional<Ortelink::DisplayPositionCfg>
+    GetDisplayPositionByIndex(const VideoWallForSDK::OutputIndex& index) const;
+    bool SetDisplayPosition(std::uint32_t output, const Ortelink::DisplayPositionCfg& position) const;
+    bool SetDisplayPositionEx(std::uint32_t output, const Ortelink::DisplayPositionCfgEx& position) const;
+    bool SetDisplayPositionByIndex(const VideoWallForSDK::OutputIndex& index,
+                                   const Ortelink::DisplayPositionCfg& position) const;
+    std::optional<std::vector<Ortelink::DisplayPositionCfg>> GetAllDisplayPositions() const;
+    std::optional<std::vector<Ortelink::DisplayPositionCfgEx>> GetAllDisplayPositionsEx() const;
+
+private:
+    std::optional<CDecodeChannel> Resolve(Ortelink::LoginID login, std::uint32_t output, int subWnd) override;
+};
+
+}  // namespace Vorlane
