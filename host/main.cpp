@@ -1,3 +1,4 @@
+#include "Vistrel/Theme.h"
 #include "host/DataFolder.h"
 #include "host/Options.h"
 #include "host/Session.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
         qInstallMessageHandler(reportMissingDisplay);
         const QApplication application(argc, argv);
         qInstallMessageHandler(nullptr);
+        Vistrel::ApplyTheme();
         return run(options);
     } catch (const std::runtime_error& error) {
         return fail(error.what());
