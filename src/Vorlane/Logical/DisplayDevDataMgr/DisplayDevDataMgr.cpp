@@ -1,0 +1,237 @@
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+
+#include "Pontis/DeviceAbilityMgr.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/PluginContext.h"
+
+#include <QCoreApplication>
+
+#include <mutex>
+#include <shared_mutex>
+
+namespace Vorlane {
+
+namespace {
+
+using Fundal::CRefPtr;
+using zelvokorr::Device::DeviceState;
+using zelvokorr::Device::ManagerState;
+
+bool IsDisplayDevice(DeviceCategory category, int devType)
+{
+    if (category == DeviceCategory::Encoder)
+        return pnt::CDeviceAbilityMgr::Instance()->IsEncodeDeviceSupportVideoWall(devType);
+    return category == DeviceCategory::Decoder;
+}
+
+std::optional<DecodeOutputInfo> WithCategory(DeviceCategory category,
+                                             std::optional<zelvokorr::DecodeOutputStruct> record)
+{
+    if (!record)
+        return std::nullopt;
+    return DecodeOutputInfo{category, std::move(*record)};
+}
+
+}  // namespace
+
+CDisplayDevDataMgr::CDisplayDevDataMgr()
+{
+    qRegisterMetaType<DevCategoryAndID>("DevCategoryAndID");
+    qRegisterMetaType<ManagerState>("IAbstractRuzoDeviceManagerObserver::State");
+    qRegisterMetaType<DeviceState>("IAbstractRuzoDeviceObserver::State");
+
+    connect(this, &CDisplayDevDataMgr::SignalUpdateAbstractRuzoDeviceManagerStateIn, this,
+            &CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceManagerState);
+    connect(this, &CDisplayDevDataMgr::SignalUpdateAbstractRuzoDeviceStateIn, this,
+            &CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceState);
+}
+
+CDisplayDevDataMgr::~CDisplayDevDataMgr() = default;
+
+void CDisplayDevDataMgr::Init()
+{
+    m_pDeviceManager = CPluginContext::Instance()->GetRuzoDeviceManager();
+    m_loggedIn.clear();
+    if (!m_pDeviceManager)
+        return;
+
+    m_pDeviceManager->AddObserver(this);
+    for (const zelvokorr::DeviceInfoStruct& info : m_pDeviceManager->GetDeviceList()) {
+        const DevCategoryAndID key{info.category, info.guid};
+        if (const auto device = HoldDevice(key.id); device && AddDisplayDevData(key))
+            Attach(key, *device);
+    }
+}
+
+void CDisplayDevDataMgr::Uninit()
+{
+    if (m_pDeviceManager) {
+        m_pDeviceManager->RemoveObserver(this);
+        for (const auto& device : m_pDeviceManager->HoldAllDevices())
+            device->RemoveObserver(this);
+    }
+    // A notification that is still on its way could make us an observer again.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    m_loggedIn.clear();
+}
+
+CRefPtr<CDisplayDevData> CDisplayDevDataMgr::GetDisplayDevData(const DevCategoryAndID& key) const
+{
+    const std::shared_lock lock(m_mutex);
+    const auto entry = m_devices.find(key);
+    return entry != m_devices.end() ? entry->second : nullptr;
+}
+
+CRefPtr<CDisplayDevData> CDisplayDevDataMgr::AddDisplayDevData(const DevCategoryAndID& key)
+{
+    const auto device = HoldDevice(key.id);
+    if (!device || !IsDisplayDevice(key.category, device->GetDeviceType()))
+        return nullptr;
+    return Insert(key, device->GetDeviceType());
+}
+
+bool CDisplayDevDataMgr::RemoveDisplayDevData(const DevCategoryAndID& key)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (m_devices.erase(key) == 0)
+        return false;
+    CResourceMgr::Instance()->RemoveResource(key);
+    return true;
+}
+
+std::optional<DecodeOutputInfo> CDisplayDevDataMgr::GetChannelByGUID(DeviceCategory category,
+                                                                     const std::string& outputGUID) const
+{
+    return WithCategory(category, m_pDeviceManager ? m_pDeviceManager->GetDecodeOutput(outputGUID) : std::nullopt);
+}
+
+std::optional<DecodeOutputInfo> CDisplayDevDataMgr::GetDecOutputChannel(const DevCategoryAndID& device,
+                                                                        int outputNo) const
+{
+    const auto held = HoldDevice(device.id);
+    return WithCategory(device.category, held ? held->GetDecodeOutputByNo(outputNo) : std::nullopt);
+}
+
+std::optional<zelvokorr::BaseMapStruct> CDisplayDevDataMgr::GetBaseMapChannel(const DevCategoryAndID& device,
+                                                                              int index) const
+{
+    const auto held = HoldDevice(device.id);
+    return held ? held->GetBaseMapChannel(index) : std::nullopt;
+}
+
+std::optional<zelvokorr::VirtualLEDStruct> CDisplayDevDataMgr::GetVirtualLEDChannel(const DevCategoryAndID& device,
+                                                                                    int index) const
+{
+    const auto held = HoldDevice(device.id);
+    return held ? held->GetVirtualLEDChannel(index) : std::nullopt;
+}
+
+std::vector<zelvokorr::DecodeOutputStruct> CDisplayDevDataMgr::GetDecodeOutputList(const std::string& deviceGUID) const
+{
+    if (!m_pDeviceManager)
+        return {};
+    return m_pDeviceManager->GetDecodeOutputList(deviceGUID);
+}
+
+void CDisplayDevDataMgr::UpdateAbstractRuzoDeviceManagerState(const IAbstractRuzoDeviceManagerObserver::Param& param)
+{
+    emit SignalUpdateAbstractRuzoDeviceManagerStateIn(KeyOf(param.deviceGUID), param.state);
+}
+
+void CDisplayDevDataMgr::UpdateAbstractRuzoDeviceState(const IAbstractRuzoDeviceObserver::Param& param)
+{
+    emit SignalUpdateAbstractRuzoDeviceStateIn(KeyOf(param.deviceGUID), param.state);
+}
+
+void CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceManagerState(const DevCategoryAndID& key, ManagerState state)
+{
+    switch (state) {
+    case ManagerState::DeviceAdded:
+        // Its display-device object is made when it logs in.
+        if (const auto device = HoldDevice(key.id)) {
+            device->AddObserver(this);
+            emit SignalDeviceAdded(key);
+        }
+        break;
+    case ManagerState::DeviceRemoved:
+        ForgetLoggedInDevice(key.id);
+        break;
+    }
+}
+
+void CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceState(const DevCategoryAndID& key, DeviceState state)
+{
+    switch (state) {
+    case DeviceState::LoggedIn:
+        if (GetDisplayDevData(key) || AddDisplayDevData(key))
+            NoteLogin(key);
+        break;
+    case DeviceState::Renamed:
+        emit SignalUpdateAbstractRuzoDeviceState(key, state);
+        break;
+    case DeviceState::Withdrawn:
+        emit SignalDeviceRemoved(key);
+        break;
+    case DeviceState::WallEnabled:
+        if (AddDisplayDevData(key))
+            emit SignalDeviceAdded(key);
+        break;
+    case DeviceState::WallDisabled:
+        if (RemoveDisplayDevData(key))
+            emit SignalDeviceRemoved(key);
+        break;
+    default:
+        break;
+    }
+}
+
+CRefPtr<CDisplayDevData> CDisplayDevDataMgr::Insert(const DevCategoryAndID& key, int devType)
+{
+    auto data = Fundal::MakeRef<CDisplayDevData>(key, devType);
+    const std::scoped_lock lock(m_mutex);
+    m_devices.emplace(key, data);
+    return data;
+}
+
+void CDisplayDevDataMgr::Attach(const DevCategoryAndID& key, zelvokorr::IAbstractRuzoDevice& device)
+{
+    emit SignalDeviceAdded(key);
+    // Listen before asking, or a login in between would be missed.
+    device.AddObserver(this);
+    if (device.IsOnline())
+        NoteLogin(key);
+}
+
+void CDisplayDevDataMgr::NoteLogin(const DevCategoryAndID& key)
+{
+    CResourceMgr::Instance()->GetOrCreateResource(key);
+    m_loggedIn[key.id] = key.category;
+    emit SignalDeviceLogin(key);
+}
+
+void CDisplayDevDataMgr::ForgetLoggedInDevice(const std::string& deviceGUID)
+{
+    const auto login = m_loggedIn.extract(deviceGUID);
+    if (!login)
+        return;
+
+    const DevCategoryAndID key{login.mapped(), deviceGUID};
+    if (RemoveDisplayDevData(key))
+        emit SignalDeviceRemoved(key);
+}
+
+DevCategoryAndID CDisplayDevDataMgr::KeyOf(const std::string& deviceGUID) const
+{
+    const auto info = m_pDeviceManager ? m_pDeviceManager->GetDeviceInfo(deviceGUID) : std::nullopt;
+    return {info ? info->category : DeviceCategory::None, deviceGUID};
+}
+
+zelvokorr::Held<zelvokorr::IAbstractRuzoDevice> CDisplayDevDataMgr::HoldDevice(const std::string& deviceGUID) const
+{
+    return m_pDeviceManager ? m_pDeviceManager->HoldDevice(deviceGUID) : nullptr;
+}
+
+}  // namespace Vorlane
+
+#include "moc_DisplayDevDataMgr.cpp"
