@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Medora/Frame.h"
+#include "Medora/PlayTypes.h"
+
+#include <QFile>
+
+#include <optional>
+
+/// Files are named "<camera>_<time>", lie directly in the folder given, and never replace another file.
+namespace Medora {
+
+std::optional<PictureFileInfo> SaveSnapshot(const SnapshotParam& param, const Frame& frame);
+
+/// Writes frames to a Motion JPEG file.
+class CRecorder {
+public:
+    bool Start(const ClipParam& param, const QDateTime& time);
+    bool IsRecording() const { return m_file.isOpen(); }
+    /// False when the disk takes no more.
+    bool Write(const Frame& frame);
+    /// A file that got no frame is deleted, and gives nothing.
+    std::optional<VideoFileInfo> Finish();
+
+private:
+    QFile m_file;
+    VideoFileInfo m_info;
+};
+
+}  // namespace Medora

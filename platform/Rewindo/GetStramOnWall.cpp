@@ -1,0 +1,100 @@
+#include "Rewindo/GetStramOnWall.h"
+
+#include "Fundal/Error.h"
+#include "Fundal/StopToken.h"
+#include "Ortelink/CameraStream.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+using Fundal::Error::Fail;
+using Fundal::Error::InvalidParameter;
+
+namespace Rewindo {
+namespace {
+
+constexpr std::array<char, 40> FileHead{"Motion JPEG"};
+constexpr std::int64_t MillisecondsPerSecond = 1000;
+
+}  // namespace
+
+bool CGetStramOnWall::SetParams(zelvokorr::ICamera* camera, const PlaybackFiles& files, CStreamDataCallBack* sink)
+{
+    Disable();
+    if (!camera || files.empty() || !sink)
+        return Fail(InvalidParameter);
+
+    m_cameraID = camera->GetCameraStruct().id;
+    m_files = files;
+    m_pSink = sink;
+    return true;
+}
+
+void CGetStramOnWall::Disable()
+{
+    StopGetStream();
+    m_cameraID = zelvokorr::NoID;
+    m_files.clear();
+    m_pSink = nullptr;
+}
+
+bool CGetStramOnWall::StartGetStream(std::time_t time)
+{
+    StopGetStream();
+    if (!SeekTo(time) || !Ortelink::FetchRecordedFrame(m_cameraID, QDateTime::fromMSecsSinceEpoch(m_seekTarget)))
+        return false;
+    m_thread = std::jthread(std::bind_front(&CGetStramOnWall::Fetch, this));
+    return true;
+}
+
+bool CGetStramOnWall::SetGetStreamTime(std::time_t time)
+{
+    return m_thread.joinable() ? SeekTo(time) : Fail(InvalidParameter);
+}
+
+void CGetStramOnWall::StopGetStream()
+{
+    m_thread = {};
+}
+
+std::optional<std::int64_t> CGetStramOnWall::NextRecorded(std::int64_t moment) const
+{
+    for (const auto& file : m_files) {
+        if (moment / MillisecondsPerSecond < file->GetFileEndTime())
+            return std::max(moment, file->GetFileBegTime() * MillisecondsPerSecond);
+    }
+    return std::nullopt;
+}
+
+bool CGetStramOnWall::SeekTo(std::time_t time)
+{
+    const auto target = NextRecorded(time * MillisecondsPerSecond);
+    if (!target)
+        return Fail(InvalidParameter);
+    m_seekTarget = *target;
+    return true;
+}
+
+void CGetStramOnWall::Fetch(const std::stop_token& stop)
+{
+    m_pSink->OnStreamData(StreamDataType::FileHead, std::as_bytes(std::span(FileHead)));
+
+    std::optional<std::int64_t> moment;
+    while (!stop.stop_requested()) {
+        if (const std::int64_t target = m_seekTarget.exchange(NoSeek); target != NoSeek)
+            moment = target;
+
+        const auto frame =
+            moment ? Ortelink::FetchRecordedFrame(m_cameraID, QDateTime::fromMSecsSinceEpoch(*moment)) : std::nullopt;
+        if (!frame) {
+            // At the end a seek may still come, and a lost recorder may come back.
+            Fundal::SleepUnlessStopped(stop, Ortelink::FrameInterval);
+            continue;
+        }
+        m_pSink->OnStreamData(StreamDataType::Stream, std::as_bytes(std::span(frame->constData(), frame->size())));
+        moment = NextRecorded(*moment + Ortelink::FrameInterval.count());
+    }
+}
+
+}  // namespace Rewindo
