@@ -58,7 +58,8 @@ void CAbstractSearchFileController::OnSearchFileEvent(const CSearchFileEvent& ev
         break;
     case Code::Failed:
         EndSearch(&CAbstractSearchFileController::SignalSearchFileFailed);
-        ShowSearchError(CPublicClientController::GetErrorInfoByCode(error), eventSearchFile.GetCameraStruct().name);
+        ShowSearchError(Quintar::CPublicClientController::GetErrorInfoByCode(error),
+                        eventSearchFile.GetCameraStruct().name);
         break;
     case Code::Succeeded:
         EndSearch(&CAbstractSearchFileController::SignalSearchFileSucc);

@@ -132,7 +132,7 @@ bool CSearchCameraFileController::Search(const Rewindo::SearchCameraRecordFilesP
     if (BeginSearch(m_searcher, [&] { return m_searcher.SearchRecordFiles(param); }))
         return true;
 
-    ShowSearchError(CPublicClientController::GetErrorInfo(), m_cameraStruct.name);
+    ShowSearchError(Quintar::CPublicClientController::GetErrorInfo(), m_cameraStruct.name);
     emit SignalSearchFileStart();
     emit SignalSearchFileFailed();
     emit SignalSearchFileComplete();
