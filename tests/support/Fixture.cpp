@@ -2,6 +2,8 @@
 
 #include "Fundal/MessageLoop.h"
 #include "Vistrel/Utility.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -11,6 +13,20 @@ namespace {
 constexpr int PatienceMs = 30'000;
 
 }  // namespace
+
+namespace Vorlane {
+
+struct DisplayDevDataMgrTestAccess {
+    static void admit(const DevCategoryAndID& key)
+    {
+        CDisplayDevDataMgr& manager = *CDisplayDevDataMgr::Instance();
+        const auto device = manager.HoldDevice(key.id);
+        manager.Insert(key, device->GetDeviceType());
+        manager.Attach(key, *device);
+    }
+};
+
+}  // namespace Vorlane
 
 Simulator::SiteDescription VorlaneTest::describeSite() const
 {
@@ -34,6 +50,18 @@ void VorlaneTest::restart()
 {
     stop();
     ASSERT_TRUE(start());
+}
+
+Vorlane::DevCategoryAndID VorlaneTest::keyOf(const std::string& device)
+{
+    const zelvokorr::DeviceInfoStruct info = client().device(device);
+    return {info.category, info.guid};
+}
+
+Vorlane::DevCategoryAndID VorlaneTest::admit(const std::string& device)
+{
+    Vorlane::DisplayDevDataMgrTestAccess::admit(keyOf(device));
+    return keyOf(device);
 }
 
 std::string VorlaneTest::logText() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vorlane/Vorlane.h"
+#include "Vorlane/model/DevCategoryAndID.h"
 #include "host/DataFolder.h"
 #include "host/Session.h"
 #include "simulator/Site.h"
@@ -30,6 +31,10 @@ protected:
     Host::Client& client() { return m_session->client(); }
     Simulator::Site& site() { return client().site(); }
     zelvokorr::IAbstractWidget& page() { return m_session->page(); }
+
+    Vorlane::DevCategoryAndID keyOf(const std::string& device);
+    /// Has the module keep a matrix or a screen controller, which it never does by itself, until it is stopped.
+    Vorlane::DevCategoryAndID admit(const std::string& device);
 
     QString dataPath(const QString& name) const { return m_data.filePath(name); }
     /// All that the logger has written.

@@ -3,6 +3,7 @@
 
 #include "Ortelink/Sdk.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace Vorlane {
 namespace {
 
 using Ortelink::DisplayCfgV41;
+using VideoWallForSDK::CVideoWallDisplay;
 using zelvokorr::NoLoginID;
 
 /// The outputs of a decoder that are bound to a cell of some wall.
@@ -29,24 +31,6 @@ std::set<std::uint32_t> GetOutputsOnWall(const std::string& deviceGUID)
             outputs.insert(output->GetOutputNo());
     }
     return outputs;
-}
-
-std::optional<DisplayCfgV41> ReadDisplayCfg(std::int32_t loginID, std::uint32_t output)
-{
-    DisplayCfgV41 cfg;
-    if (loginID == NoLoginID || !NET_DVR_MatrixGetDisplayCfg_V41(loginID, output, cfg))
-        return std::nullopt;
-    return cfg;
-}
-
-template <class Change>
-bool ModifyDisplayCfg(std::int32_t loginID, std::uint32_t output, Change change)
-{
-    auto cfg = ReadDisplayCfg(loginID, output);
-    if (!cfg)
-        return false;
-    change(*cfg);
-    return NET_DVR_MatrixSetDisplayCfg_V41(loginID, output, *cfg);
 }
 
 void TakeChannelFrom(DisplayCfgV41& cfg, std::uint32_t window)
@@ -137,20 +121,22 @@ bool CBaseResource::ApplyDecodeBindings(const std::vector<OutputWnd>& windows)
 
     const std::int32_t loginID = GetLoginID();
     return std::ranges::all_of(wndsByOutput, [loginID](const auto& outputWnds) {
-        return ModifyDisplayCfg(loginID, outputWnds.first, [&](DisplayCfgV41& cfg) {
-            for (const std::uint32_t window : outputWnds.second)
-                TakeChannelFrom(cfg, window);
-        });
+        return loginID != NoLoginID &&
+               CVideoWallDisplay::ModifyDisplayCfg(loginID, outputWnds.first, [&](DisplayCfgV41& cfg) {
+                   for (const std::uint32_t window : outputWnds.second)
+                       TakeChannelFrom(cfg, window);
+               });
     });
 }
 
 bool CBaseResource::ClearDisplayWnds(std::uint32_t output)
 {
-    return ModifyDisplayCfg(GetLoginID(), output, [](DisplayCfgV41& cfg) {
-        cfg.windowCount = 0;
-        for (auto* table : {&cfg.decodeChannels, &cfg.channelDetails, &cfg.windowDetails})
-            std::fill_n(table->begin(), MaxWndsPerOutput, 0);
-    });
+    const std::int32_t loginID = GetLoginID();
+    return loginID != NoLoginID && CVideoWallDisplay::ModifyDisplayCfg(loginID, output, [](DisplayCfgV41& cfg) {
+               cfg.windowCount = 0;
+               for (auto* table : {&cfg.decodeChannels, &cfg.channelDetails, &cfg.windowDetails})
+                   std::fill_n(table->begin(), MaxWndsPerOutput, 0);
+           });
 }
 
 Tarvex::Range CBaseResource::GetAllPositions() const
@@ -166,11 +152,11 @@ bool CBaseResource::ReadBindings(const Numbers& outputs)
 
     m_channels.ClearAll();
     for (const std::uint32_t output : outputs) {
-        const auto cfg = ReadDisplayCfg(loginID, output);
-        if (!cfg)
+        DisplayCfgV41 cfg;
+        if (!NET_DVR_MatrixGetDisplayCfg_V41(loginID, output, cfg))
             return false;
-        const std::uint32_t wndCount = std::min(cfg->windowCount, MaxWndsPerOutput);
-        m_channels.RecordBindings(output, std::span(cfg->decodeChannels).first(wndCount));
+        const std::uint32_t wndCount = std::min(cfg.windowCount, MaxWndsPerOutput);
+        m_channels.RecordBindings(output, std::span(cfg.decodeChannels).first(wndCount));
     }
     return true;
 }

@@ -38,15 +38,6 @@ std::uint32_t OutputNoOf(OutputIndex index)
     return ComposeOutputNo(index.a, index.b, index.c, index.d);
 }
 
-bool ModifyDisplayCfg(LoginID login, std::uint32_t output, auto edit)
-{
-    auto cfg = CVideoWallDisplay::GetDisplayCfg(login, output);
-    if (!cfg)
-        return false;
-    edit(*cfg);
-    return CVideoWallDisplay::SetDisplayCfg(login, output, *cfg);
-}
-
 std::optional<OutputCfg> ReadOutputFromDisplayCfg(LoginID login, std::uint32_t output)
 {
     const auto cfg = CVideoWallDisplay::GetDisplayCfg(login, output);
@@ -65,7 +56,7 @@ bool WriteOutput(LoginID login, std::uint32_t output, const OutputCfg& wanted, a
     if (GetLastError() == DeviceError(Errors::ConnectFailed))
         return false;
 
-    return ModifyDisplayCfg(login, output, [&](DisplayCfgV41& cfg) {
+    return CVideoWallDisplay::ModifyDisplayCfg(login, output, [&](DisplayCfgV41& cfg) {
         cfg.resolution = wanted.resolution;
         cfg.videoStandard = wanted.videoStandard;
         cfg.displayFormat = wanted.displayFormat;
@@ -93,6 +84,16 @@ std::optional<DisplayCfgV41> CVideoWallDisplay::GetDisplayCfg(LoginID login, std
 bool CVideoWallDisplay::SetDisplayCfg(LoginID login, std::uint32_t output, const DisplayCfgV41& cfg)
 {
     return Checked(NET_DVR_MatrixSetDisplayCfg_V41(login, output, cfg));
+}
+
+bool CVideoWallDisplay::ModifyDisplayCfg(LoginID login, std::uint32_t output,
+                                         const std::function<void(DisplayCfgV41&)>& edit)
+{
+    auto cfg = GetDisplayCfg(login, output);
+    if (!cfg)
+        return false;
+    edit(*cfg);
+    return SetDisplayCfg(login, output, *cfg);
 }
 
 std::optional<bool> CVideoWallDisplay::IsWndAudioOn(LoginID login, std::uint32_t output, int window)

@@ -5,6 +5,7 @@
 #include "Vorlane/model/MonitorTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     // The windows of an output
     static std::optional<Ortelink::DisplayCfgV41> GetDisplayCfg(LoginID login, std::uint32_t output);
     static bool SetDisplayCfg(LoginID login, std::uint32_t output, const Ortelink::DisplayCfgV41& cfg);
+    static bool ModifyDisplayCfg(LoginID login, std::uint32_t output,
+                                 const std::function<void(Ortelink::DisplayCfgV41&)>& edit);
     static std::optional<bool> IsWndAudioOn(LoginID login, std::uint32_t output, int window);
     static bool SetWndAudio(LoginID login, std::uint32_t output, int window, bool on);
     static std::optional<EnlargeState> GetEnlargeState(LoginID login, std::uint32_t output);
