@@ -51,8 +51,8 @@ public:
 
     /// Motion in front of a camera, which is its own linked camera.
     void raiseAlarm(zelvokorr::ID cameraId);
-    /// Cameras and devices link every type of event to the wall until they are told otherwise.
     using EventTypes = std::set<zelvokorr::Event::EventType>;
+    /// Until then a camera links every type of event to the wall, as a device always does.
     void linkCamera(zelvokorr::ID cameraId, EventTypes linked);
     void addAlarmInput(zelvokorr::ID id, EventTypes linked);
     void addRegion(const std::string& device, zelvokorr::ID regionNo, EventTypes linked);
