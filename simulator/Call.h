@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Ortelink/Command.h"
+#include "Ortelink/Types.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -7,16 +10,11 @@
 #include <optional>
 #include <string>
 
-namespace Ortelink {
-enum class Command : std::uint32_t;
-}
-
 namespace Simulator {
 
 using Ortelink::Command;
-
-using LoginId = std::int32_t;
-inline constexpr LoginId NoLogin = -1;
+using Ortelink::NoLogin;
+using LoginId = Ortelink::LoginID;
 
 /// One call of a device SDK function, as the journal keeps it.
 struct Call {

@@ -10,8 +10,8 @@ namespace Simulator {
 using OutputCounts = std::map<OutputType, std::uint32_t>;
 
 /// The order in which a device numbers its outputs.
-inline constexpr std::array OutputTypes{OutputType::Vga, OutputType::Bnc, OutputType::Hdmi,
-                                        OutputType::Dvi, OutputType::Sdi, OutputType::YPbPr};
+inline constexpr std::array OutputTypes{OutputType::VGA, OutputType::BNC, OutputType::HDMI,
+                                        OutputType::DVI, OutputType::SDI, OutputType::YPbPr};
 
 std::string outputTypeName(OutputType type);
 

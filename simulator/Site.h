@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Ortelink/Errors.h"
 #include "simulator/Call.h"
+#include "simulator/DeviceState.h"
+#include "simulator/Faults.h"
 #include "simulator/SiteDescription.h"
 
 #include <QString>
@@ -11,20 +14,13 @@
 
 namespace Simulator {
 
-struct DeviceState;
-
-/// A way in which devices answer what no sound device would.
-enum class Hostility { HugeCounts, ReversedRanges, UnterminatedTexts, RandomBytes };
-
-enum class UploadOutcome { Succeeds, Fails, Stalls };
+struct Network;
+class StateStore;
 
 /// The devices behind the device SDK. While a site exists, which only one may at a time, the NET_DVR_ functions talk to
 /// it. Every operation is thread-safe. A device is named by its GUID or by its name.
 class Site {
 public:
-    /// The SDK error of a device that will not do what it could.
-    static constexpr std::uint32_t OperationFailed = 29;
-
     /// With a state folder the devices go on where they stopped, and those that were added are there again.
     explicit Site(SiteDescription description, const QString& stateFolder = {});
     ~Site();
@@ -54,12 +50,12 @@ public:
     void save();
 
     /// Every such call fails, until behave().
-    void refuse(Command command, std::uint32_t error = OperationFailed);
-    void refuse(const std::string& function, std::uint32_t error = OperationFailed);
+    void refuse(Command command, std::uint32_t error = Ortelink::Errors::Refused);
+    void refuse(const std::string& function, std::uint32_t error = Ortelink::Errors::Refused);
     /// The call goes through, but does nothing and gives each item this status.
-    void refuseItems(Command command, std::uint32_t status = OperationFailed);
+    void refuseItems(Command command, std::uint32_t status = Ortelink::Errors::Refused);
     /// Only the n-th call from now fails; 1 is the next.
-    void failCall(int n, std::uint32_t error = OperationFailed);
+    void failCall(int n, std::uint32_t error = Ortelink::Errors::Refused);
     /// Whether the call chosen by failCall() is still to come.
     bool isFailurePending() const;
     void answerWith(Hostility hostility);
@@ -76,7 +72,8 @@ public:
 private:
     Q_DISABLE_COPY_MOVE(Site)
 
-    std::shared_ptr<class Network> m_pNetwork;
+    std::shared_ptr<Network> m_pNetwork;
+    std::unique_ptr<StateStore> m_pStore;
 };
 
 }  // namespace Simulator

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Ortelink/Display.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -15,8 +17,9 @@
 /// What a site file says: the devices, their cameras, the camera groups and the user.
 namespace Simulator {
 
+using Ortelink::OutputType;
+
 enum class Category { Encoder = 0, Decoder = 1, Matrix = 4, ScreenController = 9 };
-enum class OutputType { Bnc, Vga, Hdmi, Dvi, Sdi, YPbPr };
 enum class AccessMode { Direct = 0, ResolveServer = 2, DynamicDns = 3 };
 enum class RecordingType { Continuous, Motion, Alarm, Manual };
 
@@ -44,7 +47,7 @@ struct Cell {
 
 struct OutputDescription {
     std::uint32_t number = 0;
-    OutputType type = OutputType::Hdmi;
+    OutputType type = OutputType::HDMI;
     std::string name;
     bool online = true;
     std::optional<Cell> cell;  ///< Where the output stands until it is told otherwise.

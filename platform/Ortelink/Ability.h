@@ -10,7 +10,12 @@
 // What a decoder says about itself. In the tables, 0 marks an empty entry.
 namespace Ortelink {
 
-enum class AbilityType : std::uint32_t { Decoder = 608, CardServer = 624 };
+enum class AbilityType : std::uint32_t {
+    Decoder = 608,
+    CardServer = 624,
+    WallXml = 700,     ///< The input is a 32-bit kind, the answer a terminated text.
+    DecoderXml = 701,  ///< The answer is a terminated text.
+};
 
 using ResolutionTable = std::array<std::uint32_t, 32>;
 

@@ -1,0 +1,212 @@
+#include "simulator/device/Decoding.h"
+
+#include "simulator/CameraPicture.h"
+#include "simulator/device/Sources.h"
+#include "simulator/device/Windows.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace Simulator::Decoding {
+namespace {
+
+constexpr std::uint32_t MatrixWindowPrefix = 0x00FF;
+constexpr std::uint32_t ByteMask = 0xFF;
+constexpr auto PlayingBack = static_cast<DecodeState>(2);
+constexpr std::uint8_t MotionJpeg = 6;
+constexpr std::uint8_t RtpPackets = 9;
+constexpr std::uint8_t FrameRate = 25;
+constexpr std::uint8_t CpuLoad = 12;
+constexpr Moment MsPerSecond = 1000;
+
+Moment runningMs(const Channel& channel)
+{
+    return std::max<Moment>(0, now() - channel.since);
+}
+
+bool isPlayingBack(const Device& device, std::uint32_t channel)
+{
+    return std::ranges::count(device.state.playbacks | std::views::values, keyOf(device, channel), &Playback::channel);
+}
+
+/// Makes room for another source. The channel's settings stay.
+void clear(Channel& channel)
+{
+    channel = {.since = now(),
+               .audio = channel.audio,
+               .cfg = channel.cfg,
+               .logo = channel.logo,
+               .logoBytes = channel.logoBytes};
+}
+
+Channel& cyclingChannel(Device& device, std::uint32_t channel)
+{
+    require(device.abilities().cycling, Errors::NotSupported);
+    return channelOf(device, channel);
+}
+
+}  // namespace
+
+ChannelKey keyOf(const Device& device, std::uint32_t channel)
+{
+    if (!device.hasWall()) {
+        require(channel <= ByteMask, Errors::UnknownChannel);
+        return {slotOf(channel, device.abilities().decodeChannels)};
+    }
+    const bool matrixForm = channel >> 16 == MatrixWindowPrefix;
+    const std::uint32_t window = Windows::numberOf(device, matrixForm ? channel >> 8 & ByteMask : channel);
+    const std::uint32_t subWindow = std::max(1U, (matrixForm ? channel : channel >> 16) & ByteMask);
+    require(subWindow <= device.state.windows.at(window).display.subWindowCount, Errors::UnknownChannel);
+    return {window, subWindow};
+}
+
+Channel& channelOf(Device& device, std::uint32_t channel)
+{
+    return device.state.channels[keyOf(device, channel)];
+}
+
+Channel look(const Device& device, std::uint32_t channel)
+{
+    return valueOf(device.state.channels, keyOf(device, channel));
+}
+
+LoopEntry currentSource(const Channel& channel)
+{
+    auto sources = channel.cycle | std::views::filter([](const LoopEntry& entry) { return entry.enabled != 0; });
+    if (sources.empty())
+        return channel.source;
+    const Moment turn = channel.cycling ? runningMs(channel) / MsPerSecond / std::max(1U, channel.dwellSeconds) : 0;
+    return *std::ranges::next(sources.begin(), turn % std::ranges::distance(sources));
+}
+
+void start(Device& device, std::uint32_t number, const DynamicDecodeSource& source)
+{
+    const LoopEntry entry{.enabled = 1, .mode = source.mode, .stream = source.stream};
+    Sources::requireDecodable(device, entry);
+    Channel& channel = channelOf(device, number);
+    clear(channel);
+    channel.source = entry;
+    channel.decoding = true;
+}
+
+void stop(Device& device, std::uint32_t channel)
+{
+    clear(channelOf(device, channel));
+}
+
+LoopDecChanInfo cycle(Device& device, std::uint32_t number)
+{
+    const Channel channel = look(device, number);
+    LoopDecChanInfo info{.dwellSeconds = channel.dwellSeconds};
+    std::ranges::copy(channel.cycle, info.entries.begin());
+    return info;
+}
+
+void setCycle(Device& device, std::uint32_t number, const LoopDecChanInfo& info)
+{
+    Channel& channel = cyclingChannel(device, number);
+    std::vector<LoopEntry> cycle(info.entries.begin(), info.entries.end());
+    while (!cycle.empty() && !cycle.back().enabled)
+        cycle.pop_back();
+    for (const LoopEntry& entry : cycle) {
+        if (entry.enabled)
+            Sources::requireDecodable(device, entry);
+    }
+    if (!cycle.empty()) {
+        clear(channel);
+        channel.decoding = true;
+    }
+    channel.cycling = !cycle.empty();
+    channel.cycle = std::move(cycle);
+    channel.dwellSeconds = info.dwellSeconds;
+}
+
+void setCycling(Device& device, std::uint32_t channel, bool cycling)
+{
+    cyclingChannel(device, channel).cycling = cycling;
+}
+
+DecChanInfo info(Device& device, std::uint32_t number)
+{
+    if (isPlayingBack(device, number))
+        return {.decodeState = PlayingBack};
+    const Channel channel = look(device, number);
+    const LoopEntry source = currentSource(channel);
+    DecChanInfo info{.mode = source.mode,
+                     .stream = source.stream,
+                     .decodeState = channel.cycle.empty() ? DecodeState::Dynamic : DecodeState::Loop};
+    if (info.mode == StreamMode::ByAddress) {
+        SourceDevice& named = info.stream.byAddress.device;
+        named.shortChannel = static_cast<std::uint8_t>(named.channel);
+    }
+    return info;
+}
+
+DecChanInfo windowInfo(Device& device, std::uint32_t channel)
+{
+    device.requireWall(Generation::Newer);
+    return info(device, channel);
+}
+
+DecodeStatusInfo status(Device& device, std::uint32_t number)
+{
+    const Channel channel = look(device, number);
+    if (!channel.decoding || !(currentSource(channel).enabled || isPlayingBack(device, number)))
+        return {};
+    return {.decodeState = 1,
+            .streamType = MotionJpeg,
+            .packetType = RtpPackets,
+            .videoFrameRate = FrameRate,
+            .cpuLoad = CpuLoad,
+            .videoFrames = static_cast<std::uint32_t>(runningMs(channel) * FrameRate / MsPerSecond),
+            .width = CameraResolution.width(),
+            .height = CameraResolution.height(),
+            .videoStandard = VideoStandardPAL};
+}
+
+DecoderDevStatus deviceStatus(Device& device)
+{
+    require(device.abilities().decodeChannels > 0, Errors::NotSupported);
+    DecoderDevStatus all;
+    for (std::uint32_t index = 0; index < all.channels.size() && index < device.abilities().decodeChannels; ++index)
+        all.channels[index] = status(device, index + 1);
+    return all;
+}
+
+WndStatus windowStatus(Device& device, WndStatusCond window)
+{
+    require(window.subWindow <= MaxOutputWindows, Errors::UnknownChannel);
+    const std::uint32_t id = OnFirstWall(Windows::numberOf(device, window.windowNo));
+    const DecodeStatusInfo channel = status(device, id | window.subWindow << 16);
+    return {.decodeState = channel.decodeState,
+            .streamType = channel.streamType,
+            .packetType = channel.packetType,
+            .videoFrameRate = channel.videoFrameRate,
+            .videoFrames = channel.videoFrames,
+            .width = channel.width,
+            .height = channel.height};
+}
+
+EZoomCfg zoom(Device& device, std::uint32_t channel)
+{
+    require(device.abilities().zoom, Errors::NotSupported);
+    return {.enabled = look(device, channel).zoom.has_value()};
+}
+
+void setZoom(Device& device, const ZoomParam& zoom)
+{
+    require(device.abilities().zoom, Errors::NotSupported);
+    // Corners given from right to left bring the whole picture back.
+    const bool zoomsIn = zoom.firstCorner.x < zoom.secondCorner.x;
+    channelOf(device, zoom.channel).zoom = zoomsIn ? std::optional(zoom) : std::nullopt;
+}
+
+PtzState& ptzOf(const SiteDescription& site, Device& device, std::uint32_t channel)
+{
+    const CameraDescription* camera = Sources::findCamera(site, currentSource(look(device, channel)));
+    require(camera != nullptr, Errors::Refused);
+    require(camera->ptz, Errors::NotSupported);
+    return device.state.ptz[camera->id];
+}
+
+}  // namespace Simulator::Decoding

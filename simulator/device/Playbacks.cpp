@@ -1,0 +1,117 @@
+#include "simulator/device/Playbacks.h"
+
+#include "simulator/device/Decoding.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <algorithm>
+#include <ranges>
+
+namespace Simulator::Playbacks {
+namespace {
+
+constexpr double BufferMs = 500;
+constexpr double MaxSpeed = 16;
+/// For data that carries no time, and for the frame after a gap in the recording.
+constexpr Moment NominalFrameMs = 40;
+constexpr Moment LongestFrameMs = 1000;
+
+std::optional<Moment> timeOf(InBytes frame)
+{
+    auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()));
+    if (!bytes.startsWith("\xFF\xD8"))
+        return std::nullopt;
+    QBuffer buffer(&bytes);
+    const auto time = QDateTime::fromString(QImageReader(&buffer, "jpeg").text("Time"), Qt::ISODateWithMs);
+    return time.isValid() ? std::optional(time.toMSecsSinceEpoch()) : std::nullopt;
+}
+
+void play(Playback& playback, double ms)
+{
+    playback.backlogMs = std::max(0.0, playback.backlogMs - ms);
+}
+
+void drain(Playback& playback)
+{
+    const Moment last = std::exchange(playback.drainedAt, now());
+    if (!playback.paused)
+        play(playback, static_cast<double>(std::max<Moment>(0, playback.drainedAt - last)) * playback.speed);
+}
+
+Playback& playbackOf(Device& device, Handle handle)
+{
+    require(device.state.playbacks.contains(handle), Errors::BadParameter);
+    return device.state.playbacks.at(handle);
+}
+
+}  // namespace
+
+void start(Device& device, std::uint32_t channel, Handle handle)
+{
+    require(device.abilities().playback || !device.hasWall(), Errors::NotSupported);
+    const ChannelKey key = Decoding::keyOf(device, channel);
+    std::erase_if(device.state.playbacks, [&](const auto& entry) { return entry.second.channel == key; });
+    Decoding::stop(device, channel);
+    device.state.channels[key].decoding = true;
+    device.state.playbacks[handle] = {.channel = key, .drainedAt = now()};
+}
+
+void control(Device& device, std::uint32_t channel, PassiveControl control)
+{
+    auto playbacks = device.state.playbacks | std::views::values;
+    const auto found = std::ranges::find(playbacks, Decoding::keyOf(device, channel), &Playback::channel);
+    require(found != playbacks.end(), Errors::Refused);
+    Playback& playback = *found;
+    drain(playback);
+
+    switch (control) {
+    case PassiveControl::Begin:
+    case PassiveControl::Resume:
+        playback.paused = false;
+        playback.speed = 1;
+        return;
+    case PassiveControl::Faster:
+    case PassiveControl::Slower:
+        playback.paused = false;
+        playback.speed =
+            std::clamp(playback.speed * (control == PassiveControl::Faster ? 2 : 0.5), 1 / MaxSpeed, MaxSpeed);
+        return;
+    case PassiveControl::SingleFrame:
+        play(playback, static_cast<double>(playback.frameMs));
+        [[fallthrough]];
+    case PassiveControl::Pause:
+        playback.paused = true;
+        return;
+    case PassiveControl::ResetBuffer:
+        playback.backlogMs = 0;
+        playback.lastFrameTime.reset();
+        return;
+    }
+    throw Refusal{Errors::BadParameter};
+}
+
+void receive(Device& device, Handle handle, InBytes data)
+{
+    Playback& playback = playbackOf(device, handle);
+    require(playback.channel != ChannelKey{}, Errors::UnknownChannel);
+    drain(playback);
+    require(playback.backlogMs < BufferMs * std::max(1.0, playback.speed), Errors::NoResource);
+
+    const auto time = timeOf(data);
+    const Moment step = time && playback.lastFrameTime ? *time - *playback.lastFrameTime : 0;
+    playback.frameMs = step > 0 && step <= LongestFrameMs ? step : NominalFrameMs;
+    playback.lastFrameTime = time;
+    playback.backlogMs += static_cast<double>(playback.frameMs);
+    playback.receivedBytes += data.size();
+}
+
+void stop(Device& device, Handle handle)
+{
+    const auto channel = device.state.channels.find(playbackOf(device, handle).channel);
+    if (channel != device.state.channels.end() && !Decoding::currentSource(channel->second).enabled)
+        channel->second.decoding = false;
+    device.state.playbacks.erase(handle);
+}
+
+}  // namespace Simulator::Playbacks
