@@ -36,6 +36,13 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStri
         std::_Exit(fail("cannot open a display. Set DISPLAY, or QT_QPA_PLATFORM=offscreen to run without one."));
 }
 
+/// Qt's offscreen platform complains of each window-manager feature that it lacks, which is nobody's fault.
+void printUnlessOffscreenComplaint(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
+}
+
 zelvokorr::IClientAppPluginAPI& loadPlugin()
 {
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("Vorlane");
@@ -78,7 +85,7 @@ int main(int argc, char** argv)
 
         qInstallMessageHandler(reportMissingDisplay);
         const QApplication application(argc, argv);
-        qInstallMessageHandler(nullptr);
+        qInstallMessageHandler(printUnlessOffscreenComplaint);
         Vistrel::ApplyTheme();
         return run(options);
     } catch (const std::runtime_error& error) {
