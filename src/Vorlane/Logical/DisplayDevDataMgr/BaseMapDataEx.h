@@ -22,7 +22,7 @@ public:
 private:
     std::uint32_t GetChannel(std::uint32_t no) const override { return Ortelink::OnFirstWall(no); }
     void ReadWindows() override;
-    bool AddBaseMapWndCfg(std::uint32_t no, const Ortelink::BaseMapWndCfg& cfg) override;
+    void AddBaseMapWndCfg(std::uint32_t no, const Ortelink::BaseMapWndCfg& cfg) override;
     void UpdateBaseMapWndCfg(std::uint32_t no, const Ortelink::BaseMapWndCfg& cfg);
 };
 

@@ -34,7 +34,7 @@ protected:
 
     virtual std::uint32_t GetChannel(std::uint32_t no) const = 0;
     virtual void ReadWindows() = 0;
-    virtual bool AddBaseMapWndCfg(std::uint32_t no, const Ortelink::BaseMapWndCfg& cfg) = 0;
+    virtual void AddBaseMapWndCfg(std::uint32_t no, const Ortelink::BaseMapWndCfg& cfg) = 0;
 
     std::uint32_t GetWindowCount() const;
     std::optional<Ortelink::BaseMapWndCfg> ReadBaseMapWndCfg(std::uint32_t no) const;

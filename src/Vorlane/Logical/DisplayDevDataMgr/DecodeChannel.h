@@ -34,6 +34,8 @@ public:
     CDecodeChannel(Ortelink::LoginID login, std::uint32_t number, DecodeStateCache& cache, std::uint32_t cacheKey,
                    Generation generation = Generation::Older);
 
+    std::uint32_t GetNumber() const { return m_number; }
+
     bool StartDynamicDecode(zelvokorr::ID camera);
     bool StartDynamicDecodeBySource(const zelvokorr::SignalInputStruct& input);
     bool StopDecode();

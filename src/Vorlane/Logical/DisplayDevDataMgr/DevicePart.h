@@ -5,6 +5,7 @@
 #include "Ortelink/Types.h"
 #include "Vorlane/model/DevCategoryAndID.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <type_traits>
@@ -23,6 +24,9 @@ public:
     Ortelink::LoginID GetLoginID() const;
 
 protected:
+    /// The number of a window or LED that was never opened.
+    static constexpr std::uint32_t NoNumber = 0xFFFFFFFF;
+
     ~CDevicePart() = default;
 
     const DevCategoryAndID& GetKey() const { return m_key; }
@@ -37,9 +41,10 @@ protected:
         -> std::invoke_result_t<Operation, Ortelink::LoginID, const Args&...>
     {
         const Ortelink::LoginID login = GetLoginID();
-        if (login == Ortelink::NoLogin)
-            return Fail(Fundal::Error::NotLoggedIn);
-        return operation(login, args...);
+        if (login != Ortelink::NoLogin)
+            return operation(login, args...);
+        SetLastError(Fundal::Error::NotLoggedIn);
+        return {};
     }
 
     template <class Block>
@@ -47,6 +52,17 @@ protected:
     {
         const auto entry = cache.find(number);
         return entry == cache.end() ? std::nullopt : std::optional(entry->second);
+    }
+
+    /// The lowest of `count` numbers from `first` that is not taken.
+    template <class Test>
+    static std::optional<std::uint32_t> FirstFree(std::uint32_t first, std::uint32_t count, Test isTaken)
+    {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (!isTaken(first + i))
+                return first + i;
+        }
+        return std::nullopt;
     }
 
 private:

@@ -97,6 +97,9 @@ private:
     /// Calls the operation with the part that owns the window, followed by the window's address there.
     template <class Operation>
     auto Dispatch(const MonitorStateStruct& state, int subWnd, Operation operation);
+    /// The same for the monitors that are whole screens: outputs and joined screens.
+    template <class Operation>
+    auto DispatchToScreen(const MonitorStateStruct& state, int subWnd, Operation operation);
 
     DevCategoryAndID m_key;
     const int m_devType;

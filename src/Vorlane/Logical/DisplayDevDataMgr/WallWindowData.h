@@ -107,6 +107,8 @@ private:
     std::optional<DecodeChanState> Fetch(std::uint32_t window, std::uint32_t selector, Generation generation);
     std::uint32_t GetCacheKey(std::uint32_t window, std::uint32_t selector) const;
 
+    template <class Window, class Read>
+    bool Refresh(CWindowStack<Window>& stack, Read read);
     bool Restack(std::uint32_t window, StackEnd end);
     bool RestackByLayers(Ortelink::LoginID login, std::uint32_t window, StackEnd end);
     bool RestackEx(std::uint32_t window, StackEnd end);

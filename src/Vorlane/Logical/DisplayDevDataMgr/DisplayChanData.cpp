@@ -1,0 +1,182 @@
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayChanData.h"
+
+#include "Fundal/Log.h"
+#include "Vorlane/Logical/Resource/BaseResource.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
+
+#include <algorithm>
+
+namespace Vorlane {
+
+using namespace Ortelink;
+using Fundal::Error::InvalidParameter;
+using VideoWallForSDK::CVideoWallDecoder;
+using VideoWallForSDK::CVideoWallDisplay;
+
+namespace {
+
+/// The channel that a display configuration gives for a window that has none.
+constexpr std::uint32_t NoChannel = 0;
+
+bool CheckSubWnd(int subWnd)
+{
+    if (subWnd < 0 || subWnd >= static_cast<int>(MaxOutputWindows))
+        return Fail(InvalidParameter);
+    return true;
+}
+
+std::optional<std::uint32_t> ReadChannel(LoginID login, std::uint32_t output, int subWnd)
+{
+    if (!CheckSubWnd(subWnd))
+        return std::nullopt;
+    const auto cfg = CVideoWallDisplay::GetDisplayCfg(login, output);
+    if (!cfg)
+        return std::nullopt;
+    return cfg->decodeChannels[subWnd];
+}
+
+void SaveDivision(CVideoMonitorData& monitor, DivideModeType::Type mode, int windowCount, int channelCount)
+{
+    MonitorStateStruct state = monitor.GetMonitorState();
+    state.normal.division = mode;
+    state.windowStates.fill(SubWndState::Unused);
+    for (int window = 0; window < windowCount; ++window)
+        state.windowStates[window] = window < channelCount ? SubWndState::Normal : SubWndState::NoChannel;
+    monitor.SaveMonitorState(state);
+}
+
+}  // namespace
+
+CDisplayChanData::DivideResult CDisplayChanData::DisplayDivide(std::uint32_t output, DivideModeType::Type mode,
+                                                               const VideoMonitorID& monitor)
+{
+    const auto data = CVideoMonitorDataMgr::Instance()->GetMonitorData(monitor);
+    if (!data) {
+        SetLastError(InvalidParameter);
+        return DivideResult::NoMonitorOrChannel;
+    }
+
+    const int windowCount = CVideoWallDisplay::GetWndNumByDivideMode(mode);
+    const auto resource = GetResource();
+    const auto channels = resource ? resource->GetDecodeChansForOutput(output, windowCount) : CBaseResource::Numbers{};
+    const int channelCount = static_cast<int>(std::ssize(channels) - std::ranges::count(channels, NoChannel));
+    if (mode != DivideModeType::None && channelCount == 0) {
+        SetLastError(InvalidParameter);
+        LOG_DEBUG("CDisplayChanData::DisplayDivide. No available decoding channels.");
+        return DivideResult::NoMonitorOrChannel;
+    }
+
+    if (!WithLogin(CVideoWallDisplay::SetDisplayDivide, output, windowCount, channels))
+        return DivideResult::DeviceFailed;
+    SaveDivision(*data, mode, windowCount, channelCount);
+    return DivideResult::Done;
+}
+
+std::optional<DisplayCfgV41> CDisplayChanData::GetDisplayCfg(std::uint32_t output) const
+{
+    return WithLogin(CVideoWallDisplay::GetDisplayCfg, output);
+}
+
+std::optional<std::uint32_t> CDisplayChanData::GetDecChanOfWnd(std::uint32_t output, int subWnd) const
+{
+    return WithLogin(ReadChannel, output, subWnd);
+}
+
+std::optional<DecChanWorkStatus> CDisplayChanData::GetDecChanStatus(std::uint32_t output, int subWnd)
+{
+    const auto channel = Find(output, subWnd);
+    if (!channel)
+        return std::nullopt;
+    if (channel->GetNumber() == NoChannel)
+        return Fail(InvalidParameter);
+    return channel->GetStatus();
+}
+
+std::optional<DecChanWorkStatus> CDisplayChanData::GetDecChanWorkStatus(std::uint32_t output, int subWnd) const
+{
+    const auto channel = GetDecChanOfWnd(output, subWnd);
+    if (!channel)
+        return std::nullopt;
+    if (*channel == NoChannel || *channel > std::tuple_size_v<decltype(DecoderDevStatus::channels)>)
+        return Fail(InvalidParameter);
+
+    const auto device = WithLogin(CVideoWallDecoder::GetDecoderDevStatus);
+    if (!device)
+        return std::nullopt;
+    return DecChanWorkStatus{*channel, device->channels[*channel - 1]};
+}
+
+std::optional<bool> CDisplayChanData::IsAudioOpen(std::uint32_t output, int subWnd) const
+{
+    return WithLogin([&](LoginID login) {
+        return CheckSubWnd(subWnd) ? CVideoWallDisplay::IsWndAudioOn(login, output, subWnd) : std::nullopt;
+    });
+}
+
+bool CDisplayChanData::OpenAudio(std::uint32_t output, int subWnd, bool open) const
+{
+    return WithLogin(CVideoWallDisplay::SetWndAudio, output, subWnd, open);
+}
+
+bool CDisplayChanData::DisplayControl(std::uint32_t output, int subWnd, bool enlarge) const
+{
+    return WithLogin([&](LoginID login) {
+        return CheckSubWnd(subWnd) && CVideoWallDisplay::DisplayControl(login, output, subWnd, enlarge);
+    });
+}
+
+std::optional<VideoWallForSDK::EnlargeState> CDisplayChanData::GetEnlargeState(std::uint32_t output) const
+{
+    return WithLogin(CVideoWallDisplay::GetEnlargeState, output);
+}
+
+std::optional<DisplayPositionCfg> CDisplayChanData::GetDisplayPosition(std::uint32_t output) const
+{
+    return WithLogin(CVideoWallDisplay::GetDisplayPosition, output);
+}
+
+std::optional<DisplayPositionCfgEx> CDisplayChanData::GetDisplayPositionEx(std::uint32_t output) const
+{
+    return WithLogin(CVideoWallDisplay::GetDisplayPositionEx, output);
+}
+
+std::optional<DisplayPositionCfg>
+CDisplayChanData::GetDisplayPositionByIndex(const VideoWallForSDK::OutputIndex& index) const
+{
+    return WithLogin(CVideoWallDisplay::GetDisplayPositionByIndex, index);
+}
+
+bool CDisplayChanData::SetDisplayPosition(std::uint32_t output, const DisplayPositionCfg& position) const
+{
+    return WithLogin(CVideoWallDisplay::SetDisplayPosition, output, position);
+}
+
+bool CDisplayChanData::SetDisplayPositionEx(std::uint32_t output, const DisplayPositionCfgEx& position) const
+{
+    return WithLogin(CVideoWallDisplay::SetDisplayPositionEx, output, position);
+}
+
+bool CDisplayChanData::SetDisplayPositionByIndex(const VideoWallForSDK::OutputIndex& index,
+                                                 const DisplayPositionCfg& position) const
+{
+    return WithLogin(CVideoWallDisplay::SetDisplayPositionByIndex, index, position);
+}
+
+std::optional<std::vector<DisplayPositionCfg>> CDisplayChanData::GetAllDisplayPositions() const
+{
+    return WithLogin(CVideoWallDisplay::GetAllDisplayPositions);
+}
+
+std::optional<std::vector<DisplayPositionCfgEx>> CDisplayChanData::GetAllDisplayPositionsEx() const
+{
+    return WithLogin(CVideoWallDisplay::GetAllDisplayPositionsEx);
+}
+
+std::optional<CDecodeChannel> CDisplayChanData::Resolve(LoginID login, std::uint32_t output, int subWnd)
+{
+    const auto number = ReadChannel(login, output, subWnd);
+    return number ? std::optional(Channel(login, *number)) : std::nullopt;
+}
+
+}  // namespace Vorlane
