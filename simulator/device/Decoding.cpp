@@ -29,14 +29,17 @@ bool isPlayingBack(const Device& device, std::uint32_t channel)
     return std::ranges::count(device.state.playbacks | std::views::values, keyOf(device, channel), &Playback::channel);
 }
 
-/// Makes room for another source. The channel's settings stay.
-void clear(Channel& channel)
+/// Ends whatever the channel shows. Its settings stay.
+Channel& clear(Device& device, std::uint32_t number)
 {
-    channel = {.since = now(),
-               .audio = channel.audio,
-               .cfg = channel.cfg,
-               .logo = channel.logo,
-               .logoBytes = channel.logoBytes};
+    const ChannelKey key = keyOf(device, number);
+    interruptPlaybacks(device.state, [&](const ChannelKey& each) { return each == key; });
+    Channel& channel = device.state.channels[key];
+    return channel = {.since = now(),
+                      .audio = channel.audio,
+                      .cfg = channel.cfg,
+                      .logo = channel.logo,
+                      .logoBytes = channel.logoBytes};
 }
 
 Channel& cyclingChannel(Device& device, std::uint32_t channel)
@@ -83,15 +86,14 @@ void start(Device& device, std::uint32_t number, const DynamicDecodeSource& sour
 {
     const LoopEntry entry{.enabled = 1, .mode = source.mode, .stream = source.stream};
     Sources::requireDecodable(device, entry);
-    Channel& channel = channelOf(device, number);
-    clear(channel);
+    Channel& channel = clear(device, number);
     channel.source = entry;
     channel.decoding = true;
 }
 
 void stop(Device& device, std::uint32_t channel)
 {
-    clear(channelOf(device, channel));
+    clear(device, channel);
 }
 
 LoopDecChanInfo cycle(Device& device, std::uint32_t number)
@@ -112,10 +114,8 @@ void setCycle(Device& device, std::uint32_t number, const LoopDecChanInfo& info)
         if (entry.enabled)
             Sources::requireDecodable(device, entry);
     }
-    if (!cycle.empty()) {
-        clear(channel);
-        channel.decoding = true;
-    }
+    if (!cycle.empty())
+        clear(device, number).decoding = true;
     channel.cycling = !cycle.empty();
     channel.cycle = std::move(cycle);
     channel.dwellSeconds = info.dwellSeconds;

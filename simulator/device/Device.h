@@ -42,6 +42,15 @@ inline Moment now()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
+/// Takes their channels away from playbacks. These refuse further data, and can still be stopped.
+void interruptPlaybacks(DeviceState& state, const std::predicate<ChannelKey> auto& isAffected)
+{
+    for (auto& [handle, playback] : state.playbacks) {
+        if (isAffected(playback.channel))
+            playback.channel = {};
+    }
+}
+
 enum class Generation { Older, Newer };
 
 /// The functions of this folder are a device's firmware. They check before they change, and refuse by throwing.

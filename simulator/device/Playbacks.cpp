@@ -51,7 +51,6 @@ void start(Device& device, std::uint32_t channel, Handle handle)
 {
     require(device.abilities().playback || !device.hasWall(), Errors::NotSupported);
     const ChannelKey key = Decoding::keyOf(device, channel);
-    std::erase_if(device.state.playbacks, [&](const auto& entry) { return entry.second.channel == key; });
     Decoding::stop(device, channel);
     device.state.channels[key].decoding = true;
     device.state.playbacks[handle] = {.channel = key, .drainedAt = now()};

@@ -28,8 +28,7 @@ void call(DeviceState& state, std::uint32_t number)
     Layout layout = state.scenes[number].layout.value_or(Layout{.positions = state.positions});
     static_cast<Layout&>(state) = std::move(layout);
     state.currentScene = number;
-    for (auto& [handle, playback] : state.playbacks)
-        playback.channel = {};
+    interruptPlaybacks(state, [](const ChannelKey&) { return true; });
 }
 
 void carryOut(Device& device, std::uint32_t scene, SceneCommand command)

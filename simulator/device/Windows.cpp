@@ -23,10 +23,7 @@ void keepSubWindows(DeviceState& state, std::uint32_t number, std::uint32_t coun
 {
     const auto isGone = [&](const ChannelKey& key) { return key.number == number && key.subWindow > count; };
     std::erase_if(state.channels, [&](const auto& entry) { return isGone(entry.first); });
-    for (auto& [handle, playback] : state.playbacks) {
-        if (isGone(playback.channel))
-            playback.channel = {};
-    }
+    interruptPlaybacks(state, isGone);
 }
 
 void close(DeviceState& state, std::uint32_t number)
