@@ -12,7 +12,8 @@ Camera::Camera(const Device& device, const Simulator::CameraDescription& descrip
     , m_record{device.resource()}
 {
     m_record.id = m_record.channelID = description.id;
-    m_record.guid = device.guid() + "-camera-" + std::to_string(description.id);
+    m_record.guid =
+        device.guid() + (description.zeroChannel ? "-zero-" : "-camera-") + std::to_string(description.channel);
     m_record.name = description.name;
     m_record.groupID = group.id;
     m_record.groupName = group.name;

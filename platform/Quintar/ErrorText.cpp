@@ -1,5 +1,8 @@
 #include "Quintar/ErrorText.h"
 
+#include "Medora/Errors.h"
+#include "Ortelink/Errors.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -30,12 +33,19 @@ QString Errors::Sentence(ErrorCode error)
         {OutOfMemory, QT_TR_NOOP("Out of memory.")},
         {NotLoggedIn, QT_TR_NOOP("The device is not logged in.")},
         {DeviceExists, QT_TR_NOOP("The device has already been added.")},
-        {DeviceError(4), QT_TR_NOOP("The device has no such channel.")},
-        {DeviceError(7), QT_TR_NOOP("The device cannot be reached.")},
-        {DeviceError(17), QT_TR_NOOP("The device did not accept a parameter.")},
-        {DeviceError(23), QT_TR_NOOP("The device does not support this.")},
-        {DeviceError(28), QT_TR_NOOP("The device has no resources left.")},
-        {DeviceError(29), QT_TR_NOOP("The device refused the operation.")},
+        {DeviceError(Ortelink::Errors::WrongPassword), QT_TR_NOOP("The user name or the password is wrong.")},
+        {DeviceError(Ortelink::Errors::NotLoggedIn), QT_TR_NOOP("The device is not logged in.")},
+        {DeviceError(Ortelink::Errors::UnknownChannel), QT_TR_NOOP("The device has no such channel.")},
+        {DeviceError(Ortelink::Errors::ConnectFailed), QT_TR_NOOP("The device cannot be reached.")},
+        {DeviceError(Ortelink::Errors::NotPermitted), QT_TR_NOOP("The device does not permit this.")},
+        {DeviceError(Ortelink::Errors::BadParameter), QT_TR_NOOP("The device did not accept a parameter.")},
+        {DeviceError(Ortelink::Errors::NotSupported), QT_TR_NOOP("The device does not support this.")},
+        {DeviceError(Ortelink::Errors::Refused), QT_TR_NOOP("The device refused the operation.")},
+        {DeviceError(Ortelink::Errors::BadFile), QT_TR_NOOP("The device cannot use this file.")},
+        {DeviceError(Ortelink::Errors::NoResource), QT_TR_NOOP("The device has no resources left.")},
+        {Medora::NotPlaying, QT_TR_NOOP("Nothing is playing.")},
+        {Medora::CannotOpenFile, QT_TR_NOOP("The file cannot be opened.")},
+        {Medora::CannotWriteFile, QT_TR_NOOP("The file cannot be written.")},
     };
     const auto known = std::ranges::find(Table, error, &Known::error);
     return known != std::end(Table) ? tr(known->sentence) : SentenceOfKind(error.kind);
