@@ -2,6 +2,7 @@
 
 #include "Fundal/Log.h"
 #include "Quintar/PublicClientController.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/PluginContext.h"
 #include "Vorlane/TVWallAppUI.h"
 #include "Vorlane/controller/DBOperation/AbstractDBOperation.h"
@@ -76,6 +77,7 @@ bool CVorlane::Init()
 {
     if (!InitDatabase())
         return false;
+    CDisplayDevDataMgr::Instance()->Init();
     CTVWallMgr::Instance()->LoadWalls();
     m_pDBOperation = std::make_unique<CAbstractDBOperation>();
     return true;
@@ -85,6 +87,7 @@ void CVorlane::UnInit()
 {
     m_pDBOperation.reset();
     CTVWallMgr::Instance()->Clear();
+    CDisplayDevDataMgr::Instance()->Uninit();
 }
 
 zelvokorr::IAbstractDBOperation* CVorlane::GetDBOperation()
