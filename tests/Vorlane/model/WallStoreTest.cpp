@@ -1,0 +1,182 @@
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
+#include "Vorlane/controller/DBOperation/TVWallTable.h"
+#include "Vorlane/model/DestroyEntityTask.h"
+#include "Vorlane/model/TVWallMgr.h"
+#include "tests/support/Fixture.h"
+
+#include <thread>
+
+using namespace Vorlane;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class WallStore : public VorlaneTest {
+protected:
+    static CTVWallMgr& walls() { return *CTVWallMgr::Instance(); }
+
+    static int addWall(const std::string& name, QPoint origin = {})
+    {
+        return walls()
+            .CreateWall({.name = name, .row = 2, .column = 3, .wallStartDevX = origin.x(), .wallStartDevY = origin.y()})
+            ->GetID();
+    }
+
+    /// `operation` is SQL, such as "UPDATE ON TVWall".
+    static void refuse(const std::string& operation)
+    {
+        ASSERT_TRUE(CTVWallDBConn::Instance()->Execute("CREATE TEMP TRIGGER Refusal BEFORE " + operation +
+                                                       " BEGIN SELECT RAISE(ABORT, 'disk on fire'); END;"));
+    }
+};
+
+TEST_F(WallStore, WallsSurviveARestartWhateverTheirName)
+{
+    const TVWallInfo hostile{1, "x'); DROP TABLE TVWall;--", 2, 3, 4, 5, 600, 400, 19200,
+                             0, AspectMode::FullScreen,      -1};
+    ASSERT_TRUE(walls().CreateWall(hostile));
+    const int second = addWall("Hall");
+    EXPECT_TRUE(walls().GetWall(second)->ModifyWall("O'Brien", 4, 5, AspectMode::SixteenToNine));
+    EXPECT_TRUE(walls().GetWall(second)->SetWallSize(1004, 803));
+
+    restart();
+
+    EXPECT_EQ(walls().FindWallInfoByDeviceID(-1), hostile);
+    EXPECT_EQ(walls().GetWallIDByName("O'Brien"), second);
+    EXPECT_EQ(walls().GetWallIDByName("o'brien"), 0);
+    EXPECT_EQ(walls().GetWall(second)->GetUnitWidth(), 200);
+    EXPECT_EQ(walls().GetWall(second)->GetUnitHeight(), 200);
+}
+
+TEST_F(WallStore, OddRowsLoadSafely)
+{
+    InsertTVWall({.id = 1, .wallWidth = 800, .wallStartDevX = 1920, .wallStartDevY = -5});
+
+    restart();
+
+    EXPECT_EQ(walls().GetWall(1)->GetWallStartDev(), QPoint(19200, -5));
+    EXPECT_EQ(CTVWallDBConn::Instance()->Query("SELECT WallStartDevX FROM TVWall;").GetInt(0), 19200);
+    EXPECT_EQ(walls().GetWall(1)->GetUnitWidth(), 0);
+}
+
+TEST_F(WallStore, FourWallsShareTheDevicesQuadrants)
+{
+    EXPECT_EQ(walls().GetFreeWallOrigin(), QPoint(0, 0));
+    addWall("A", {0, 0});
+    addWall("B", {19200, 0});
+    addWall("C", {19200, 19200});
+    EXPECT_EQ(walls().GetFreeWallOrigin(), QPoint(0, 19200));
+
+    addWall("D");
+    EXPECT_EQ(walls().GetFreeWallOrigin(), std::nullopt);
+    EXPECT_FALSE(walls().CreateWall({.name = "E"}));
+    EXPECT_THAT(SelectAllTVWalls(), SizeIs(4));
+
+    EXPECT_TRUE(walls().DestroyWall(2));
+    EXPECT_FALSE(walls().DestroyWall(2));
+    EXPECT_EQ(addWall("E"), 5);
+}
+
+TEST_F(WallStore, ADestroyedWallLeavesNothingToItsSuccessor)
+{
+    const auto old = walls().GetWall(addWall("Old"));
+    AppendSingleMonitor({.tvWallID = old->GetID(), .outputGUID = "out"});
+
+    walls().DestroyWall(old->GetID());
+    ASSERT_EQ(addWall("New"), old->GetID());
+    EXPECT_FALSE(old->SetWallSize(1, 1));
+
+    EXPECT_THAT(SelectSingleMonitorsOfWall(old->GetID()), IsEmpty());
+    EXPECT_THAT(SelectAllTVWalls(), ElementsAre(Field(&TVWallInfo::name, "New")));
+}
+
+TEST_F(WallStore, AFailedWriteIsReportedAndLogged)
+{
+    const auto wall = walls().GetWall(addWall("Hall"));
+    refuse("UPDATE ON TVWall");
+
+    EXPECT_FALSE(wall->ModifyWall("Lobby", 1, 1, AspectMode::FullScreen));
+    EXPECT_FALSE(wall->SetWallSize(800, 600));
+    EXPECT_THAT(logText(), HasSubstr("disk on fire"));
+}
+
+TEST_F(WallStore, AWallThatCannotBeStoredIsNotCreated)
+{
+    refuse("INSERT ON TVWall");
+
+    EXPECT_FALSE(walls().CreateWall({.name = "Hall"}));
+    EXPECT_THAT(walls().GetAllWalls(), IsEmpty());
+}
+
+TEST_F(WallStore, ReplacingAWallsMonitorsIsAllOrNothing)
+{
+    InsertSingleMonitor({.id = 1, .tvWallID = 1, .pluginID = "old"});
+    InsertSingleMonitor({.id = 10, .tvWallID = 2});
+    const SingleMonitorInfo first{
+        11, 1, true, "o'ut", 1, DivideModeType::Nine, "it's", 2, 3, 4, VMAreaDevType::MatrixOutput, "d'ev"};
+    const SingleMonitorInfo second{.id = 12, .tvWallID = 1, .column = 1};
+
+    EXPECT_TRUE(ReplaceSingleMonitorsOfWall(1, {first, {.tvWallID = 1, .column = 1}}));
+    EXPECT_TRUE(ReplaceSingleMonitorsOfWall(1, {}));
+    refuse("INSERT ON SingleMonitor");
+    EXPECT_FALSE(ReplaceSingleMonitorsOfWall(1, {{.tvWallID = 1}}));
+
+    restart();
+    EXPECT_THAT(SelectSingleMonitorsOfWall(1), ElementsAre(first, second));
+    EXPECT_THAT(SelectSingleMonitorsOfWall(2), SizeIs(1));
+}
+
+TEST_F(WallStore, RoamWindowsAreKeptByDeviceAndScene)
+{
+    const DevCategoryAndID decoder{DeviceCategory::Decoder, "g'uid"};
+    const DevCategoryAndID matrix{DeviceCategory::Matrix, "g'uid"};
+    RoamWndLockMonitorInfo window{.sceneNo = 1, .roamWndNo = 0x81000002, .deviceGUID = decoder.id};
+    window.id = AppendRoamWndLockMonitor(window).value();
+    AppendRoamWndLockMonitor({.sceneNo = 2, .deviceGUID = decoder.id});
+    AppendRoamWndLockMonitor({.sceneNo = 1, .matrix = true, .deviceGUID = matrix.id});
+
+    window.locked = true;
+    UpdateRoamWndLockMonitor(window);
+    DeleteRoamWndLockMonitorsByDevice(matrix);
+    DeleteRoamWndLockMonitorsByScene(decoder, 2);
+
+    EXPECT_EQ(SelectRoamWndLockMonitor(decoder, 1, window.roamWndNo), window);
+    EXPECT_THAT(SelectRoamWndLockMonitorsByScene(decoder, 2), IsEmpty());
+    EXPECT_THAT(SelectRoamWndLockMonitorsByScene(matrix, 1), IsEmpty());
+    DeleteRoamWndLockMonitor(window.id);
+    EXPECT_EQ(GetMaxRoamWndLockMonitorID(), 0);
+}
+
+TEST_F(WallStore, ThreadsNeverTakeTheSameId)
+{
+    const auto appendTwenty = [] {
+        for (int row = 0; row < 20; ++row)
+            AppendSingleMonitor({.tvWallID = 1, .row = row});
+    };
+    {
+        const std::jthread first(appendTwenty), second(appendTwenty), third(appendTwenty);
+    }
+    EXPECT_THAT(SelectSingleMonitorsOfWall(1), SizeIs(60));
+}
+
+TEST(DestroyEntityTask, WaitsForTheLastOtherHolder)
+{
+    auto entity = Fundal::MakeRef<CEntity>(1);
+    CDestroyEntityTask task(entity);
+    EXPECT_FALSE(entity->IsValid());
+
+    task.Run();
+    EXPECT_TRUE(task.IsStillDelay());
+
+    entity = nullptr;
+    task.Run();
+    EXPECT_FALSE(task.IsStillDelay());
+}
+
+}  // namespace
