@@ -54,7 +54,6 @@ function(vorlane_library name kind folder)
     target_link_libraries(${name} PUBLIC Qt5::Widgets)
     target_precompile_headers(${name} REUSE_FROM Precompiled)
 
-    # Automoc does not run again for a new source, unless something that it depends on has changed too.
-    file(CONFIGURE OUTPUT ${name}.sources CONTENT "${sources}")
-    set_target_properties(${name} PROPERTIES AUTOGEN_TARGET_DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${name}.sources")
+    # Automoc does not notice a new source by itself.
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp")
 endfunction()
