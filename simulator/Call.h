@@ -13,13 +13,13 @@
 namespace Simulator {
 
 using Ortelink::Command;
+using Ortelink::LoginID;
 using Ortelink::NoLogin;
-using LoginId = Ortelink::LoginID;
 
 /// One call of a device SDK function, as the journal keeps it.
 struct Call {
     std::string function;
-    LoginId login = NoLogin;
+    LoginID login = NoLogin;
     std::optional<Command> command;
     std::uint32_t channel = 0;  ///< Or the first word of the condition.
     QByteArray block;           ///< What the device was sent, with every password turned into asterisks.

@@ -14,6 +14,7 @@ namespace Simulator {
 
 /// Milliseconds since the epoch.
 using Moment = std::int64_t;
+inline constexpr Moment MsPerSecond = 1000;
 
 /// A decoding channel of a plain decoder, or a sub-window of a roam window.
 struct ChannelKey {

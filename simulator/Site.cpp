@@ -75,7 +75,7 @@ std::optional<CameraDescription> Site::camera(int id) const
     return camera ? std::optional(*camera) : std::nullopt;
 }
 
-std::optional<CameraDescription> Site::camera(LoginId login, std::uint32_t channel) const
+std::optional<CameraDescription> Site::camera(LoginID login, std::uint32_t channel) const
 {
     const Locked network(m_pNetwork);
     const Device* device = network->findDevice(login);
@@ -86,7 +86,7 @@ std::optional<CameraDescription> Site::camera(LoginId login, std::uint32_t chann
     return std::nullopt;
 }
 
-LoginId Site::login(const std::string& name)
+LoginID Site::login(const std::string& name)
 {
     const Locked network(m_pNetwork);
     Device* device = network->findDevice(name);
@@ -104,7 +104,7 @@ void Site::logout(const std::string& name)
         network->logout(*device);
 }
 
-LoginId Site::loginOf(const std::string& name) const
+LoginID Site::loginOf(const std::string& name) const
 {
     const Locked network(m_pNetwork);
     const Device* device = network->findDevice(name);

@@ -31,12 +31,12 @@ public:
     /// A copy, with the devices that were added and their cameras.
     SiteDescription description() const;
     std::optional<CameraDescription> camera(int id) const;
-    std::optional<CameraDescription> camera(LoginId login, std::uint32_t channel) const;
+    std::optional<CameraDescription> camera(LoginID login, std::uint32_t channel) const;
 
     /// NoLogin for a device that is unknown or offline. A device that is logged in keeps its handle.
-    LoginId login(const std::string& device);
+    LoginID login(const std::string& device);
     void logout(const std::string& device);
-    LoginId loginOf(const std::string& device) const;
+    LoginID loginOf(const std::string& device) const;
 
     /// Adds a device (see describeDevice) with that many cameras. Its password is never stored. False when a device
     /// already has its address and port.

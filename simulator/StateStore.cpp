@@ -1,7 +1,7 @@
 #include "simulator/StateStore.h"
 
+#include "Fundal/StopToken.h"
 #include "simulator/Archive.h"
-#include "simulator/Sleep.h"
 #include "simulator/device/Factory.h"
 #include "simulator/device/Sources.h"
 
@@ -166,7 +166,7 @@ void StateStore::loadState(Device& device)
 
 void StateStore::saveRegularly(std::stop_token stop)
 {
-    while (sleepFor(SaveInterval, stop))
+    while (Fundal::SleepUnlessStopped(stop, SaveInterval))
         save();
 }
 

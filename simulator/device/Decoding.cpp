@@ -1,5 +1,6 @@
 #include "simulator/device/Decoding.h"
 
+#include "Ortelink/CameraStream.h"
 #include "simulator/CameraPicture.h"
 #include "simulator/device/Sources.h"
 #include "simulator/device/Windows.h"
@@ -15,9 +16,8 @@ constexpr std::uint32_t ByteMask = 0xFF;
 constexpr auto PlayingBack = static_cast<DecodeState>(2);
 constexpr std::uint8_t MotionJpeg = 6;
 constexpr std::uint8_t RtpPackets = 9;
-constexpr std::uint8_t FrameRate = 25;
+constexpr std::uint8_t FrameRate = std::chrono::seconds(1) / FrameInterval;
 constexpr std::uint8_t CpuLoad = 12;
-constexpr Moment MsPerSecond = 1000;
 
 Moment runningMs(const Channel& channel)
 {

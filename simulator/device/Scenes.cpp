@@ -3,8 +3,6 @@
 namespace Simulator::Scenes {
 namespace {
 
-constexpr Moment MsPerSecond = 1000;
-
 std::uint32_t numberOf(const Device& device, std::uint32_t number)
 {
     return slotOf(number, device.abilities().scenes);

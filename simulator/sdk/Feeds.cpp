@@ -1,6 +1,6 @@
 #include "simulator/sdk/Feeds.h"
 
-#include "simulator/Sleep.h"
+#include "Fundal/StopToken.h"
 
 namespace Simulator::Feeds {
 namespace {
@@ -25,7 +25,7 @@ void start(Exchange& exchange, Handle handle, std::chrono::milliseconds interval
     Network& network = exchange.network;
     network.feeds[handle] = std::jthread(
         [&network, login = exchange.device().login, interval, round = std::move(round)](std::stop_token stop) {
-            while (sleepFor(interval, stop)) {
+            while (Fundal::SleepUnlessStopped(stop, interval)) {
                 if (const Delivery deliver = prepare(network, login, round))
                     deliver();
             }

@@ -290,6 +290,31 @@ TEST_F(SimulatedSite, ACalledPlanRunsUpToItsFirstStay)
     EXPECT_EQ(site().state("Controller").currentScene, 3U);
 }
 
+TEST_F(SimulatedSite, AThermalCameraKeepsReportingItsRules)
+{
+    const std::uint32_t channel = site().description().findCamera("Thermal")->channel;
+    const auto download = [&](std::uint32_t from, std::atomic<int>& lastRule) {
+        const RecordCallback note = [](std::uint32_t, InBytes bytes, void* user) {
+            const auto* record = reinterpret_cast<const NET_SDK_MANUAL_THERMOMETRY*>(bytes.data());
+            if (record->position == LastThermometryRecord)
+                *static_cast<std::atomic<int>*>(user) = record->rule.ruleID;
+        };
+        return NET_DVR_StartRemoteConfig(login("Recorder"), Command::GetThermometryRules,
+                                         BytesOf(ThermometryCond{.channel = from}), note, &lastRule);
+    };
+    std::atomic<int> lastRule = -1;
+    EXPECT_EQ(download(1, lastRule), NoHandle);
+    const Handle handle = download(channel, lastRule);
+
+    EXPECT_TRUE(NET_DVR_SetSTDConfig(login("Recorder"), Command::SetThermometryRule, BytesOf(channel),
+                                     BytesOf(NET_SDK_MANUAL_THERMOMETRY{.rule = {.added = 1}})));
+    EXPECT_TRUE(waitUntil([&] { return lastRule == 1; }));
+    EXPECT_TRUE(NET_DVR_STDControl(login("Recorder"), Command::DeleteThermometryRule,
+                                   BytesOf(ThermometryCond{.channel = channel, .ruleID = 1})));
+    EXPECT_TRUE(waitUntil([&] { return lastRule == 0; }));
+    EXPECT_TRUE(NET_DVR_StopRemoteConfig(handle));
+}
+
 TEST_F(SimulatedSite, ReportsItsAbilities)
 {
     using Tarvex::Range;
