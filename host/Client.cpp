@@ -1,5 +1,6 @@
 #include "host/Client.h"
 
+#include "Livora/Storage.h"
 #include "Quintar/ErrorText.h"
 #include "Quintar/PublicClientController.h"
 #include "host/AlarmSources.h"
@@ -146,6 +147,8 @@ Client::Client(Simulator::SiteDescription description)
     // The first observer must not hear of what was there before it.
     d->context.notifier.flush();
     Quintar::CPublicClientController::Instance()->Attach(this);
+    Livora::CStorage::Instance()->config = configService();
+    Livora::CStorage::Instance()->files = localFileService();
 }
 
 Client::~Client() = default;

@@ -116,6 +116,8 @@ struct DeviceState : Layout {
     bool screensOpen = true;
     std::optional<Ortelink::ScreenControlParam> lastScreenControl;
     std::optional<RunningPlan> runningPlan;
+    std::string streamCheckSalt;
+    std::string streamCheckDigest;
     std::map<int, PtzState> ptz;  ///< By camera id.
     std::map<Ortelink::Handle, Playback> playbacks;
     std::map<Ortelink::Handle, Upload> uploads;

@@ -66,9 +66,10 @@ void control(Device& device, std::uint32_t channel, PassiveControl control)
 
     switch (control) {
     case PassiveControl::Begin:
+        playback.speed = 1;
+        [[fallthrough]];
     case PassiveControl::Resume:
         playback.paused = false;
-        playback.speed = 1;
         return;
     case PassiveControl::Faster:
     case PassiveControl::Slower:
@@ -77,6 +78,7 @@ void control(Device& device, std::uint32_t channel, PassiveControl control)
             std::clamp(playback.speed * (control == PassiveControl::Faster ? 2 : 0.5), 1 / MaxSpeed, MaxSpeed);
         return;
     case PassiveControl::SingleFrame:
+        playback.speed = 1;
         play(playback, static_cast<double>(playback.frameMs));
         [[fallthrough]];
     case PassiveControl::Pause:

@@ -12,6 +12,7 @@ namespace {
 
 constexpr auto FeedInterval = 200ms;
 constexpr std::uint32_t PlainData = 0;
+constexpr int HugePictureBytes = 1 << 20;
 
 /// A window that shows nothing is black.
 QByteArray pictureOf(const std::string& source)
@@ -35,8 +36,10 @@ std::string sourceShownIn(const Exchange& exchange, std::uint32_t window)
 Feeds::Round pictureRound(std::uint32_t window, Handle handle, PictureCallback callback, void* user)
 {
     return [=](Exchange& exchange) {
+        const bool garbled = exchange.is(Hostility::RandomBytes);
+        const int padding = exchange.is(Hostility::HugeCounts) ? HugePictureBytes : 0;
         return [=, source = sourceShownIn(exchange, window)] {
-            const QByteArray jpeg = pictureOf(source);
+            const QByteArray jpeg = (garbled ? "no picture" : pictureOf(source)) + QByteArray(padding, '\0');
             callback(handle, PlainData, std::as_bytes(std::span(jpeg.constData(), jpeg.size())), user);
         };
     };
