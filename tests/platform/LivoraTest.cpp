@@ -1,6 +1,7 @@
 #include "Livora/PreviewICamera.h"
 #include "Livora/PreviewStreamCycle.h"
 #include "Medora/PlayLocalFile.h"
+#include "Vistrel/FullScreenWidget.h"
 #include "tests/support/MediaFixture.h"
 
 #include <QFileInfo>
@@ -65,6 +66,23 @@ TEST_F(LivePreview, MovesInItsWindowUntilStopped)
 
     EXPECT_EQ(lookAt(*window), idle);
     EXPECT_TRUE(reported(PreviewState::Stopped));
+}
+
+TEST_F(LivePreview, WindowHandleOutlastsFullScreen)
+{
+    auto* container = new Vistrel::CFullScreenWidget(&*window);
+    auto* display = new QWidget(container);
+    display->resize(80, 45);
+    const WId handle = display->winId();
+    const QImage idle = lookAt(*display);
+    window->show();
+    preview->SetParam(camera("Gate"));
+
+    for (const bool fullScreen : {true, false}) {
+        fullScreen ? container->EnterFullScreen() : container->ExitFullScreen();
+        ASSERT_TRUE(preview->StartPreview(handle, StreamType::Main));
+        EXPECT_NE(lookAt(*display), idle) << fullScreen;
+    }
 }
 
 TEST_F(LivePreview, ReconnectsALostStreamButDoesNotStartOne)
