@@ -70,6 +70,8 @@ protected:
                 Qt::MouseButtons buttons = Qt::LeftButton);
     void release(QWidget* widget, QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                  Qt::MouseButton button = Qt::LeftButton);
+    /// A release lets what it caused be posted and delivered.
+    void click(QWidget* widget, QPoint point);
     void doubleClick(QWidget* widget, QPoint point);
     /// Press, a few moves and release, from a point of the widget by an offset.
     void dragBy(QWidget* widget, QPoint from, QPoint offset, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

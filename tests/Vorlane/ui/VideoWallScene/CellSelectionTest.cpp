@@ -48,13 +48,12 @@ TEST_F(Joining, SpliceJoinsTheBandedCellsIntoOneScreenOfTheirDecoder)
     bandOverCells({0, 0}, {1, 1});
     ASSERT_TRUE(joinButton()->isVisible());
     EXPECT_EQ(joinButton()->toolTip(), "Splice");
-    EXPECT_EQ(joinButton()->geometry().bottomRight(), cell(1, 1)->geometry().bottomRight() - QPoint(24, 24) +
-                                                          QPoint(23, 23));
+    EXPECT_EQ(joinButton()->geometry(), QRect(cell(1, 1)->geometry().bottomRight() - QPoint(24, 24), QSize(24, 24)));
     EXPECT_THAT(selection(), SizeIs(4));
 
-    press(joinButton(), {5, 5});
-    release(joinButton(), {5, 5});
+    click(joinButton(), {5, 5});
 
+    EXPECT_THAT(messages(), IsEmpty());
     const auto sent = site().calls(Command::SetBigScreen);
     ASSERT_THAT(sent, SizeIs(1));
     EXPECT_EQ(sent[0].at<std::uint8_t>(5), 2);  // rows
