@@ -1,0 +1,49 @@
+#include "Vorlane/ui/VideoWallScene/VideoMonitorNormal.h"
+
+namespace Vorlane {
+
+CVideoMonitorNormal::CVideoMonitorNormal(const VideoMonitorID& id, const VideoMonitorCreateParam& param)
+    : CVideoMonitorBase(id, param)
+{
+    connect(this, &CVideoMonitorBase::SignalVMDevTypeChanged, this, &CVideoMonitorNormal::OnSignalVMDevTypeChanged);
+}
+
+void CVideoMonitorNormal::SetOperateMode(bool bOperate)
+{
+    UpdateMenuActions(bOperate);
+    CVideoMonitorBase::SetOperateMode(bOperate);
+}
+
+void CVideoMonitorNormal::OnSignalVMDevTypeChanged(VMAreaDevType::Type)
+{
+    UpdateMenuActions(IsOperateMode());
+}
+
+void CVideoMonitorNormal::UpdateMenuActions(bool bOperate)
+{
+    using Menu = CVideoMonitorMenuMgr;
+    GetMenuMgr()->ShowActions({});
+    if (!GetMonitorState() || GetAreaDevType() == VMAreaDevType::None)
+        return;
+    if (!bOperate) {
+        GetMenuMgr()->ShowActions({Menu::OutputConfig});
+        return;
+    }
+    // Only outputs that decode in their own windows have a menu; the others show video in roam windows over them.
+    if (GetAreaDevType() != VMAreaDevType::DecoderOutput && GetAreaDevType() != VMAreaDevType::BigScreenOutput)
+        return;
+    GetMenuMgr()->ShowActions({Menu::StartDecode, Menu::StartCycling, Menu::Refresh, Menu::OpenSound, Menu::FullWindow,
+                               Menu::DecodeCameraState, Menu::UploadLogo, Menu::ShowLogo, Menu::SetAlarmWindow,
+                               Menu::GotoPlayback});
+    emit SignalVMMenuNeedUpdate(GetVideoMonitorID(), 0);
+}
+
+int CVideoMonitorNormal::GetDivideModeForLayout() const
+{
+    const auto state = GetMonitorState();
+    return state ? state->normal.division : DivideModeType::One;
+}
+
+}  // namespace Vorlane
+
+#include "moc_VideoMonitorNormal.cpp"
