@@ -3,8 +3,10 @@
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/support/WallFixture.h"
 
+#include <QSignalSpy>
 #include <gmock/gmock.h>
 
 using namespace Vorlane;
@@ -57,6 +59,119 @@ TEST_F(RoamWindows, ADragWritesTheWindowOnceWhenTheMouseIsReleased)
     EXPECT_THAT(site().calls(Command::SetWallWindowEx), SizeIs(1)) << site().journal().size();
     EXPECT_NE(heldRect(window), before);
     EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(RoamWindows, WithoutTheRightToOperateTheWallNothingIsWritten)
+{
+    CVideoMonitorBase* window =
+        openRoamWindow(0, 1, QRect(cell(0, 1)->geometry().topLeft() + QPoint(30, 30), QSize(90, 60)));
+    ASSERT_TRUE(window);
+    const QRect before = window->geometry();
+    client().deny(Quintar::Right::OperateWall);
+    site().clearJournal();
+
+    dragBy(window, window->rect().center(), {40, 0});
+    doubleClick(window, window->rect().center());
+
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_THAT(site().calls(Command::SetWallWindowEx), IsEmpty());
+}
+
+TEST_F(RoamWindows, ARefusedMoveLeavesTheWindowWhereItWas)
+{
+    CVideoMonitorBase* window =
+        openRoamWindow(0, 1, QRect(cell(0, 1)->geometry().topLeft() + QPoint(30, 30), QSize(90, 60)));
+    ASSERT_TRUE(window);
+    const QRect before = window->geometry();
+    site().refuse(Command::SetWallWindowEx);
+
+    dragBy(window, window->rect().center(), {40, 0});
+
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to move the roaming window."));
+    EXPECT_GT(lastMessage().size(), QString("Failed to move the roaming window.").size());
+}
+
+TEST_F(RoamWindows, APressWithControlHeldStartsNoDrag)
+{
+    CVideoMonitorBase* window =
+        openRoamWindow(0, 1, QRect(cell(0, 1)->geometry().topLeft() + QPoint(30, 30), QSize(90, 60)));
+    ASSERT_TRUE(window);
+    const QRect before = window->geometry();
+    site().clearJournal();
+
+    dragBy(window, window->rect().center(), {40, 0}, Qt::ControlModifier);
+
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_THAT(site().calls(Command::SetWallWindowEx), IsEmpty());
+}
+
+TEST_F(RoamWindows, AWindowHeldAtTheEdgeFollowsTheMouseBackAtOnce)
+{
+    const QRect last = cell(0, 3)->geometry();
+    CVideoMonitorBase* window = openRoamWindow(0, 3, QRect(last.topLeft() + QPoint(40, 40), QSize(100, 60)));
+    ASSERT_TRUE(window);
+    const int edge = canvas().width() - window->width();
+    const QPoint grip = window->rect().center();
+    const QPoint start = window->mapTo(&canvas(), grip);
+
+    press(window, grip);
+    moveTo(&canvas(), start + QPoint(last.right() - start.x() + 50, 0));
+    ASSERT_EQ(window->x(), edge);
+    moveTo(&canvas(), start + QPoint(last.right() - start.x() + 30, 0));
+
+    EXPECT_EQ(window->x(), edge - 20);
+    release(&canvas(), start + QPoint(last.right() - start.x() + 30, 0));
+}
+
+TEST_F(RoamWindows, TakingAWindowOnAgainPlacesItWithoutWiringItTwice)
+{
+    CVideoMonitorBase* window =
+        openRoamWindow(0, 1, QRect(cell(0, 1)->geometry().topLeft() + QPoint(30, 30), QSize(90, 60)));
+    ASSERT_TRUE(window);
+    const QRect placed = window->geometry();
+    window->move(0, 0);
+    const QSignalSpy refreshes(CVideoWallCenter::Instance(), &CVideoWallCenter::SignalUpdateCurMonitorMainFrameState);
+
+    ASSERT_EQ(canvas().LoadRoamWindows(*stateOf(window), window->GetVideoMonitorID()).get(), window);
+    EXPECT_EQ(window->geometry(), placed);
+    click(window, window->rect().center());
+
+    // A second wiring would hand the click over twice, and the second would find the window selected already.
+    ASSERT_THAT(refreshes, SizeIs(1));
+    EXPECT_EQ(refreshes[0][0].toUInt(), 65535u);
+}
+
+/// Roam windows of a decoder of the older wall commands, which numbers its windows from 1.
+class OlderRoamWindows : public WallTest {};
+
+TEST_F(OlderRoamWindows, TheSelectionKeysStepThroughTheDevicesWindowsAndWrapAround)
+{
+    bindCell(0, 0, "OldWall", 1);
+    std::vector<VideoMonitorID> opened;
+    for (int i = 0; i < 7; ++i) {
+        CVideoMonitorBase* window = openRoamWindow(0, 0);
+        ASSERT_TRUE(window);
+        opened.push_back(window->GetVideoMonitorID());
+    }
+    for (const int closed : {1, 3, 4, 6})
+        ASSERT_TRUE(CVideoWallCenter::Instance()->CloseMonitor(opened[static_cast<std::size_t>(closed - 1)]));
+    const auto windowOf = [&](VideoMonitorID id) { return id.IsValid() ? int(stateOf(id)->roam.windowNo) : 0; };
+    const DevCategoryAndID device = keyOf("OldWall");
+    using Mode = CVideoMonitorFrame::SelectWndMode;
+
+    const struct {
+        Mode mode;
+        int index;
+        int window;
+    } cases[] = {
+        {Mode::PreviousWindow, 5, 2}, {Mode::PreviousWindow, 2, 7}, {Mode::NextWindow, 7, 2},
+        {Mode::NextWindow, 3, 5},     {Mode::WindowByIndex, 4, 5},  {Mode::WindowByIndex, 5, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(windowOf(canvas().LocateRoamVMByIndex(device, c.mode, c.index)), c.window)
+            << int(c.mode) << " from " << c.index;
+    EXPECT_FALSE(canvas().LocateRoamVMByIndex(keyOf("NewWall"), Mode::NextWindow, 1).IsValid());
 }
 
 }  // namespace
