@@ -1,5 +1,6 @@
 #include "Ortelink/Command.h"
 #include "Quintar/Rights.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
@@ -172,6 +173,82 @@ TEST_F(OlderRoamWindows, TheSelectionKeysStepThroughTheDevicesWindowsAndWrapArou
         EXPECT_EQ(windowOf(canvas().LocateRoamVMByIndex(device, c.mode, c.index)), c.window)
             << int(c.mode) << " from " << c.index;
     EXPECT_FALSE(canvas().LocateRoamVMByIndex(keyOf("NewWall"), Mode::NextWindow, 1).IsValid());
+}
+
+/// A roam window of a matrix, which shows only outputs of the matrix that can show its source.
+class MatrixRoamWindow : public WallTest {
+protected:
+    void SetUp() override
+    {
+        WallTest::SetUp();
+        admit("Matrix");
+        bindCell(0, 0, "Matrix", 1);  // HDMI
+        bindCell(0, 1, "Matrix", 2);  // HDMI
+        bindCell(0, 2, "Matrix", 5);  // DVI
+        bindCell(1, 0, "Plain", 1);
+        m_pWindow = openRoamWindow(0, 0, QRect(cell(0, 0)->geometry().topLeft() + QPoint(30, 30), QSize(90, 60)));
+        ASSERT_TRUE(m_pWindow);
+        site().clearJournal();
+    }
+
+    /// Drags the window by its middle so that its top left corner lands at the point of the canvas.
+    void dragTo(QPoint topLeft) { dragBy(m_pWindow, m_pWindow->rect().center(), topLeft - m_pWindow->pos()); }
+
+    CVideoMonitorBase* m_pWindow = nullptr;
+};
+
+TEST_F(MatrixRoamWindow, StaysOnlyOverOutputsOfItsMatrixThatShowItsSource)
+{
+    const struct {
+        const char* over;
+        QPoint cell;
+        bool stays;
+        QString message;
+    } cases[] = {
+        {"another HDMI output", {0, 1}, true, {}},
+        {"a DVI output", {0, 2}, true, {}},
+        {"an output of another device", {1, 0}, false, "The outputs covered are belong to different devices."},
+    };
+    for (const auto& c : cases) {
+        clearMessages();
+        site().clearJournal();
+        const QRect before = m_pWindow->geometry();
+
+        dragTo(cell(c.cell.x(), c.cell.y())->geometry().topLeft() + QPoint(30, 30));
+
+        EXPECT_EQ(m_pWindow->geometry() != before, c.stays) << c.over;
+        EXPECT_EQ(site().calls(Command::SetWallWindow).size(), c.stays ? 1u : 0u) << c.over;
+        EXPECT_EQ(lastMessage(), c.message) << c.over;
+    }
+}
+
+TEST_F(RoamWindows, APictureOverSelectedCellsCoversTheirBlockOnTheDeviceWall)
+{
+    for (const QPoint position : {QPoint(1, 2), QPoint(1, 3), QPoint(2, 2), QPoint(2, 3)})
+        bindCell(position.x(), position.y(), "NewWall", 5 + position.x() * 4 + position.y());
+    bindCell(3, 0, "Plain", 3);  // BNC
+    bindCell(3, 1, "Plain", 4);  // BNC
+    const DevCategoryAndID wall = keyOf("NewWall");
+    const auto unit =
+        CResourceMgr::Instance()->GetResource(wall)->GetUnitScreenSize().value_or(Tarvex::ScreenSize{128, 128});
+    const auto ids = [&](std::initializer_list<QPoint> positions) {
+        std::vector<VideoMonitorID> found;
+        for (const QPoint position : positions)
+            found.push_back(cell(position.x(), position.y())->GetVideoMonitorID());
+        return found;
+    };
+
+    const auto rect =
+        canvas().GetBackgroundRectOfSelection(wall.category, wall.id, ids({{1, 2}, {1, 3}, {2, 2}, {2, 3}}));
+
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(*rect, (Ortelink::tagNET_DVR_RECTCFG_EX{2 * unit.width, unit.height, 2 * unit.width, 2 * unit.height}));
+    EXPECT_FALSE(canvas().GetBackgroundRectOfSelection(wall.category, wall.id, ids({{1, 2}, {3, 0}})));
+    EXPECT_EQ(lastMessage(),
+              "Please ensure the device that the outputs selected and the picture dragged are the same.");
+    const DevCategoryAndID plain = keyOf("Plain");
+    EXPECT_FALSE(canvas().GetBackgroundRectOfSelection(plain.category, plain.id, ids({{3, 0}, {3, 1}})));
+    EXPECT_EQ(lastMessage(), "BNC do not support background.");
 }
 
 }  // namespace
