@@ -1,5 +1,7 @@
 #include "Ortelink/Command.h"
 #include "Quintar/Rights.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
@@ -249,6 +251,59 @@ TEST_F(RoamWindows, APictureOverSelectedCellsCoversTheirBlockOnTheDeviceWall)
     const DevCategoryAndID plain = keyOf("Plain");
     EXPECT_FALSE(canvas().GetBackgroundRectOfSelection(plain.category, plain.id, ids({{3, 0}, {3, 1}})));
     EXPECT_EQ(lastMessage(), "BNC do not support background.");
+}
+
+/// The scrolling text of a decoder that drives a wall, placed as a login of the device places it.
+class VirtualLEDWindow : public WallTest {
+protected:
+    void SetUp() override
+    {
+        WallTest::SetUp();
+        bindCell(0, 0, "OldWall", 1);
+        const auto opened = CVideoWallCenter::Instance()->OpenVirtualLEDWindow(1, cell(0, 0)->GetVideoMonitorID(), {},
+                                                                               QRect(QPoint(30, 30), QSize(160, 40)));
+        ASSERT_TRUE(opened);
+        const MonitorStateStruct state = *stateOf(opened.get());
+        CVideoWallCenter::Instance()->RemoveMonitor(opened->GetVideoMonitorID());
+        ASSERT_TRUE(
+            CDisplayDevDataMgr::Instance()->GetDisplayDevData(state.device)->GetVirtualLEDData().RefreshVirtualLED());
+        m_pWindow = canvas().CreateVirtualLEDWindow(state).get();
+        ASSERT_TRUE(m_pWindow);
+        settle();
+        site().clearJournal();
+    }
+
+    std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> heldRect()
+    {
+        const auto leds = site().state("OldWall").virtualLeds;
+        return leds.empty() ? std::nullopt : std::optional(leds.begin()->second.rect);
+    }
+
+    CVideoMonitorBase* m_pWindow = nullptr;
+};
+
+TEST_F(VirtualLEDWindow, IsWrittenBehindTheProgressDialogWhenTheMouseIsReleased)
+{
+    const auto before = heldRect();
+    ASSERT_TRUE(before);
+
+    dragBy(m_pWindow, m_pWindow->rect().center(), {60, 100});
+
+    EXPECT_NE(heldRect(), before);
+    EXPECT_THAT(site().calls(Command::SetVirtualLED), SizeIs(1));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(VirtualLEDWindow, ARefusedWriteTakesTheWindowBackAndSaysWhy)
+{
+    const QRect before = m_pWindow->geometry();
+    site().refuse(Command::SetVirtualLED);
+
+    dragBy(m_pWindow, m_pWindow->rect().center(), {60, 100});
+
+    EXPECT_EQ(m_pWindow->geometry(), before);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to move the virtual led window."));
+    EXPECT_GT(lastMessage().size(), QString("Failed to move the virtual led window.").size());
 }
 
 }  // namespace
