@@ -1,5 +1,6 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/model/AlarmWndMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
 #include "tests/Vorlane/ui/VideoWallScene/CentreTest.h"
 
 #include <QRect>
@@ -103,6 +104,25 @@ TEST_F(CentreWindows, WallWithoutAFreeWindowNumberOpensNothing)
     EXPECT_EQ(opened.error, OpenWindowError::NoFreeWindowNo);
     EXPECT_THAT(site().calls(Command::SetWallWindow), IsEmpty());
     EXPECT_THAT(monitorsOf("OldWall", VideoMonitorType::Roam), SizeIs(8));
+}
+
+TEST_F(CentreWindows, MatrixWindowShowsWhatTheOutputBeneathItCarries)
+{
+    admit("Matrix");
+    const auto outputs = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(keyOf("Matrix").id);
+    const auto dvi =
+        std::ranges::find(outputs, zelvokorr::Device::OutputType::DVI, &zelvokorr::DecodeOutputStruct::outputType);
+    ASSERT_NE(dvi, outputs.end());
+    bind(wallID(), 0, 1, "Matrix", dvi->outputNo);
+
+    const auto opened = openRoamWindow("Matrix");
+
+    auto* roam = dynamic_cast<CVideoMonitorRoam*>(opened.monitor.get());
+    ASSERT_TRUE(roam);
+    EXPECT_EQ(roam->GetSourceType(), CVideoMonitorRoam::DviSource);
+    EXPECT_TRUE(roam->IsMovable());
+    EXPECT_EQ(held("Matrix").windows.begin()->second.display.subWindowCount, 1);
+    EXPECT_EQ(lockRows("Matrix").at(0).matrix, true);
 }
 
 TEST_F(CentreWindows, MatrixWindowWhoseDivisionIsRefusedIsClosedAgain)
