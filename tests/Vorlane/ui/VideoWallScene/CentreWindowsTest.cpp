@@ -170,11 +170,16 @@ TEST_F(CentreWindows, ClosingARoamWindowTakesItFromDeviceCanvasAndScene)
         ASSERT_TRUE(opened.monitor);
         const VideoMonitorID roam = opened.monitor->GetVideoMonitorID();
         Quintar::CPublicClientController::Instance()->GetOperationLog().ClearRecords();
+        CAlarmWndMgr::Instance()->EnsureSceneAlarmWnd(SceneNo);
+        CAlarmWndMgr::Instance()->SetAlarmWnd(roam, 0, true);
+        ASSERT_TRUE(CAlarmWndMgr::Instance()->IsAlarmWnd(roam, 0));
         if (refused)
             site().refuse(Command::SetWallWindow);
 
         EXPECT_EQ(centre().CloseMonitor(roam), !refused);
         site().behave();
+        // A window that stays keeps its alarm mark.
+        EXPECT_EQ(CAlarmWndMgr::Instance()->IsAlarmWnd(roam, 0), refused);
 
         EXPECT_EQ(widgets().GetVideoMonitor(roam) != nullptr, refused);
         EXPECT_EQ(monitors().GetMonitorData(roam) != nullptr, refused);
