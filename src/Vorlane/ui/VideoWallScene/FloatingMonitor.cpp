@@ -2,6 +2,7 @@
 
 #include "Vorlane/model/TVWall.h"
 #include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 
 #include <QMouseEvent>
 
@@ -101,8 +102,8 @@ QPoint CFloatingMonitor::AdjustResizeOffset(QPoint offset, int zone)
     result.setX(LimitResize(offset.x(), result.x(), MonitorHitZone::MovesLeftEdge(zone), rect.left(), rect.width(),
                             wall->GetWallWidth(), minimum.width()));
     if (offset.y() != 0 || KeepsMinimumHeightWithoutVerticalMove())
-        result.setY(LimitResize(offset.y(), result.y(), MonitorHitZone::MovesTopEdge(zone), rect.top(),
-                                rect.height(), wall->GetWallHeight(), minimum.height()));
+        result.setY(LimitResize(offset.y(), result.y(), MonitorHitZone::MovesTopEdge(zone), rect.top(), rect.height(),
+                                wall->GetWallHeight(), minimum.height()));
     return result;
 }
 
@@ -172,8 +173,8 @@ int CFloatingMonitor::ZoneAt(const QPoint& point, const QSize& size, ZoneSet set
     for (const Region& region : set == ZoneSet::SidesOnly ? sides : full)
         if (region.rect.contains(point))
             return region.zone;
-    if (set == ZoneSet::FullWithToolBar && QRect(Border, h - ToolBarBandHeight, w - 2 * Border, ToolBarBandHeight)
-                                               .contains(point))
+    if (set == ZoneSet::FullWithToolBar &&
+        QRect(Border, h - ToolBarBandHeight, w - 2 * Border, ToolBarBandHeight).contains(point))
         return ToolBarBand;
     return Inside;
 }
@@ -206,7 +207,14 @@ Fundal::CRefPtr<CTVWall> CFloatingMonitor::GetWall() const
     return state ? CTVWallMgr::Instance()->GetWall(state->wallID) : nullptr;
 }
 
-void CFloatingMonitor::SetupConverter() {}
+void CFloatingMonitor::SetupConverter()
+{
+    const auto state = GetMonitorState();
+    if (!state)
+        return;
+    if (auto converter = CVideoWallCenter::SetupWallConverter(state->device, state->wallID))
+        m_converter = *converter;
+}
 
 }  // namespace Vorlane
 
