@@ -3,6 +3,10 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/Dialogs/BackGroundShow.h"
+#include "Vorlane/ui/Dialogs/TVWallDecOut.h"
+#include "Vorlane/ui/Dialogs/UpdateLogo.h"
+#include "Vorlane/ui/Dialogs/UpdateLogoEx.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
@@ -10,7 +14,14 @@
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/support/WallFixture.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using namespace Vorlane;
 using Action = CVideoMonitorMenuMgr::MenuActionType;
@@ -66,6 +77,24 @@ protected:
         ASSERT_NE(action, nullptr);
         action->trigger();
         settle();
+    }
+
+    /// Handles the next dialog of that class, which is then closed unless the handler closed it.
+    template <class Dialog>
+    void whenDialogOpens(std::function<void(Dialog&)> handle)
+    {
+        auto* timer = new QTimer(&canvas());
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, handle] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            handle(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        timer->start(5);
     }
 
     std::uint32_t outputNoOf(const CVideoMonitorBase* monitor)
@@ -225,4 +254,72 @@ TEST_F(MenuActions, StoppingAndResumingDecodingReachesTheDevice)
     choose(monitor, 0, Action::StartDecode);
     EXPECT_TRUE(decoding());
     EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(MenuActions, OutputConfigOfAJoinedScreenOpensItsFirstScreensOutput)
+{
+    boundCell(0, 0, "Joiner", 2);
+    boundCell(0, 1, "Joiner", 3);
+    const auto joined =
+        canvas().JoinSelectedMonitors({cell(0, 0)->GetVideoMonitorID(), cell(0, 1)->GetVideoMonitorID()}, 0);
+    ASSERT_TRUE(joined) << messages().join("\n").toStdString();
+    settle();
+    const auto outputs = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(keyOf("Joiner").id);
+
+    std::string configured;
+    whenDialogOpens<CTVWallDecOut>([&](CTVWallDecOut& dialog) { configured = dialog.GetOutput()->GetOutputGUID(); });
+    choose(joined.get(), 0, Action::OutputConfig);
+
+    EXPECT_EQ(configured, outputs.at(2).guid);
+}
+
+TEST_F(MenuActions, BackgroundControlStoresOnlyAPictureThatWasShown)
+{
+    const DevCategoryAndID matrix = admit("Matrix");
+    CVideoMonitorBase* target = boundCell(0, 0, "Matrix");
+    canvas().SetOperateMode(false);
+    drop(target, "BackGroundData",
+         QString("%1#%2#picture#2").arg(static_cast<int>(matrix.category)).arg(QString::fromStdString(matrix.id)));
+    const auto windows = monitors(VideoMonitorType::BaseMap);
+    ASSERT_EQ(windows.size(), 1u) << messages().join("\n").toStdString();
+    CVideoMonitorBase* window = windows[0];
+
+    QString name;
+    whenDialogOpens<CBackGroundShow>([&](CBackGroundShow& dialog) {
+        name = dialog.findChild<QLabel*>("labelMatrixName")->text();
+        dialog.GetLeftBtn()->click();  // hides the picture
+    });
+    choose(window, 0, Action::BackGroundControl);
+    EXPECT_EQ(name, "Matrix");
+    EXPECT_EQ(stateOf(window).baseMap.pictureNo, 2u);
+
+    whenDialogOpens<CBackGroundShow>([&](CBackGroundShow& dialog) {
+        dialog.findChild<QSpinBox*>("spinBoxPictureNo")->setValue(3);
+        dialog.GetConfirmBtn()->click();
+    });
+    choose(window, 0, Action::BackGroundControl);
+    EXPECT_EQ(stateOf(window).baseMap.pictureNo, 3u);
+    const auto shown = site().state("Matrix").baseMaps.at(stateOf(window).baseMap.windowNo);
+    EXPECT_EQ(shown.shown, 1);
+    EXPECT_EQ(shown.pictureNo, 3u);
+}
+
+TEST_F(MenuActions, UploadLogoOffersTheDevicesLogoSlotsOnlyToItsRoamWindows)
+{
+    CVideoMonitorBase* window = roamWindow("NewWall");
+    ASSERT_NE(window, nullptr);
+    std::uint32_t logoAreas = 0;
+    std::uint32_t maxWidth = 0;
+    whenDialogOpens<CUpdateLogoEx>([&](CUpdateLogoEx& dialog) {
+        logoAreas = dialog.m_logoAreaCount;
+        maxWidth = dialog.m_maxWidth;
+    });
+    choose(window, 0, Action::UploadLogo);
+    EXPECT_GT(logoAreas, 0u);
+    EXPECT_GT(maxWidth, 0u);
+
+    bool simple = false;
+    whenDialogOpens<CUpdateLogo>([&](CUpdateLogo&) { simple = true; });
+    choose(boundCell(1, 1, "Plain"), 0, Action::UploadLogo);
+    EXPECT_TRUE(simple);
 }
