@@ -1,8 +1,12 @@
 #include "Ortelink/Command.h"
 #include "Vistrel/WarningDlg.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/Resource/BaseResource.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
@@ -416,4 +420,44 @@ TEST_F(OutputBinding, AnOddRecorderOutputAsksBeforeItSwitchesEveryScreenTo1080p)
     EXPECT_EQ(stateAt(0, 2).normal.outputGUID, outputs[2].guid);
     EXPECT_THAT(lastQuestion().toStdString(),
                 HasSubstr("The operation would switch all screens resolution to 1080p/60Hz. Continue?"));
+}
+
+TEST_F(OutputBinding, AScreenControllersWallFollowsThePositionsItsDeviceReports)
+{
+    TVWallInfo info;
+    info.name = "Screens";
+    info.row = 2;
+    info.column = 2;
+    info.deviceID = ScreenControllerWallDeviceID;
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(info));
+    restart();
+    showPage();
+    const DevCategoryAndID controller = admit("Controller");
+    const auto outputs = outputsOf(controller);
+    ASSERT_GE(outputs.size(), 2u);
+    // The device already shows its second output at the bottom right unit.
+    const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(controller);
+    ASSERT_TRUE(device);
+    Ortelink::DisplayPositionCfgEx placed;
+    placed.enabled = 1;
+    placed.wallID = Ortelink::FirstWallID;
+    placed.outputNo = static_cast<std::uint32_t>(outputs[1].outputNo);
+    const auto unit =
+        CResourceMgr::Instance()->GetResource(controller)->GetUnitScreenSize().value_or(Tarvex::ScreenSize{128, 128});
+    placed.rect = {unit.width, unit.height, unit.width, unit.height};
+    ASSERT_TRUE(device->GetDisplayChanData().SetDisplayPositionEx(placed.outputNo, placed));
+
+    CVideoMonitorBase* target = cell(0, 0, 1);
+    ASSERT_NE(target, nullptr);
+    drop(target, OutputDrop, outputsPayload(controller, {outputs[0].guid}));
+
+    const auto stateOf = [&](int row, int column) {
+        return CVideoMonitorDataMgr::Instance()->GetMonitorState(cell(row, column, 1)->GetVideoMonitorID()).value();
+    };
+    EXPECT_EQ(stateOf(0, 0).normal.outputGUID, outputs[0].guid);
+    const MonitorStateStruct mirrored = stateOf(1, 1);
+    EXPECT_EQ(mirrored.areaType, VMAreaDevType::ScreenControllerOutput);
+    EXPECT_EQ(mirrored.normal.outputGUID, outputs[1].guid);
+    EXPECT_EQ(mirrored.device, controller);
+    EXPECT_EQ(stateOf(0, 1).areaType, VMAreaDevType::None);
 }
