@@ -132,6 +132,10 @@ VideoMonitorID WallTest::bindCell(int row, int column, const std::string& device
     state.normal.outputGUID = output->GetOutputGUID();
     state.SetName(output->GetMonitorName());
     data->SetMonitorState(state);
+    // As the binding does, the decoder gives the output its decoding channel.
+    if (IsDisplayDivideSupported(output->GetDevType(), key.category)) {
+        EXPECT_TRUE(CVideoWallCenter::Instance()->DivideMonitor(*id, DivideModeType::One));
+    }
     settle();
     return *id;
 }
@@ -195,6 +199,13 @@ void WallTest::release(QWidget* widget, QPoint point, Qt::KeyboardModifiers modi
     QWidget* receiver = m_pGrabber ? m_pGrabber.data() : receiverAt(widget, point);
     m_pGrabber = nullptr;
     sendMouse(receiver, QEvent::MouseButtonRelease, widget->mapToGlobal(point), button, Qt::NoButton, modifiers);
+    settle();
+}
+
+void WallTest::click(QWidget* widget, QPoint point)
+{
+    press(widget, point);
+    release(widget, point);
 }
 
 void WallTest::doubleClick(QWidget* widget, QPoint point)
@@ -234,7 +245,9 @@ void WallTest::bandOverCells(QPoint firstCell, QPoint lastCell, int tab)
     const QWidget* first = cell(firstCell.x(), firstCell.y(), tab);
     const QWidget* last = cell(lastCell.x(), lastCell.y(), tab);
     ASSERT_TRUE(first && last);
-    bandOver(first->geometry().center(), last->geometry().center(), tab);
+    const QSize quarter = first->size() / 4;
+    bandOver(first->geometry().topLeft() + QPoint(quarter.width(), quarter.height()),
+             last->geometry().bottomRight() - QPoint(quarter.width(), quarter.height()), tab);
 }
 
 void WallTest::drop(QWidget* target, const char* property, const QVariant& payload, std::optional<QPoint> at)

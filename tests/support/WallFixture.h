@@ -70,12 +70,14 @@ protected:
                 Qt::MouseButtons buttons = Qt::LeftButton);
     void release(QWidget* widget, QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                  Qt::MouseButton button = Qt::LeftButton);
+    /// A release lets what it caused be posted and delivered.
+    void click(QWidget* widget, QPoint point);
     void doubleClick(QWidget* widget, QPoint point);
     /// Press, a few moves and release, from a point of the widget by an offset.
     void dragBy(QWidget* widget, QPoint from, QPoint offset, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     /// Drags the rubber band across the canvas, in its coordinates.
     void bandOver(QPoint from, QPoint to, int tab = 0);
-    /// Drags the rubber band from the centre of one cell to the centre of another.
+    /// Drags the rubber band from inside the top left of one cell to inside the bottom right of another.
     void bandOverCells(QPoint firstCell, QPoint lastCell, int tab = 0);
 
     // Drops. The payload travels as the named dynamic property of the drag's mime data.
