@@ -59,7 +59,8 @@ protected:
 class EveryDecoder : public DeviceDecoding, public testing::WithParamInterface<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(Device, EveryDecoder,
-                         testing::Values("Plain", "Cards", "Joiner", "OldWall", "NewWall", "Matrix"));
+                         testing::Values("Plain", "Cards", "Joiner", "OldWall", "NewWall", "Matrix", "Controller",
+                                         "WallEncoder"));
 
 }  // namespace
 
@@ -97,8 +98,15 @@ TEST_P(EveryDecoder, CyclesPastACameraWithoutASource)
 {
     const auto monitor = monitorOn(GetParam());
     ASSERT_TRUE(device().RefreshMonitorDecChanInfo(monitor));
+    const std::vector cameras{camera("Gate"), camera("Streamed"), camera("Yard")};
+    if (!CResourceMgr::Instance()->GetResource(device().GetKey())->CanLoopDecode()) {
+        EXPECT_FALSE(device().SetLoopDecCameras(monitor, 0, cameras, 20));
+        EXPECT_EQ(lastError(), Fundal::Error::DeviceError(Errors::NotSupported));
+        EXPECT_FALSE(device().GetDecChanInfo(monitor, 0).value().IsLoopDecoding());
+        return;
+    }
 
-    ASSERT_TRUE(device().SetLoopDecCameras(monitor, 0, {camera("Gate"), camera("Streamed"), camera("Yard")}, 20));
+    ASSERT_TRUE(device().SetLoopDecCameras(monitor, 0, cameras, 20));
 
     for (const auto& state : {device().GetDecChanInfo(monitor, 0), device().RefreshDecChanInfo(monitor, 0)}) {
         const auto& entries = state.value().loopInfo.entries;
