@@ -204,4 +204,30 @@ TEST_F(CycleOfGroup, IsRecognisedOnlyWhenWholeAndInOrder)
     EXPECT_FALSE(Decoder::FindCameraIDByDecodeSource(remote));
 }
 
+/// A decoder that the client reaches by a long host name.
+class NamedDecoder : public DecodeSource {
+protected:
+    static constexpr std::string_view HostName = "decoder-in-hall-b.wall-room.example.invalid";
+
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = DecodeSource::describeSite();
+        std::ranges::find(description.devices, "NewWall", &Simulator::DeviceDescription::name)->access.address =
+            HostName;
+        return description;
+    }
+};
+
+TEST_F(NamedDecoder, SignalInputKeepsTheWholeName)
+{
+    const std::string guid = site().description().findDevice("NewWall")->guid;
+    const auto input = Vorlane::CPluginContext::Instance()->GetRuzoDeviceManager()->GetSignalInputList(guid).at(0);
+
+    const auto source = Decoder::MakeDecodeSourceFromSignalInput(site().loginOf("NewWall"), input);
+
+    ASSERT_EQ(source, byAddress(HostName, 1, "wall", "wall-secret").number(84, 3));
+    EXPECT_THAT(Decoder::FindSignalInputsByDecodeSource(guid, source->stream.byAddress.device),
+                ElementsAre(input.guid));
+}
+
 }  // namespace
