@@ -230,4 +230,26 @@ TEST_F(NamedDecoder, SignalInputKeepsTheWholeName)
                 ElementsAre(input.guid));
 }
 
+/// A recorder that the client reaches by a name. This short form resolves to 192.0.2.10 without a name server.
+class NamedRecorder : public DecodeSource {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = DecodeSource::describeSite();
+        std::ranges::find(description.devices, "Recorder", &Simulator::DeviceDescription::name)->access.address =
+            "192.0.522";
+        return description;
+    }
+};
+
+TEST_F(NamedRecorder, CameraIsSentAndFoundByTheFirstAddressOfItsName)
+{
+    const auto source = sourceOf("Yard");
+    ASSERT_EQ(source, recorderChannel(3));
+    EXPECT_THAT(camerasOf(*source), ElementsAre(camera("Yard")));
+
+    client().editCamera(camera("Yard"), [](zelvokorr::CameraStruct& record) { record.hostNameResolvable = false; });
+    EXPECT_THAT(camerasOf(*source), IsEmpty());
+}
+
 }  // namespace
