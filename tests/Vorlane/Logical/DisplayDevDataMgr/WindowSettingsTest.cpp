@@ -94,13 +94,11 @@ TEST_F(WindowSettings, StatusIsAskedOfTheWallAndWindowThatTheIdNames)
         ASSERT_TRUE(device().StartDynamicDecode(state, 0, camera("Yard")));
 
         EXPECT_EQ(wall().GetWindowStatus(state.roam.windowNo, 0).value().decodeState, 1);
-        const QByteArray sent = site().calls(Command::GetWndStatus).back().condition;
-        ASSERT_EQ(sent.size(), 28);
-        const auto word = [&](int offset) {
-            return *reinterpret_cast<const std::uint32_t*>(sent.constData() + offset);
-        };
-        EXPECT_EQ(word(4), number);
-        EXPECT_EQ(word(12), wallNo);
+        // The condition says which window of which wall.
+        const Simulator::Call asked{.block = site().calls(Command::GetWndStatus).back().condition};
+        EXPECT_EQ(asked.block.size(), 28);
+        EXPECT_EQ(asked.at<std::uint32_t>(4), number);
+        EXPECT_EQ(asked.at<std::uint32_t>(12), wallNo);
     }
 }
 
