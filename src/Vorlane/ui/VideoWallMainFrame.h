@@ -4,7 +4,13 @@
 
 #include <QFrame>
 
+#include <vector>
+
+class QTabWidget;
+
 namespace Vorlane {
+
+class CVideoWallScene;
 
 /// The module's one page in the host.
 class CVideoWallMainFrame : public QFrame, public zelvokorr::IAbstractWidget {
@@ -25,6 +31,17 @@ public:
     QWidget* GetWidget() override { return this; }
     void UpdateRights() override;
     bool OnClose() override;
+
+    /// The pages of the walls, in the order of their tabs.
+    const std::vector<CVideoWallScene*>& GetScenePages() const { return m_scenePages; }
+
+private:
+    /// A tab for every wall; a first start makes a "Default Wall" of 4 x 4.
+    void LoadWalls();
+    void AddWallPage(unsigned int wallID, const QString& name, int rows, int columns, bool bNew);
+
+    QTabWidget* m_pTabWidget;
+    std::vector<CVideoWallScene*> m_scenePages;
 };
 
 }  // namespace Vorlane

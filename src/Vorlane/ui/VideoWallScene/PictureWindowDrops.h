@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Fundal/RefPtr.h"
+#include "Vorlane/model/DevCategoryAndID.h"
+#include "Vorlane/model/VideoMonitorID.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace Vorlane {
+
+class CVideoMonitorBase;
+class CVideoMonitorFrame;
+
+/// Opens base-map and virtual-LED windows on a canvas from what the operator drops on it.
+class CPictureWindowDrops {
+public:
+    explicit CPictureWindowDrops(CVideoMonitorFrame& frame);
+
+    /// A "BackGroundData" payload: a picture, shown in the current base-map window or in a new one over the selection.
+    void DropBackground(const QString& payload);
+    /// A "BaseMap" payload: a numbered base-map window over the whole current cell.
+    void DropBaseMap(const QString& payload);
+    /// A "VirtualLED" payload: the LED's window over the current cell.
+    void DropVirtualLED(const QString& payload);
+
+    struct BackgroundPayload {
+        DevCategoryAndID device;
+        std::uint32_t pictureNo = 0;
+    };
+    /// A device category and a number, the two shapes that the other drops carry.
+    struct NumberedPayload {
+        DeviceCategory category = DeviceCategory::None;
+        std::uint32_t number = 0;
+    };
+    static std::optional<BackgroundPayload> ParseBackground(const QString& payload);
+    static std::optional<NumberedPayload> ParseNumbered(const QString& payload);
+
+private:
+    void ShowBackgroundOnMatrix(const VideoMonitorID& current, std::optional<std::uint32_t> windowNo,
+                                const BackgroundPayload& picture);
+    void ShowBackgroundElsewhere(const VideoMonitorID& current, const BackgroundPayload& picture);
+    /// Makes the window a floating window of the canvas and selects it.
+    void Adopt(const Fundal::CRefPtr<CVideoMonitorBase>& window, bool operateMode);
+    /// Keeps the device's virtual LED above the new picture.
+    void StackUnderVirtualLED(const Fundal::CRefPtr<CVideoMonitorBase>& window, const DevCategoryAndID& device);
+    void ShowMessage(const QString& text) const;
+    void ShowFailure(const QString& text) const;
+
+    CVideoMonitorFrame& m_frame;
+};
+
+}  // namespace Vorlane

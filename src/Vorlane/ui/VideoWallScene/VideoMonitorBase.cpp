@@ -1,0 +1,754 @@
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+
+#include "Vistrel/PlayWndToolBar.h"
+#include "Vistrel/Utility.h"
+#include "Vistrel/WidgetLayoutMgr.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/Preview/WallVideoPlayWnd.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorToolBar.h"
+
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+
+namespace Vorlane {
+
+using VideoWallForSDK::CVideoWallDisplay;
+
+namespace MonitorHitZone {
+
+bool MovesLeftEdge(int zone)
+{
+    return zone == BottomLeft || zone == TopLeft || zone == Left;
+}
+
+bool MovesTopEdge(int zone)
+{
+    return zone == TopRight || zone == TopLeft || zone == Top;
+}
+
+}  // namespace MonitorHitZone
+
+namespace {
+
+constexpr int CornerSize = 16;
+constexpr int CornerStep = 18;  ///< a corner widget and the gap beside it
+constexpr int CornerTop = 2;
+constexpr int ToolBarHeight = 26;
+
+/// The drag payloads that a monitor takes, as properties of the drag's mime data.
+namespace Payload {
+constexpr char DecoderOutput[] = "DecoderOutput";
+constexpr char GroupStream[] = "GroupStream";
+constexpr char ThirdDev[] = "ThirdDev";
+constexpr char DevCamera[] = "DevCamera";
+constexpr char BackGroundData[] = "BackGroundData";
+constexpr char SignalInput[] = "SignalInput";
+constexpr char BaseMap[] = "BaseMap";
+constexpr char VirtualLED[] = "VirtualLED";
+}  // namespace Payload
+
+struct SplitOfMode {
+    int divideMode;
+    int splitType;
+};
+
+/// How the layout file splits each division.
+constexpr std::array SplitTypes{
+    SplitOfMode{DivideModeType::One, 1},        SplitOfMode{DivideModeType::Four, 2},
+    SplitOfMode{DivideModeType::Nine, 4},       SplitOfMode{DivideModeType::Sixteen, 8},
+    SplitOfMode{DivideModeType::Six, 3},        SplitOfMode{DivideModeType::Eight, 5},
+    SplitOfMode{DivideModeType::Twelve, 103},   SplitOfMode{DivideModeType::TwentyFive, 15},
+    SplitOfMode{DivideModeType::ThirtySix, 18}, SplitOfMode{DivideModeType::SixtyFour, 17},
+};
+
+bool HasPayload(const QMimeData* mime, const char* name)
+{
+    return mime && mime->property(name).isValid();
+}
+
+bool IsOneOf(VMAreaDevType::Type type, std::initializer_list<VMAreaDevType::Type> types)
+{
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+}  // namespace
+
+CVideoMonitorBase::CVideoMonitorBase(const VideoMonitorID& id, const VideoMonitorCreateParam& param)
+    : QFrame(param.parent)
+    , CEntity(static_cast<std::uint32_t>(id.id))
+    , m_id(id)
+{
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    installEventFilter(this);
+    connect(this, &CVideoMonitorBase::SignalUpdateState, this, &CVideoMonitorBase::OnUpdateState, Qt::AutoConnection);
+}
+
+CVideoMonitorBase::~CVideoMonitorBase() = default;
+
+void CVideoMonitorBase::AddRef() const
+{
+    CEntity::AddRef();
+}
+
+void CVideoMonitorBase::Release() const
+{
+    if (!HasOneRef()) {
+        CEntity::Release();
+        return;
+    }
+    // The last holder may be a slot of this very widget's signal, so the widget goes once that has returned.
+    ScheduleDeletion();
+}
+
+void CVideoMonitorBase::ScheduleDeletion() const
+{
+    auto* self = const_cast<CVideoMonitorBase*>(this);
+    QMetaObject::invokeMethod(
+        self,
+        [self] {
+            self->hide();
+            if (self->HasOneRef())
+                delete self;  // Nobody took it up again meanwhile.
+        },
+        Qt::QueuedConnection);
+}
+
+// The operations of floating monitors, which the kinds override.
+void CVideoMonitorBase::SetWindowRect(const Ortelink::tagNET_DVR_RECTCFG_EX&) {}
+void CVideoMonitorBase::SetWindowRect16(const Ortelink::tagNET_DVR_RECTCFG&) {}
+bool CVideoMonitorBase::ApplyGeometry()
+{
+    return false;
+}
+void CVideoMonitorBase::RestoreGeometry() {}
+void CVideoMonitorBase::MoveBy(const QPoint&) {}
+QPoint CVideoMonitorBase::AdjustMoveOffset(QPoint)
+{
+    return {0, 0};
+}
+void CVideoMonitorBase::ResizeBy(QPoint, int) {}
+QPoint CVideoMonitorBase::AdjustResizeOffset(QPoint, int)
+{
+    return {0, 0};
+}
+bool CVideoMonitorBase::IsLocked() const
+{
+    return false;
+}
+QPoint CVideoMonitorBase::AdjustResizeOffsetKeepRatio(QPoint, int)
+{
+    return {0, 0};
+}
+void CVideoMonitorBase::SetSnapped(bool) {}
+int CVideoMonitorBase::GetHitZone(const QPoint&)
+{
+    return MonitorHitZone::None;
+}
+void CVideoMonitorBase::SaveGeometry() {}
+QRect CVideoMonitorBase::GetSavedGeometry() const
+{
+    return {};
+}
+
+void CVideoMonitorBase::SetLock(bool bLock)
+{
+    if (m_pLabelLock)
+        m_pLabelLock->setVisible(bLock);
+    LayoutCorners();
+}
+
+void CVideoMonitorBase::InitUI()
+{
+    m_pMenuMgr = new CVideoMonitorMenuMgr(this);
+    connect(m_pMenuMgr, &CVideoMonitorMenuMgr::SignalActionTriggered, this, &CVideoMonitorBase::SignalActionTriggered);
+
+    m_pGridLayout = new QGridLayout(this);
+    m_pGridLayout->setSpacing(0);
+    m_pGridLayout->setContentsMargins({});
+    m_pGridLayout->addWidget(CreateSubArea(0), 0, 0);
+
+    m_pBtnClose = new QPushButton(this);
+    m_pBtnClose->setObjectName("m_pBtnClose");
+    m_pBtnClose->setGeometry(width() - CornerStep, CornerTop, CornerSize, CornerSize);
+    m_pBtnClose->setMaximumSize(CornerSize, CornerSize);
+    m_pBtnClose->setFlat(true);
+    FilterChild(m_pBtnClose);
+    m_pBtnClose->hide();
+    connect(m_pBtnClose, &QPushButton::clicked, this, &CVideoMonitorBase::OnBtnClose);
+}
+
+VideoMonitorSubArea* CVideoMonitorBase::CreateSubArea(int index)
+{
+    auto* subArea = new VideoMonitorSubArea(m_id, index, this, m_areaDevType);
+    connect(subArea, &VideoMonitorSubArea::SignalSubAreaClick, this, &CVideoMonitorBase::OnSubAreaClick);
+    connect(subArea, &VideoMonitorSubArea::SignalPlayBackOSDTime, this, &CVideoMonitorBase::OnPlayBackOSDTime);
+    FilterChild(subArea);
+    m_subAreas.push_back(subArea);
+    return subArea;
+}
+
+void CVideoMonitorBase::FilterChild(QWidget* child)
+{
+    child->installEventFilter(this);
+    child->setMouseTracking(true);
+}
+
+void CVideoMonitorBase::EnsureSubAreas(int count)
+{
+    while (GetSubAreaCount() < count) {
+        VideoMonitorSubArea* subArea = CreateSubArea(GetSubAreaCount());
+        subArea->SetOperateMode(m_bOperateMode);
+        subArea->hide();
+    }
+}
+
+void CVideoMonitorBase::EnsureLockLabel()
+{
+    if (m_pLabelLock)
+        return;
+    m_pLabelLock = new QLabel(this);
+    m_pLabelLock->setObjectName("m_pLabelLock");
+    m_pLabelLock->setGeometry(width() - 2 * CornerStep, CornerTop, CornerSize, CornerSize);
+    m_pLabelLock->setMaximumSize(CornerSize, CornerSize);
+    m_pLabelLock->setToolTip(tr("Lock"));
+    m_pLabelLock->setPixmap(QPixmap(":/ZelvoKorr/Menu/Images/System/Menu/LockUser.png"));
+    m_pLabelLock->setScaledContents(true);
+    FilterChild(m_pLabelLock);
+    m_pLabelLock->hide();
+}
+
+bool CVideoMonitorBase::NeedsToolBar() const
+{
+    return m_areaDevType != VMAreaDevType::None &&
+           !IsOneOf(m_areaDevType,
+                    {VMAreaDevType::WallOutput, VMAreaDevType::MatrixOutput, VMAreaDevType::WallRecorderOutput});
+}
+
+CVideoMonitorToolBar* CVideoMonitorBase::GetToolBar()
+{
+    if (m_pToolBar || !NeedsToolBar() || !m_pMenuMgr)
+        return m_pToolBar;
+    m_pToolBar = new CVideoMonitorToolBar(m_pMenuMgr, this);
+    m_pToolBar->setGeometry(0, height() - ToolBarHeight, width(), ToolBarHeight);
+    if (GetType() == VideoMonitorType::BaseMap)
+        m_pToolBar->SetMode(CVideoMonitorToolBar::BaseMapMode);
+    FilterChild(m_pToolBar);
+    m_pToolBar->hide();
+    connect(m_pToolBar, &CVideoMonitorToolBar::SignalBtnPressed, this, &CVideoMonitorBase::OnToolBarBtnPressed);
+    return m_pToolBar;
+}
+
+VideoMonitorSubArea* CVideoMonitorBase::GetSubArea(int index) const
+{
+    return index >= 0 && index < GetSubAreaCount() ? m_subAreas[index] : nullptr;
+}
+
+std::optional<MonitorStateStruct> CVideoMonitorBase::GetMonitorState() const
+{
+    return CVideoMonitorDataMgr::Instance()->GetMonitorState(m_id);
+}
+
+int CVideoMonitorBase::GetWindowCount() const
+{
+    const auto state = GetMonitorState();
+    if (!state)
+        return 1;
+    return CVideoWallDisplay::GetWndNumByDivideMode(state->Division());
+}
+
+int CVideoMonitorBase::GetSubAreaUnderCursor() const
+{
+    const QPoint cursor = mapFromGlobal(QCursor::pos());
+    for (int i = 0; i < GetSubAreaCount(); ++i)
+        if (m_subAreas[i]->geometry().contains(cursor))
+            return i;
+    return -1;
+}
+
+bool CVideoMonitorBase::IsSubAreaLocalPlaying(int index) const
+{
+    const VideoMonitorSubArea* subArea = GetSubArea(index);
+    return subArea && subArea->IsLocalPlaying();
+}
+
+void CVideoMonitorBase::SetSubAreaLocalPlay(int index, bool bPlay)
+{
+    VideoMonitorSubArea* subArea = GetSubArea(index);
+    if (!subArea)
+        return;
+    subArea->SetLocalPlay(bPlay);
+    CWallVideoPlayWnd* playWnd = subArea->GetPlayWnd();
+    if (!bPlay || !playWnd)
+        return;
+    FilterChild(playWnd);
+    if (m_pToolBar) {
+        playWnd->SetToolBar(m_pToolBar);
+        playWnd->SetToolBarParent(m_pToolBar->parentWidget());
+    }
+}
+
+void CVideoMonitorBase::FindLocalPlayWindowsOfCamera(int cameraId, VideoMonitorID& monitor,
+                                                     std::vector<int>& windows) const
+{
+    for (const VideoMonitorSubArea* subArea : m_subAreas) {
+        if (subArea->IsLocalPlaying() && subArea->GetPlayWnd()->GetCameraID() == cameraId) {
+            monitor = m_id;
+            windows.push_back(subArea->GetIndex());
+        }
+    }
+}
+
+int CVideoMonitorBase::CountLocalPlayingWindows() const
+{
+    return static_cast<int>(
+        std::count_if(m_subAreas.begin(), m_subAreas.end(), [](auto* subArea) { return subArea->IsLocalPlaying(); }));
+}
+
+bool CVideoMonitorBase::IsSubAreaLogoShown(int index) const
+{
+    const VideoMonitorSubArea* subArea = GetSubArea(index);
+    return subArea && subArea->GetState().logoShown;
+}
+
+void CVideoMonitorBase::SetSubAreaLogoShown(int index, bool bShown)
+{
+    if (VideoMonitorSubArea* subArea = GetSubArea(index))
+        subArea->SetLogoShown(bShown);
+}
+
+bool CVideoMonitorBase::IsSubAreaZoomed(int index) const
+{
+    const VideoMonitorSubArea* subArea = GetSubArea(index);
+    return subArea && subArea->GetState().zoomed;
+}
+
+void CVideoMonitorBase::SetSubAreaZoomed(int index, bool bZoomed)
+{
+    if (VideoMonitorSubArea* subArea = GetSubArea(index))
+        subArea->SetZoomed(bZoomed);
+}
+
+bool CVideoMonitorBase::IsSubAreaTessinEnabled(int index) const
+{
+    const VideoMonitorSubArea* subArea = GetSubArea(index);
+    return subArea && subArea->GetState().tessinEnabled;
+}
+
+void CVideoMonitorBase::SetSubAreaTessinEnabled(int index, bool bEnabled)
+{
+    if (VideoMonitorSubArea* subArea = GetSubArea(index))
+        subArea->SetTessinEnabled(bEnabled);
+}
+
+void CVideoMonitorBase::SetSubAreaCycling(int index, bool bCycling)
+{
+    if (VideoMonitorSubArea* subArea = GetSubArea(index))
+        subArea->SetCycling(bCycling);
+}
+
+void CVideoMonitorBase::SetSubAreaDecoding(int index, bool bDecoding)
+{
+    if (VideoMonitorSubArea* subArea = GetSubArea(index))
+        subArea->SetDecoding(bDecoding);
+}
+
+void CVideoMonitorBase::RefreshSubAreaState(int index, int state)
+{
+    if (VideoMonitorSubArea* subArea = GetSubArea(index))
+        subArea->SetWndState(state);
+}
+
+void CVideoMonitorBase::SelectSubArea(int index, bool bKeepOthers)
+{
+    (void)bKeepOthers;
+    if (VideoMonitorSubArea* subArea = GetSubArea(index))
+        subArea->SetSelected(true);
+}
+
+void CVideoMonitorBase::UnselectAllSubAreas()
+{
+    for (VideoMonitorSubArea* subArea : m_subAreas)
+        subArea->SetSelected(false);
+}
+
+void CVideoMonitorBase::SetBorderMask(std::uint32_t mask)
+{
+    const auto state = GetMonitorState();
+    if (!state)
+        return;
+    const auto grid = CVideoWallDisplay::GetDivideModeRowCol(
+        state->normal.division == DivideModeType::None ? DivideModeType::One : state->normal.division);
+    if (grid.rows <= 0 || grid.columns <= 0)
+        return;
+    for (int i = 0; i < GetSubAreaCount(); ++i) {
+        const int row = i / grid.columns;
+        const int column = i % grid.columns;
+        std::uint32_t edges = 0;
+        if (column == 0)
+            edges |= SubAreaState::LeftEdge;
+        if (row == 0)
+            edges |= SubAreaState::TopEdge;
+        if (column == grid.columns - 1)
+            edges |= SubAreaState::RightEdge;
+        if (row == grid.rows - 1)
+            edges |= SubAreaState::BottomEdge;
+        m_subAreas[i]->SetBorderMask(mask & edges);
+    }
+}
+
+void CVideoMonitorBase::ClearBorderMasks()
+{
+    for (VideoMonitorSubArea* subArea : m_subAreas)
+        subArea->SetBorderMask(0);
+}
+
+void CVideoMonitorBase::SetAreaDevType(VMAreaDevType::Type type)
+{
+    for (VideoMonitorSubArea* subArea : m_subAreas)
+        subArea->SetAreaType(type);
+    m_areaDevType = type;
+    if (type != VMAreaDevType::None &&
+        !IsOneOf(type, {VMAreaDevType::DecoderOutput, VMAreaDevType::BigScreenOutput, VMAreaDevType::WallOutput,
+                        VMAreaDevType::MatrixOutput, VMAreaDevType::JoinedScreen, VMAreaDevType::WallRecorderOutput}))
+        EnsureLockLabel();
+    // The tool bar is made when the mouse first comes over the monitor.
+    emit SignalVMDevTypeChanged(type);
+}
+
+void CVideoMonitorBase::SetMonitorName(const QString& name)
+{
+    for (VideoMonitorSubArea* subArea : m_subAreas)
+        subArea->SetText(name);
+    m_name = name;
+}
+
+int CVideoMonitorBase::SplitTypeOfDivideMode(int divideMode)
+{
+    const auto found = std::find_if(SplitTypes.begin(), SplitTypes.end(),
+                                    [divideMode](const auto& split) { return split.divideMode == divideMode; });
+    return found == SplitTypes.end() ? 0 : found->splitType;
+}
+
+void CVideoMonitorBase::SetDivideMode(int divideMode)
+{
+    const int count = CVideoWallDisplay::GetWndNumByDivideMode(static_cast<DivideModeType::Type>(divideMode));
+    EnsureSubAreas(count);
+    for (int i = 0; i < count; ++i)
+        m_subAreas[i]->SetOperateMode(m_bOperateMode);
+    m_divideMode = divideMode;
+
+    QWidgetList widgets;
+    for (VideoMonitorSubArea* subArea : m_subAreas)
+        widgets.append(subArea);
+    const int splitType = SplitTypeOfDivideMode(divideMode);
+    if (!m_pLayoutMgr) {
+        m_pLayoutMgr = std::make_unique<Vistrel::CWidgetLayoutMgr>();
+        m_pLayoutMgr->Init(Vistrel::GetTargetPathFile("WidgetLayout/WidgetLayout.xml"), this, widgets, splitType);
+    } else {
+        m_pLayoutMgr->ResetWidgets(widgets, splitType);
+    }
+    if (m_pGridLayout) {
+        for (int row = 0; row < m_pGridLayout->rowCount(); ++row)
+            m_pGridLayout->setRowStretch(row, 0);
+        for (int column = 0; column < m_pGridLayout->columnCount(); ++column)
+            m_pGridLayout->setColumnStretch(column, 0);
+    }
+    LayoutRightMargins();
+}
+
+void CVideoMonitorBase::SetOperateMode(bool bOperate)
+{
+    m_bOperateMode = bOperate;
+    const auto state = GetMonitorState();
+    if (!state)
+        return;
+    auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(state->device);
+    if (!device)
+        return;
+    const int count = GetWindowCount();
+    EnsureSubAreas(count);
+    for (int i = 0; i < count; ++i) {
+        VideoMonitorSubArea* subArea = m_subAreas[i];
+        subArea->SetOperateMode(bOperate);
+        subArea->SetCycling(false);
+        if (!bOperate || subArea->IsLocalPlaying())
+            continue;
+        const auto decoding = device->GetDecChanInfo(*state, i);
+        if (decoding && decoding->IsLoopDecodeRunning())
+            subArea->SetCycling(true);
+    }
+}
+
+int CVideoMonitorBase::GetDivideModeForLayout() const
+{
+    return DivideModeType::None;
+}
+
+void CVideoMonitorBase::UpdateState(int subAreaIndex, std::uint32_t flags)
+{
+    emit SignalUpdateState(subAreaIndex, flags);
+}
+
+void CVideoMonitorBase::OnUpdateState(int iSubAreaIndex, uint enumState)
+{
+    const auto state = GetMonitorState();
+    if (!state)
+        return;
+    if (enumState == VMUpdateFlag::Cleared) {
+        Reset();
+        return;
+    }
+    if (enumState == VMUpdateFlag::Visibility) {
+        setVisible(state->shown);
+        return;
+    }
+    const QString name = Vistrel::ConvertToUnicode(state->name);
+    if (enumState & VMUpdateFlag::Division) {
+        if (GetType() == VideoMonitorType::Normal || GetType() == VideoMonitorType::Roam)
+            SetDivideMode(state->Division());
+        SetMonitorName(name);
+    }
+    if (enumState & VMUpdateFlag::WindowState && iSubAreaIndex >= 0 && iSubAreaIndex < MaxSubWindows)
+        RefreshSubAreaState(iSubAreaIndex, state->windowStates[iSubAreaIndex]);
+    if (enumState & VMUpdateFlag::Name)
+        SetMonitorName(name);
+    if (enumState & VMUpdateFlag::AreaType) {
+        SetAreaDevType(state->areaType);
+        if (!ShouldShowToolBar())
+            SetToolBarVisible(false);
+    }
+}
+
+void CVideoMonitorBase::Reset()
+{
+    for (VideoMonitorSubArea* subArea : m_subAreas) {
+        subArea->SetWndState(SubWndState::Unused);
+        subArea->SetLocalPlay(false);
+        subArea->SetCycling(false);
+        subArea->SetPicture({}, {});
+        subArea->SetAreaType(VMAreaDevType::None);
+    }
+    m_areaDevType = VMAreaDevType::None;
+    emit SignalVMDevTypeChanged(VMAreaDevType::None);
+    SetMonitorName({});
+    SetDivideMode(DivideModeType::One);
+    if (m_pBtnClose)
+        m_pBtnClose->hide();
+    m_bCloseBtnShown = false;
+    HideToolBar();
+}
+
+void CVideoMonitorBase::HideToolBar()
+{
+    if (m_pToolBar) {
+        m_pToolBar->raise();
+        m_pToolBar->hide();
+    }
+    m_bToolBarShown = false;
+}
+
+bool CVideoMonitorBase::ShouldShowCloseButton() const
+{
+    if (m_areaDevType == VMAreaDevType::RoamWindow)
+        return m_bOperateMode;
+    return !m_bOperateMode && m_areaDevType != VMAreaDevType::None && m_areaDevType != 7;
+}
+
+bool CVideoMonitorBase::ShouldShowToolBar() const
+{
+    if (m_bOperateMode)
+        return NeedsToolBar() && !IsOneOf(m_areaDevType, {VMAreaDevType::ScreenControllerOutput, VMAreaDevType::BaseMap,
+                                                          VMAreaDevType::VirtualLED});
+    if (m_areaDevType != VMAreaDevType::BaseMap)
+        return false;
+    const auto state = GetMonitorState();
+    return state && state->device.category == DeviceCategory::Matrix;
+}
+
+void CVideoMonitorBase::SetToolBarVisible(bool bShow)
+{
+    if (!ShouldShowToolBar()) {
+        HideToolBar();
+        return;
+    }
+    if (bShow == m_bToolBarShown || !m_pToolBar)
+        return;
+    m_pToolBar->raise();
+    m_pToolBar->setVisible(bShow);
+    m_bToolBarShown = bShow;
+}
+
+void CVideoMonitorBase::OnHoverEnter()
+{
+    if (!ShouldShowToolBar()) {
+        HideToolBar();
+    } else if (!m_bToolBarShown && GetToolBar()) {
+        m_pToolBar->raise();
+        m_pToolBar->show();
+        m_bToolBarShown = true;
+    }
+    if (!ShouldShowCloseButton()) {
+        m_pBtnClose->hide();
+        m_bCloseBtnShown = false;
+    } else if (!m_bCloseBtnShown) {
+        m_pBtnClose->show();
+        m_pBtnClose->raise();
+        m_bCloseBtnShown = true;
+    }
+    LayoutCorners();
+}
+
+void CVideoMonitorBase::OnHoverLeave()
+{
+    if (m_pToolBar && (!ShouldShowToolBar() || !m_pToolBar->IsMouseEnterExtend())) {
+        m_pToolBar->hide();
+        m_bToolBarShown = false;
+    }
+    m_pBtnClose->hide();
+    m_bCloseBtnShown = false;
+    LayoutCorners();
+}
+
+bool CVideoMonitorBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_pBtnClose) {
+        if (event->type() == QEvent::Enter)
+            OnHoverEnter();
+        else if (event->type() == QEvent::Leave)
+            OnHoverLeave();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void CVideoMonitorBase::LayoutCorners()
+{
+    if (!m_pBtnClose)
+        return;
+    m_pBtnClose->setGeometry(width() - CornerStep, CornerTop, CornerSize, CornerSize);
+    if (m_pLabelLock)
+        m_pLabelLock->setGeometry(width() - (m_bCloseBtnShown ? 2 : 1) * CornerStep, CornerTop, CornerSize, CornerSize);
+    LayoutRightMargins();
+}
+
+void CVideoMonitorBase::LayoutRightMargins()
+{
+    int margin = m_bCloseBtnShown ? CornerStep : 0;
+    if (m_pLabelLock && !m_pLabelLock->isHidden())
+        margin += CornerStep;
+
+    int topRight = 0;
+    if (GetWindowCount() > 1) {
+        const auto grid =
+            CVideoWallDisplay::GetDivideModeRowCol(static_cast<DivideModeType::Type>(GetDivideModeForLayout()));
+        topRight = std::max(grid.columns - 1, 0);
+    }
+    for (int i = 0; i < GetSubAreaCount(); ++i)
+        m_subAreas[i]->SetRightMargin(i == topRight ? margin : 0);
+}
+
+void CVideoMonitorBase::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_pToolBar)
+        m_pToolBar->setGeometry(0, height() - ToolBarHeight, width(), ToolBarHeight);
+    LayoutCorners();
+}
+
+void CVideoMonitorBase::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* mime = event->mimeData();
+    bool selectsWindow = true;
+    if (HasPayload(mime, Payload::DecoderOutput) || HasPayload(mime, Payload::GroupStream) ||
+        HasPayload(mime, Payload::ThirdDev)) {
+    } else if (HasPayload(mime, Payload::BackGroundData)) {
+        const QStringList parts = mime->property(Payload::BackGroundData).toString().split('#');
+        const int category = parts.value(0).toInt();
+        if (category == static_cast<int>(DeviceCategory::Matrix)) {
+            const auto resource = CResourceMgr::Instance()->GetResource(
+                {DeviceCategory::Matrix, Vistrel::ConvertFromUnicode(parts.value(1))});
+            selectsWindow = resource && resource->IsMatrixBaseMapSupported();
+        }
+    } else if (!HasPayload(mime, Payload::SignalInput) && !HasPayload(mime, Payload::BaseMap) &&
+               !HasPayload(mime, Payload::VirtualLED)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    if (!selectsWindow)
+        return;
+    for (int i = 0; i < GetSubAreaCount(); ++i) {
+        if (m_subAreas[i]->geometry().contains(event->pos())) {
+            emit SignalMonitorAreaClick(m_id, i, false);
+            return;
+        }
+    }
+}
+
+void CVideoMonitorBase::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->source() && event->source() != this) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+}
+
+void CVideoMonitorBase::dropEvent(QDropEvent* event)
+{
+    if (!event->source())
+        return;
+    const QMimeData* mime = event->mimeData();
+    const auto text = [mime](const char* name) { return mime->property(name).toString(); };
+    if (HasPayload(mime, Payload::DecoderOutput))
+        emit SignalDecoderOutputMonitorDrop(text(Payload::DecoderOutput));
+    else if (HasPayload(mime, Payload::GroupStream))
+        emit SignalGroupStreamMonitorDrop(text(Payload::GroupStream));
+    else if (HasPayload(mime, Payload::ThirdDev))
+        emit SignalThirdStreamMonitorDrop(mime->property(Payload::ThirdDev).toInt(),
+                                          mime->property(Payload::DevCamera).toInt());
+    else if (HasPayload(mime, Payload::BackGroundData))
+        emit SignalBackGroundMonitorDrop(text(Payload::BackGroundData));
+    else if (HasPayload(mime, Payload::SignalInput))
+        emit SignalSignalInputMonitorDrop(text(Payload::SignalInput));
+    else if (HasPayload(mime, Payload::VirtualLED))
+        emit SignalVirtualLEDMonitorDrop(text(Payload::VirtualLED));
+    else if (HasPayload(mime, Payload::BaseMap))
+        emit SignalBaseMapMonitorDrop(text(Payload::BaseMap));
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void CVideoMonitorBase::OnSubAreaClick(int iSubAreaIndex, bool bGetState)
+{
+    emit SignalMonitorAreaClick(m_id, iSubAreaIndex, bGetState);
+}
+
+void CVideoMonitorBase::OnBtnClose()
+{
+    emit SignalMonitorCloseBtnClick(m_id);
+}
+
+void CVideoMonitorBase::OnPlayBackOSDTime(int iSubAreaIndex, time_t tmPass)
+{
+    (void)iSubAreaIndex;
+    (void)tmPass;
+}
+
+void CVideoMonitorBase::OnToolBarBtnPressed() {}
+
+}  // namespace Vorlane
+
+#include "moc_VideoMonitorBase.cpp"

@@ -1,0 +1,456 @@
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
+
+#include "Vistrel/Action.h"
+
+#include <QMenu>
+#include <QMetaType>
+#include <QPoint>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+
+namespace Vorlane {
+namespace {
+
+using Type = CVideoMonitorMenuMgr::MenuActionType;
+
+const QString Toolbar = QStringLiteral(":/ZelvoKorr/Toolbar/Images/Public/Control/Toolbar/");
+const QString TvwallSence = QStringLiteral(":/ZelvoKorr/TvwallSence/Images/TvwallSence/");
+const QString Volume = QStringLiteral(":/ZelvoKorr/Volume/Images/Public/Control/Volume/");
+const QString Ptz = QStringLiteral(":/ZelvoKorr/PTZ/Images/Public/Component/PTZ/");
+
+struct ActionSpec {
+    Type type;
+    const char* text;
+    QString icon;
+    bool checkable;
+};
+
+const std::array Actions{
+    ActionSpec{Type::StartDecode, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Start Decode"),
+               Toolbar + "PlaySmall.png", false},
+    ActionSpec{Type::StartCycling, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Start Cycling"),
+               TvwallSence + "CycleSmall.png", false},
+    ActionSpec{Type::OpenSound, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Open Sound"),
+               Volume + "CloseSound.png", false},
+    ActionSpec{Type::OpenZoom, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Open Zoom"), Toolbar + "EZoom.png",
+               false},
+    ActionSpec{Type::FullWindow, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Full Window"),
+               Toolbar + "FullScreenBig.png", false},
+    ActionSpec{Type::Snapshot, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Snapshot"),
+               Toolbar + "SnapshotSmall.png", false},
+    ActionSpec{Type::StartPictureView, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Start Picture View"),
+               Toolbar + "PictureView.png", false},
+    ActionSpec{Type::DecodeCameraState, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Decode Camera State"),
+               Toolbar + "StreamState.png", false},
+    ActionSpec{Type::OutputConfig, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Output Config"), {}, false},
+    ActionSpec{Type::UploadLogo, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Upload Logo"),
+               ":/ZelvoKorr/Icon/Images/Public/Icon/Asc.png", false},
+    ActionSpec{Type::ShowLogo, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Show Logo"), {}, true},
+    ActionSpec{Type::Transparency, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Transparency"), {}, false},
+    ActionSpec{
+        Type::EnableTransparency, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Enable Transparency"), {}, true},
+    ActionSpec{Type::TransparencyHigh, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "High"), {}, true},
+    ActionSpec{Type::TransparencyMiddle, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Middle"), {}, true},
+    ActionSpec{Type::TransparencyLow, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Low"), {}, true},
+    ActionSpec{Type::DecodeDelay, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Decode Delay"), {}, false},
+    ActionSpec{Type::ShortestDelay, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Shortest Delay"), {}, true},
+    ActionSpec{Type::RealTime, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Real Time"), {}, true},
+    ActionSpec{Type::Balance, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Balance"), {}, true},
+    ActionSpec{Type::MediumFluency, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Medium Fluency"), {}, true},
+    ActionSpec{Type::Fluency, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Fluency"), {}, true},
+    ActionSpec{Type::GotoPlayback, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Goto Playback"),
+               Toolbar + "Switch.png", false},
+    ActionSpec{Type::SetAlarmWindow, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Set Alarm Window"), {}, true},
+    ActionSpec{Type::EnableTessin, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Enable Tessin"), {}, true},
+    ActionSpec{Type::MoveToTop, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Move to Top"), Ptz + "PtzUp.png",
+               false},
+    ActionSpec{Type::MoveToBottom, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Move to Bottom"),
+               Ptz + "PtzDown.png", false},
+    ActionSpec{Type::Lock, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Lock"), {}, false},
+    ActionSpec{Type::Refresh, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Refresh"),
+               TvwallSence + "RefreshSmall.png", false},
+    ActionSpec{Type::BackGroundControl, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "BackGround Control"),
+               ":/ZelvoKorr/Tree/Images/Public/Control/Tree/BaseMap.png", false},
+};
+
+const ActionSpec* FindSpec(Type type)
+{
+    const auto found =
+        std::find_if(Actions.begin(), Actions.end(), [type](const auto& spec) { return spec.type == type; });
+    return found == Actions.end() ? nullptr : &*found;
+}
+
+/// The two states of an action that a state setter switches. An empty icon leaves the icon as it is.
+struct TwoStates {
+    Type type;
+    const char* firstText;
+    QString firstIcon;
+    const char* secondText;
+    QString secondIcon;
+};
+
+const std::array StateTexts{
+    TwoStates{Type::StartDecode, "Start Decode", Toolbar + "PlaySmall.png",
+              QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Stop Decode"), Toolbar + "StopSmall.png"},
+    TwoStates{Type::StartCycling, "Start Cycling", TvwallSence + "CycleSmall.png",
+              QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Stop Cycling"), TvwallSence + "CyclePauseSmall.png"},
+    TwoStates{Type::OpenSound, "Open Sound", Volume + "CloseSound.png",
+              QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Close Sound"), Volume + "OpenSound.png"},
+    TwoStates{Type::OpenZoom, "Open Zoom", {}, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Close Zoom"), {}},
+    TwoStates{Type::FullWindow,
+              "Full Window",
+              {},
+              QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Exit Full Window"),
+              {}},
+    TwoStates{Type::StartPictureView, "Start Picture View", Toolbar + "PlaySmall.png",
+              QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Stop Picture View"), Toolbar + "StopSmall.png"},
+    TwoStates{Type::GotoPlayback, "Goto Playback", Toolbar + "Switch.png",
+              QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Goto Preview"), Toolbar + "SwitchCamera.png"},
+    TwoStates{Type::Lock, "Lock", {}, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Unlock"), {}},
+};
+
+const TwoStates* FindStates(Type type)
+{
+    const auto found =
+        std::find_if(StateTexts.begin(), StateTexts.end(), [type](const auto& states) { return states.type == type; });
+    return found == StateTexts.end() ? nullptr : &*found;
+}
+
+/// How an offered action starts: enabled or not (none: as it was), and whether its icon goes back to the first one.
+struct OfferSpec {
+    Type type;
+    std::optional<bool> enabled;
+    bool resetsIcon = false;
+};
+
+const std::array Offers{
+    OfferSpec{Type::StartDecode, true, true},
+    OfferSpec{Type::StartCycling, false},
+    OfferSpec{Type::OpenSound, false, true},
+    OfferSpec{Type::OpenZoom, false},
+    OfferSpec{Type::FullWindow, true},
+    OfferSpec{Type::Snapshot, true},
+    OfferSpec{Type::StartPictureView, true},
+    OfferSpec{Type::DecodeCameraState, true},
+    OfferSpec{Type::OutputConfig, std::nullopt},
+    OfferSpec{Type::UploadLogo, true},
+    OfferSpec{Type::ShowLogo, true},
+    OfferSpec{Type::Transparency, true},
+    OfferSpec{Type::DecodeDelay, true},
+    OfferSpec{Type::GotoPlayback, true, true},
+    OfferSpec{Type::SetAlarmWindow, true},
+    OfferSpec{Type::EnableTessin, false},
+    OfferSpec{Type::MoveToTop, true},
+    OfferSpec{Type::MoveToBottom, true},
+    OfferSpec{Type::Lock, true},
+    OfferSpec{Type::Refresh, true},
+    OfferSpec{Type::BackGroundControl, true},
+};
+
+constexpr std::initializer_list<Type> TransparencyLevels{Type::TransparencyHigh, Type::TransparencyMiddle,
+                                                         Type::TransparencyLow};
+constexpr std::initializer_list<Type> DelayLevels{Type::ShortestDelay, Type::RealTime, Type::Balance,
+                                                  Type::MediumFluency, Type::Fluency};
+
+}  // namespace
+
+CVideoMonitorMenuMgr::CVideoMonitorMenuMgr(QWidget* parent)
+    : QObject(parent)
+    , m_pParentWidget(parent)
+{
+    qRegisterMetaType<MenuActionType>("CVideoMonitorMenuMgr::MenuActionType");
+    qRegisterMetaType<MenuActionType>("Vorlane::CVideoMonitorMenuMgr::MenuActionType");
+}
+
+CVideoMonitorMenuMgr::~CVideoMonitorMenuMgr()
+{
+    m_actions.clear();
+}
+
+void CVideoMonitorMenuMgr::EnsureBuilt()
+{
+    if (m_pMainMenu)
+        return;
+    BuildDelayMenu();
+    BuildTransparencyMenu();
+    BuildMainMenu();
+}
+
+void CVideoMonitorMenuMgr::BuildDelayMenu()
+{
+    m_pDelayMenu = new QMenu(m_pParentWidget);
+    for (Type type : DelayLevels)
+        AddAction(m_pDelayMenu, type);
+}
+
+void CVideoMonitorMenuMgr::BuildTransparencyMenu()
+{
+    m_pTransparencyMenu = new QMenu(m_pParentWidget);
+    AddAction(m_pTransparencyMenu, EnableTransparency);
+    for (Type type : TransparencyLevels)
+        AddAction(m_pTransparencyMenu, type);
+}
+
+void CVideoMonitorMenuMgr::BuildMainMenu()
+{
+    m_pMainMenu = new QMenu(m_pParentWidget);
+    const std::initializer_list<std::initializer_list<Type>> groups{
+        {StartDecode, StartCycling, Refresh},
+        {OpenSound, OpenZoom, FullWindow, Snapshot, StartPictureView, DecodeCameraState},
+        {UploadLogo, ShowLogo, OutputConfig},
+        {MoveToTop, MoveToBottom, Lock},
+        {SetAlarmWindow, GotoPlayback},
+        {Transparency, DecodeDelay, EnableTessin, BackGroundControl},
+    };
+    bool first = true;
+    for (const auto& group : groups) {
+        if (!std::exchange(first, false))
+            m_pMainMenu->addSeparator();
+        for (Type type : group) {
+            if (type == Transparency && m_pTransparencyMenu)
+                AddSubMenuAction(m_pMainMenu, m_pTransparencyMenu, type);
+            else if (type == DecodeDelay && m_pDelayMenu)
+                AddSubMenuAction(m_pMainMenu, m_pDelayMenu, type);
+            else if (type != Transparency && type != DecodeDelay)
+                AddAction(m_pMainMenu, type);
+        }
+    }
+}
+
+Vistrel::CAction* CVideoMonitorMenuMgr::MakeAction(MenuActionType type)
+{
+    const ActionSpec* spec = FindSpec(type);
+    auto* action = new Vistrel::CAction(tr(spec->text), m_pParentWidget);
+    if (!spec->icon.isEmpty())
+        action->setIcon(QIcon(spec->icon));
+    action->setCheckable(spec->checkable);
+    m_actions.emplace(type, action);
+    return action;
+}
+
+Vistrel::CAction* CVideoMonitorMenuMgr::AddAction(QMenu* menu, MenuActionType type)
+{
+    Vistrel::CAction* action = MakeAction(type);
+    connect(action, &QAction::triggered, this, &CVideoMonitorMenuMgr::OnActionTriggered);
+    menu->addAction(action);
+    action->setVisible(true);
+    return action;
+}
+
+Vistrel::CAction* CVideoMonitorMenuMgr::AddSubMenuAction(QMenu* menu, QMenu* subMenu, MenuActionType type)
+{
+    Vistrel::CAction* action = MakeAction(type);
+    action->setMenu(subMenu);
+    action->setVisible(false);
+    menu->addAction(action);
+    return action;
+}
+
+void CVideoMonitorMenuMgr::ShowActions(const QList<MenuActionType>& types)
+{
+    m_bEmpty = types.isEmpty();
+    if (m_bEmpty && !m_pMainMenu)
+        return;  // Nothing was ever offered, so nothing is to be hidden.
+    EnsureBuilt();
+    for (const auto& [type, action] : m_actions)
+        action->setVisible(false);
+    for (MenuActionType type : types)
+        Offer(type);
+}
+
+void CVideoMonitorMenuMgr::Offer(MenuActionType type)
+{
+    const auto offer =
+        std::find_if(Offers.begin(), Offers.end(), [type](const auto& spec) { return spec.type == type; });
+    Vistrel::CAction* action = GetAction(type);
+    if (offer == Offers.end() || !action)
+        return;
+
+    if (offer->enabled)
+        action->setEnabled(*offer->enabled);
+    action->setVisible(true);
+    if (const TwoStates* states = FindStates(type)) {
+        action->setText(tr(states->firstText));
+        if (offer->resetsIcon)
+            action->setIcon(QIcon(states->firstIcon));
+    }
+    const auto offerGroup = [this](std::initializer_list<Type> group) {
+        for (Type member : group) {
+            SetActionEnabled(member, true);
+            SetActionVisible(member, true);
+        }
+    };
+    if (type == Transparency)
+        offerGroup({EnableTransparency, TransparencyHigh, TransparencyMiddle, TransparencyLow});
+    else if (type == DecodeDelay)
+        offerGroup(DelayLevels);
+}
+
+Vistrel::CAction* CVideoMonitorMenuMgr::GetAction(MenuActionType type)
+{
+    EnsureBuilt();
+    const auto found = m_actions.find(type);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+void CVideoMonitorMenuMgr::SetActionEnabled(MenuActionType type, bool bEnabled)
+{
+    if (auto* action = GetAction(type))
+        action->setEnabled(bEnabled);
+}
+
+void CVideoMonitorMenuMgr::SetActionVisible(MenuActionType type, bool bVisible)
+{
+    if (auto* action = GetAction(type))
+        action->setVisible(bVisible);
+}
+
+void CVideoMonitorMenuMgr::SetActionIcon(MenuActionType type, const QIcon& icon)
+{
+    if (auto* action = GetAction(type))
+        action->setIcon(icon);
+}
+
+void CVideoMonitorMenuMgr::SetActionText(MenuActionType type, const QString& text)
+{
+    if (auto* action = GetAction(type))
+        action->setText(text);
+}
+
+void CVideoMonitorMenuMgr::SetActionChecked(MenuActionType type, bool bChecked)
+{
+    auto* action = GetAction(type);
+    if (!action || !action->isCheckable())
+        return;
+    action->setChecked(bChecked);
+    if (type == EnableTransparency)
+        for (Type level : TransparencyLevels)
+            SetActionEnabled(level, bChecked);
+}
+
+void CVideoMonitorMenuMgr::SetTwoStates(MenuActionType type, bool bSecond)
+{
+    const TwoStates* states = FindStates(type);
+    auto* action = GetAction(type);
+    if (!states || !action)
+        return;
+    action->setText(tr(bSecond ? states->secondText : states->firstText));
+    const QString& icon = bSecond ? states->secondIcon : states->firstIcon;
+    if (!icon.isEmpty())
+        action->setIcon(QIcon(icon));
+}
+
+void CVideoMonitorMenuMgr::SetDecodeState(bool bDecoding)
+{
+    SetTwoStates(StartDecode, bDecoding);
+}
+
+void CVideoMonitorMenuMgr::SetCycleState(bool bCycling)
+{
+    SetTwoStates(StartCycling, bCycling);
+}
+
+void CVideoMonitorMenuMgr::SetSoundState(bool bOpen)
+{
+    SetTwoStates(OpenSound, bOpen);
+}
+
+void CVideoMonitorMenuMgr::SetZoomState(bool bZoomed)
+{
+    SetTwoStates(OpenZoom, bZoomed);
+}
+
+void CVideoMonitorMenuMgr::SetFullWindowState(bool bFull)
+{
+    SetTwoStates(FullWindow, bFull);
+}
+
+void CVideoMonitorMenuMgr::SetPictureViewState(bool bViewing)
+{
+    SetTwoStates(StartPictureView, bViewing);
+}
+
+void CVideoMonitorMenuMgr::SetPlaybackState(bool bPlayback)
+{
+    SetTwoStates(GotoPlayback, bPlayback);
+}
+
+void CVideoMonitorMenuMgr::SetLockState(bool bLocked)
+{
+    SetTwoStates(Lock, bLocked);
+}
+
+void CVideoMonitorMenuMgr::CheckOnly(std::initializer_list<MenuActionType> group, std::optional<MenuActionType> checked)
+{
+    for (Type member : group)
+        SetActionChecked(member, member == checked);
+}
+
+void CVideoMonitorMenuMgr::SetDecodeDelay(int level)
+{
+    std::optional<MenuActionType> checked;
+    if (level >= 1 && level <= static_cast<int>(DelayLevels.size()))
+        checked = DelayLevels.begin()[level - 1];
+    CheckOnly(DelayLevels, checked);
+}
+
+void CVideoMonitorMenuMgr::SetTransparencyLevel(int level)
+{
+    std::optional<MenuActionType> checked;
+    if (level == 1)
+        checked = TransparencyLow;
+    else if (level >= 2 && level <= 4)
+        checked = TransparencyMiddle;
+    else if (level >= 5 && level <= 8)
+        checked = TransparencyHigh;
+    CheckOnly(TransparencyLevels, checked);
+}
+
+void CVideoMonitorMenuMgr::PopupMenu(const QPoint& globalPos)
+{
+    if (m_pMainMenu && !m_bEmpty)
+        m_pMainMenu->exec(globalPos);
+}
+
+void CVideoMonitorMenuMgr::OnActionTriggered(bool bChecked)
+{
+    auto* action = qobject_cast<Vistrel::CAction*>(sender());
+    if (!action)
+        return;
+    const auto entry =
+        std::find_if(m_actions.begin(), m_actions.end(), [action](const auto& pair) { return pair.second == action; });
+    if (entry == m_actions.end())
+        return;
+
+    const MenuActionType type = entry->first;
+    switch (type) {
+    case OpenZoom:
+    case EnableTransparency:
+    case SetAlarmWindow:
+    case EnableTessin:
+        emit SignalActionTriggered(type, bChecked ? 1 : 0);
+        return;
+    case TransparencyHigh:
+        emit SignalActionTriggered(Transparency, TransparencyHighParam);
+        return;
+    case TransparencyMiddle:
+        emit SignalActionTriggered(Transparency, TransparencyMiddleParam);
+        return;
+    case TransparencyLow:
+        emit SignalActionTriggered(Transparency, TransparencyLowParam);
+        return;
+    default:
+        break;
+    }
+    const auto delay = std::find(DelayLevels.begin(), DelayLevels.end(), type);
+    if (delay != DelayLevels.end())
+        emit SignalActionTriggered(DecodeDelay, static_cast<int>(delay - DelayLevels.begin()) + 1);
+    else
+        emit SignalActionTriggered(type, -1);
+}
+
+}  // namespace Vorlane
+
+#include "moc_VideoMonitorMenuMgr.cpp"
