@@ -1,0 +1,325 @@
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/model/AlarmWndMgr.h"
+#include "tests/Vorlane/ui/VideoWallScene/CentreTest.h"
+
+#include <QRect>
+
+using namespace Vorlane;
+using Ortelink::Command;
+using Ortelink::tagNET_DVR_RECTCFG;
+using Ortelink::tagNET_DVR_RECTCFG_EX;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr int SceneNo = 3;
+
+class CentreWindows : public CentreTest {
+protected:
+    void SetUp() override
+    {
+        CentreTest::SetUp();
+        CVideoWallState::Instance()->SetCurSceneNo(SceneNo);
+        m_wallID = makeWall(2, 2);
+    }
+
+    int wallID() const { return m_wallID; }
+
+    /// Opens a roam window over the cell at (0, 1) of the device's first output.
+    OpenedWindow openRoamWindow(const std::string& device)
+    {
+        const VideoMonitorID target = cellAt(wallID(), 0, 1);
+        if (stateOf(target).device != keyOf(device))
+            bind(wallID(), 0, 1, device);
+        OpenedWindow opened = centre().OpenWindow(target, canvas(), {}, {});
+        settle();
+        return opened;
+    }
+
+    tagNET_DVR_RECTCFG_EX cellOnDevice(const std::string& device, int row, int column)
+    {
+        return CVideoWallCenter::SetupWallConverter(keyOf(device), m_wallID).value().GetCellDevRect(row, column);
+    }
+
+private:
+    int m_wallID = 0;
+};
+
+}  // namespace
+
+TEST_F(CentreWindows, RoamWindowIsNamedAfterItsDeviceAndKeptInTheScene)
+{
+    const int rowsBefore = GetMaxRoamWndLockMonitorID();
+    const auto first = openRoamWindow("OldWall");
+    const auto second = openRoamWindow("OldWall");
+    ASSERT_TRUE(first.monitor);
+    ASSERT_TRUE(second.monitor);
+
+    const MonitorStateStruct state = stateOf(second.monitor->GetVideoMonitorID());
+    EXPECT_EQ(state.kind, VideoMonitorType::Roam);
+    EXPECT_EQ(state.roam.windowNo, 2u);
+    EXPECT_EQ(state.name, "OldWall:Window02");
+    EXPECT_EQ(state.wallID, wallID());
+
+    // The device shows it over the target cell.
+    const auto windows = held("OldWall").windows;
+    ASSERT_THAT(windows, SizeIs(2));
+    EXPECT_EQ(windows.at(2).rect, cellOnDevice("OldWall", 0, 1));
+
+    EXPECT_THAT(lockRows("OldWall"),
+                ElementsAre(RoamWndLockMonitorInfo{rowsBefore + 1, SceneNo, 1, false, false, keyOf("OldWall").id},
+                            RoamWndLockMonitorInfo{rowsBefore + 2, SceneNo, 2, false, false, keyOf("OldWall").id}));
+    const auto records = logRecords();
+    ASSERT_THAT(records, SizeIs(2));
+    EXPECT_EQ(records[1].type, zelvokorr::LogType::OpenRoamWindow);
+    EXPECT_EQ(records[1].text, "OldWall:Window02");
+    EXPECT_EQ(records[1].category, DeviceCategory::Decoder);
+    EXPECT_EQ(records[1].elementType, zelvokorr::LogElement::Window);
+}
+
+TEST_F(CentreWindows, RoamWindowOfTheNewerCommandsTakesTheDevicesNumber)
+{
+    const auto opened = openRoamWindow("NewWall");
+    ASSERT_TRUE(opened.monitor);
+    const auto windows = held("NewWall").windows;
+    ASSERT_THAT(windows, SizeIs(1));
+    const MonitorStateStruct state = stateOf(opened.monitor->GetVideoMonitorID());
+    EXPECT_EQ(state.roam.windowNo, Ortelink::OnFirstWall(windows.begin()->first));
+    EXPECT_EQ(state.devWallNo, 0u);
+    EXPECT_THAT(site().calls(Command::SetWallWindow), IsEmpty());
+    EXPECT_THAT(lockRows("NewWall"), SizeIs(1));
+}
+
+TEST_F(CentreWindows, WallWithoutAFreeWindowNumberOpensNothing)
+{
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(openRoamWindow("OldWall").monitor);
+    site().clearJournal();
+
+    const auto opened = openRoamWindow("OldWall");
+    EXPECT_FALSE(opened.monitor);
+    EXPECT_EQ(opened.error, OpenWindowError::NoFreeWindowNo);
+    EXPECT_THAT(site().calls(Command::SetWallWindow), IsEmpty());
+    EXPECT_THAT(monitorsOf("OldWall", VideoMonitorType::Roam), SizeIs(8));
+}
+
+TEST_F(CentreWindows, MatrixWindowWhoseDivisionIsRefusedIsClosedAgain)
+{
+    admit("Matrix");
+    bind(wallID(), 0, 1, "Matrix");
+    site().refuse(Command::SetWndDisplay);
+
+    const auto opened = openRoamWindow("Matrix");
+
+    EXPECT_FALSE(opened.monitor);
+    EXPECT_EQ(opened.error, OpenWindowError::DivisionRefused);
+    EXPECT_THAT(site().calls(Command::SetWallWindow), SizeIs(2));
+    EXPECT_THAT(held("Matrix").windows, IsEmpty());
+    EXPECT_THAT(monitorsOf("Matrix", VideoMonitorType::Roam), IsEmpty());
+    EXPECT_THAT(lockRows("Matrix"), IsEmpty());
+    EXPECT_THAT(logRecords(), IsEmpty());
+}
+
+TEST_F(CentreWindows, DeviceWithoutResourceGetsNoWindowAndLosesNone)
+{
+    const auto opened = openRoamWindow("OldWall");
+    ASSERT_TRUE(opened.monitor);
+    const VideoMonitorID roam = opened.monitor->GetVideoMonitorID();
+    CResourceMgr::Instance()->RemoveResource(keyOf("OldWall"));
+    site().clearJournal();
+    Quintar::CPublicClientController::Instance()->GetOperationLog().ClearRecords();
+
+    const auto refused = openRoamWindow("OldWall");
+    EXPECT_FALSE(refused.monitor);
+    EXPECT_EQ(refused.error, OpenWindowError::DeviceRefused);
+    EXPECT_FALSE(centre().CloseMonitor(roam));
+
+    EXPECT_THAT(site().journal(), IsEmpty());
+    EXPECT_THAT(monitorsOf("OldWall", VideoMonitorType::Roam), ElementsAre(roam));
+    EXPECT_THAT(lockRows("OldWall"), SizeIs(1));
+    EXPECT_THAT(logRecords(), IsEmpty());
+}
+
+TEST_F(CentreWindows, ClosingARoamWindowTakesItFromDeviceCanvasAndScene)
+{
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "accepted");
+        const auto opened = openRoamWindow("OldWall");
+        ASSERT_TRUE(opened.monitor);
+        const VideoMonitorID roam = opened.monitor->GetVideoMonitorID();
+        Quintar::CPublicClientController::Instance()->GetOperationLog().ClearRecords();
+        if (refused)
+            site().refuse(Command::SetWallWindow);
+
+        EXPECT_EQ(centre().CloseMonitor(roam), !refused);
+        site().behave();
+
+        EXPECT_EQ(widgets().GetVideoMonitor(roam) != nullptr, refused);
+        EXPECT_EQ(monitors().GetMonitorData(roam) != nullptr, refused);
+        EXPECT_THAT(held("OldWall").windows, SizeIs(refused ? 1 : 0));
+        EXPECT_THAT(lockRows("OldWall"), SizeIs(refused ? 1 : 0));
+        if (refused) {
+            EXPECT_THAT(logRecords(), IsEmpty());
+            ASSERT_TRUE(centre().CloseMonitor(roam));
+        } else {
+            ASSERT_THAT(logRecords(), SizeIs(1));
+            EXPECT_EQ(logRecords()[0].type, zelvokorr::LogType::CloseRoamWindow);
+            EXPECT_EQ(logRecords()[0].text, "OldWall:Window01");
+        }
+    }
+}
+
+TEST_F(CentreWindows, ClosingTheSelectedFloatingWindowClearsTheSelection)
+{
+    const VideoMonitorID cell = bind(wallID(), 1, 1, "OldWall");
+    const VideoMonitorID roam = openRoamWindow("OldWall").monitor->GetVideoMonitorID();
+
+    widgets().SetSelection({roam}, 0);
+    ASSERT_TRUE(centre().CloseMonitor(roam));
+    EXPECT_FALSE(widgets().GetCurrentID());
+    EXPECT_THAT(refreshes(), ElementsAre(MainFrameView::All));
+
+    widgets().SetSelection({cell}, 0);
+    ASSERT_TRUE(centre().CloseMonitor(cell));
+    EXPECT_EQ(widgets().GetCurrentID(), (MonitorWindow{cell, 0}));
+    EXPECT_THAT(refreshes(), SizeIs(1));
+}
+
+TEST_F(CentreWindows, UnbindingACellClearsItsPlaceOnTheDeviceWall)
+{
+    // The newer commands keep the output's place but take it off the wall.
+    const VideoMonitorID cell = bind(wallID(), 0, 0, "NewWall", 3);
+    site().clearJournal();
+
+    ASSERT_TRUE(centre().CloseMonitor(cell));
+
+    const auto writes = site().calls(Command::SetDisplayPositionEx);
+    ASSERT_THAT(writes, SizeIs(1));
+    EXPECT_EQ(writes[0].channel, 3u);
+    EXPECT_EQ(writes[0].at<std::uint8_t>(4), 0);
+    EXPECT_EQ(stateOf(cell).areaType, VMAreaDevType::None);
+    EXPECT_EQ(stateOf(cell).normal.row, 0);
+}
+
+TEST_F(CentreWindows, RefusedUnbindKeepsTheCellUnlessTheDeviceIsGone)
+{
+    const VideoMonitorID cell = bind(wallID(), 0, 0, "OldWall", 2);
+    site().refuse(Command::SetDisplayPosition);
+    EXPECT_FALSE(centre().CloseMonitor(cell));
+    EXPECT_EQ(stateOf(cell).device, keyOf("OldWall"));
+    EXPECT_EQ(stateOf(cell).areaType, VMAreaDevType::WallOutput);
+
+    // A device that is not logged in cannot be asked, and the operator may still empty the cell.
+    client().logout("OldWall");
+    settle();
+    EXPECT_TRUE(centre().CloseMonitor(cell));
+    EXPECT_EQ(stateOf(cell).areaType, VMAreaDevType::None);
+}
+
+TEST_F(CentreWindows, SamePictureDroppedTwiceMovesItsOneWindow)
+{
+    const VideoMonitorID target = bind(wallID(), 0, 0, "OldWall");
+    const auto first = centre().OpenBaseMapWindow(1, 2, target, {0, 0, 960, 540}, {});
+    const auto second = centre().OpenBaseMapWindow(2, 2, target, {960, 540, 960, 540}, {});
+    settle();
+
+    ASSERT_TRUE(first);
+    EXPECT_EQ(second, first);
+    EXPECT_THAT(monitorsOf("OldWall", VideoMonitorType::BaseMap), SizeIs(1));
+    const MonitorStateStruct state = stateOf(first->GetVideoMonitorID());
+    EXPECT_EQ(state.baseMap.windowNo, 1u);
+    EXPECT_EQ(state.baseMap.pictureNo, 2u);
+    EXPECT_EQ(state.name, "OldWall:BaseMap1");
+
+    const auto windows = held("OldWall").baseMapWindows;
+    ASSERT_TRUE(windows.contains(1));
+    EXPECT_EQ(windows.at(1).rect, (tagNET_DVR_RECTCFG_EX{960, 540, 960, 540}));
+    EXPECT_TRUE(!windows.contains(2) || windows.at(2).enabled == 0);
+}
+
+TEST_F(CentreWindows, VirtualLEDWithoutRectangleTakesAQuarterOfTheCell)
+{
+    const VideoMonitorID target = bind(wallID(), 1, 0, "OldWall");
+    const auto led = centre().OpenVirtualLEDWindow(1, target, {}, {});
+    settle();
+    ASSERT_TRUE(led);
+
+    tagNET_DVR_RECTCFG_EX expected = cellOnDevice("OldWall", 1, 0);
+    // The device's cells are 1920 units high.
+    ASSERT_EQ(expected.height, 1920u);
+    expected.height = 480;
+    EXPECT_EQ(held("OldWall").virtualLeds.at(1).rect, expected);
+    EXPECT_EQ(stateOf(led->GetVideoMonitorID()).areaType, VMAreaDevType::VirtualLED);
+    EXPECT_EQ(stateOf(led->GetVideoMonitorID()).name, "OldWall:VirtualLED");
+
+    // Showing it again moves the same window.
+    EXPECT_EQ(centre().OpenVirtualLEDWindow(1, target, {0, 0, 1920, 270}, {}), led);
+    EXPECT_EQ(held("OldWall").virtualLeds.at(1).rect, (tagNET_DVR_RECTCFG_EX{0, 0, 1920, 270}));
+}
+
+TEST_F(CentreWindows, ClosingAVirtualLEDTakesTheTextOffTheWall)
+{
+    const VideoMonitorID target = bind(wallID(), 1, 0, "OldWall");
+    const VideoMonitorID led = centre().OpenVirtualLEDWindow(1, target, {}, {})->GetVideoMonitorID();
+    ASSERT_EQ(held("OldWall").virtualLeds.at(1).enabled, 1);
+
+    site().refuse(Command::SetVirtualLED);
+    EXPECT_FALSE(centre().CloseMonitor(led));
+    EXPECT_TRUE(widgets().GetVideoMonitor(led));
+    site().behave();
+
+    EXPECT_TRUE(centre().CloseMonitor(led));
+    EXPECT_FALSE(widgets().GetVideoMonitor(led));
+    EXPECT_EQ(held("OldWall").virtualLeds.at(1).enabled, 0);
+}
+
+TEST_F(CentreWindows, CancellingAJoinedScreenIsLogged)
+{
+    Ortelink::BigScreenCfg cfg{.enabled = 1, .rows = 1, .columns = 2};
+    cfg.screens[0] = {.sequence = 1, .outputNo = 1};
+    cfg.screens[1] = {.sequence = 2, .outputNo = 2};
+    ASSERT_TRUE(display("Joiner")->GetBigScreenData().SetBigScreenCfg(1, cfg));
+    MonitorStateStruct state;
+    state.Init(VideoMonitorType::Connect);
+    state.device = keyOf("Joiner");
+    state.wallID = wallID();
+    state.connect = {.bigScreenNo = 1, .rowSpan = 1, .columnSpan = 2};
+    const VideoMonitorID joined =
+        centre().CreateMonitor({VideoMonitorType::Connect, canvas()}, state)->GetVideoMonitorID();
+
+    ASSERT_TRUE(centre().CloseMonitor(joined));
+
+    EXPECT_FALSE(monitors().GetMonitorData(joined));
+    EXPECT_TRUE(!held("Joiner").joinedScreens.contains(1) || held("Joiner").joinedScreens.at(1).enabled == 0);
+    ASSERT_THAT(logRecords(), SizeIs(1));
+    EXPECT_EQ(logRecords()[0].type, zelvokorr::LogType::CancelJoinedScreen);
+    EXPECT_EQ(logRecords()[0].text, "Screen1");
+    EXPECT_EQ(logRecords()[0].elementType, zelvokorr::LogElement::JoinedScreen);
+}
+
+TEST_F(CentreWindows, OnlyMatricesAndDividingWallDecodersDivideTheirRoamWindows)
+{
+    const VideoMonitorID old = openRoamWindow("OldWall").monitor->GetVideoMonitorID();
+    site().clearJournal();
+    EXPECT_FALSE(centre().DivideMonitor(old, DivideModeType::Four));
+    EXPECT_THAT(site().journal(), IsEmpty());
+
+    const VideoMonitorID divided = openRoamWindow("NewWall").monitor->GetVideoMonitorID();
+    ASSERT_TRUE(centre().DivideMonitor(divided, DivideModeType::Four));
+    const MonitorStateStruct state = stateOf(divided);
+    EXPECT_EQ(state.roam.division, DivideModeType::Four);
+    EXPECT_EQ(CVideoWallCenter::GetMonitorWindowCount(state), 4);
+    EXPECT_EQ(held("NewWall").windows.begin()->second.display.subWindowCount, 4);
+
+    EXPECT_FALSE(centre().DivideMonitor({12345, VideoMonitorType::Roam}, DivideModeType::Four));
+    EXPECT_EQ(lastError(), Fundal::Error::InvalidParameter);
+}
+
+TEST_F(CentreWindows, DecoderOutputIsDividedOnTheDevice)
+{
+    const VideoMonitorID cell = bind(wallID(), 0, 0, "Plain", 1);
+    ASSERT_TRUE(centre().DivideMonitor(cell, DivideModeType::Four));
+    EXPECT_EQ(stateOf(cell).normal.division, DivideModeType::Four);
+}
