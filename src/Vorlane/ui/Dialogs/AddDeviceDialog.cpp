@@ -19,10 +19,10 @@ namespace {
 
 using Validator = Vistrel::CRegExpValidator;
 
-constexpr int ModeFrameWidth = 500;
-constexpr QSize ModeButtonMaximumSize{120, 20};
+constexpr int ModeFrameMaximumWidth = 500;
+constexpr int ModeButtonMaximumHeight = 20;
+// Labels and mode buttons grow with their texts, which are longer in some languages.
 constexpr int LabelMinimumWidth = 130;
-constexpr int LabelMaximumWidth = 150;
 constexpr QSize FieldMaximumSize{220, 26};
 constexpr int PortMaxLength = 5;
 constexpr int PasswordMaxLength = 16;
@@ -87,7 +87,7 @@ AddDeviceForm::AddDeviceForm(QWidget* widget, Translate tr, const char* hint)
     , m_pGridFields(new QGridLayout)
 {
     m_pFrameAddMode->setObjectName("m_pFrameAddMode");
-    m_pFrameAddMode->setFixedWidth(ModeFrameWidth);
+    m_pFrameAddMode->setMaximumWidth(ModeFrameMaximumWidth);
     m_pLabelAddMode->setObjectName("m_pLabelAddMode");
     m_pGridModes->addWidget(m_pLabelAddMode, 0, 0, 1, 4);
     int column = 0;
@@ -96,7 +96,7 @@ AddDeviceForm::AddDeviceForm(QWidget* widget, Translate tr, const char* hint)
                                 {m_pRadioBtnIPServer, "m_pRadioBtnIPServer"},
                                 {m_pRadioBtnNilvex, "m_pRadioBtnNilvex"}}) {
         button->setObjectName(name);
-        button->setMaximumSize(ModeButtonMaximumSize);
+        button->setMaximumHeight(ModeButtonMaximumHeight);
         m_pGridModes->addWidget(button, 1, column++);
     }
 
@@ -159,7 +159,6 @@ QLabel* AddDeviceForm::NewLabel(const char* name, const char* text)
     auto* label = new QLabel(m_tr(text, nullptr, -1), m_pWidget);
     label->setObjectName(name);
     label->setMinimumWidth(LabelMinimumWidth);
-    label->setMaximumWidth(LabelMaximumWidth);
     return label;
 }
 
