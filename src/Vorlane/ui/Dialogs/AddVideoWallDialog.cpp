@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-using namespace Vorlane;
+namespace Vorlane {
 
 namespace {
 
@@ -44,9 +44,9 @@ struct ProportionItem {
 };
 
 constexpr ProportionItem ProportionItems[] = {
-    {QT_TRANSLATE_NOOP("CAddVideoWallDialog", "4:3"), AspectMode::FourToThree},
-    {QT_TRANSLATE_NOOP("CAddVideoWallDialog", "16:9"), AspectMode::SixteenToNine},
-    {QT_TRANSLATE_NOOP("CAddVideoWallDialog", "FullScreen"), AspectMode::FullScreen},
+    {QT_TRANSLATE_NOOP("Vorlane::CAddVideoWallDialog", "4:3"), AspectMode::FourToThree},
+    {QT_TRANSLATE_NOOP("Vorlane::CAddVideoWallDialog", "16:9"), AspectMode::SixteenToNine},
+    {QT_TRANSLATE_NOOP("Vorlane::CAddVideoWallDialog", "FullScreen"), AspectMode::FullScreen},
 };
 
 int CountOf(const QLineEdit* edit)
@@ -56,7 +56,7 @@ int CountOf(const QLineEdit* edit)
 
 }  // namespace
 
-namespace Vorlane::Forms {
+namespace Forms {
 
 struct CAddVideoWall {
     Q_DECLARE_TR_FUNCTIONS(CAddVideoWall)
@@ -135,7 +135,7 @@ Field* CAddVideoWall::AddRow(QGridLayout* grid, const char* labelName, const cha
     return field;
 }
 
-}  // namespace Vorlane::Forms
+}  // namespace Forms
 
 CAddVideoWallDialog::CAddVideoWallDialog(QWidget* parent, TVWallParamForAdd* param)
     : CBaseDialogWithBottom(parent)
@@ -292,5 +292,7 @@ void CAddVideoWallDialog::SetWallMode()
     if (!VideoWallForSDK::CVideoWallDecoder::SetWallMode(resource->GetLoginID(), WallModeChannel, mode))
         Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Set wallmode failed."), this);
 }
+
+}  // namespace Vorlane
 
 #include "moc_AddVideoWallDialog.cpp"

@@ -7,7 +7,9 @@
 
 #include <memory>
 
-namespace Vorlane::Forms {
+namespace Vorlane {
+
+namespace Forms {
 struct CAddVideoWall;
 }
 
@@ -16,8 +18,8 @@ struct TVWallParamForAdd {
     QString name;
     int rows = 0;
     int columns = 0;
-    Vorlane::AspectMode proportion = Vorlane::AspectMode::FullScreen;
-    int relatedDevice = Vorlane::DecoderWallDeviceID;  ///< the wall's device ID
+    AspectMode proportion = AspectMode::FullScreen;
+    int relatedDevice = DecoderWallDeviceID;  ///< the wall's device ID
 };
 
 /// A TV wall's name and its grid of rows and columns, for a new wall or an existing one. The opener creates or changes
@@ -54,5 +56,7 @@ private:
     void SetWallMode();
 
     TVWallParamForAdd* m_pParam;
-    std::unique_ptr<Vorlane::Forms::CAddVideoWall> m_pForm;
+    std::unique_ptr<Forms::CAddVideoWall> m_pForm;
 };
+
+}  // namespace Vorlane

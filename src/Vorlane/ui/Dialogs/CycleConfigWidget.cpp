@@ -11,6 +11,8 @@
 #include <array>
 #include <iterator>
 
+namespace Vorlane {
+
 namespace {
 
 /// The dwell time of each slider position, the first position being 1.
@@ -43,7 +45,7 @@ QSlider::handle:horizontal {
 
 }  // namespace
 
-namespace Vorlane::Forms {
+namespace Forms {
 
 struct CCycleConfigWidget {
     Q_DECLARE_TR_FUNCTIONS(CCycleConfigWidget)
@@ -110,11 +112,11 @@ CCycleConfigWidget::CCycleConfigWidget(QFrame* widget)
     grid->addWidget(hint, 7, 0);
 }
 
-}  // namespace Vorlane::Forms
+}  // namespace Forms
 
 CCycleConfigWidget::CCycleConfigWidget(QWidget* parent)
     : CSelfHidingPopup(parent)
-    , m_pForm(std::make_unique<Vorlane::Forms::CCycleConfigWidget>(this))
+    , m_pForm(std::make_unique<Forms::CCycleConfigWidget>(this))
 {
     setObjectName("CCycleConfigWidget");
     // Only cycling through several windows is offered.
@@ -164,5 +166,7 @@ bool CCycleConfigWidget::HidesOnDeactivation() const
     const QWidget* button = parentWidget();
     return !button->rect().contains(button->mapFromGlobal(QCursor::pos()));
 }
+
+}  // namespace Vorlane
 
 #include "moc_CycleConfigWidget.cpp"

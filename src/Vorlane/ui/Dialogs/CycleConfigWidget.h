@@ -4,12 +4,14 @@
 
 #include <memory>
 
-namespace Vorlane::Forms {
+namespace Vorlane {
+
+namespace Forms {
 struct CCycleConfigWidget;
 }
 
 /// The popup in which the operator sets how long each camera stays on a window that cycles through a group.
-class CCycleConfigWidget : public Vorlane::CSelfHidingPopup {
+class CCycleConfigWidget : public CSelfHidingPopup {
     Q_OBJECT
 
 public:
@@ -31,5 +33,7 @@ protected:
     bool HidesOnDeactivation() const override;
 
 private:
-    std::unique_ptr<Vorlane::Forms::CCycleConfigWidget> m_pForm;
+    std::unique_ptr<Forms::CCycleConfigWidget> m_pForm;
 };
+
+}  // namespace Vorlane

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 
+namespace Vorlane {
+
 namespace {
 
 constexpr QSize DialogSize{280, 130};
@@ -17,7 +19,7 @@ constexpr int LabelWidth = 90;
 
 }  // namespace
 
-namespace Vorlane::Forms {
+namespace Forms {
 
 struct LayoutCfg {
     Q_DECLARE_TR_FUNCTIONS(LayoutCfg)
@@ -48,13 +50,13 @@ LayoutCfg::LayoutCfg(QWidget* widget)
     row->addWidget(m_pEditName);
 }
 
-}  // namespace Vorlane::Forms
+}  // namespace Forms
 
-CLayoutCfgDlg::CLayoutCfgDlg(const Vorlane::CLayoutModel* model, std::uint32_t sceneNo, QWidget* parent)
+CLayoutCfgDlg::CLayoutCfgDlg(const CLayoutModel* model, std::uint32_t sceneNo, QWidget* parent)
     : CReturnConfirmDialog(parent)
     , m_pModel(model)
     , m_sceneNo(sceneNo)
-    , m_pForm(std::make_unique<Vorlane::Forms::LayoutCfg>(GetSetUpUiWidget()))
+    , m_pForm(std::make_unique<Forms::LayoutCfg>(GetSetUpUiWidget()))
 {
     m_pForm->m_pEditName->setValidator(new Vistrel::CRegExpValidator(Vistrel::CRegExpValidator::Kind::Name, this));
     setFixedSize(DialogSize);
@@ -73,7 +75,7 @@ void CLayoutCfgDlg::SetLayoutName(const QString& name)
 
 void CLayoutCfgDlg::ClickedOKBtn()
 {
-    m_layoutName = Vorlane::StoredName(m_pForm->m_pEditName->text(), Vorlane::MaxSceneNameBytes);
+    m_layoutName = StoredName(m_pForm->m_pEditName->text(), MaxSceneNameBytes);
     if (m_layoutName.isEmpty()) {
         Vistrel::CToolTip::ShowText(m_pForm->m_pEditName, tr("Name cannot be empty."));
         return;
@@ -84,5 +86,7 @@ void CLayoutCfgDlg::ClickedOKBtn()
     }
     accept();
 }
+
+}  // namespace Vorlane
 
 #include "moc_LayoutCfgDlg.cpp"

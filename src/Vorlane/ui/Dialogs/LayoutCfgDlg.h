@@ -6,18 +6,18 @@
 #include <memory>
 
 namespace Vorlane {
+
 class CLayoutModel;
 namespace Forms {
 struct LayoutCfg;
 }
-}  // namespace Vorlane
 
 /// "Modify Scene": a new name for one scene, checked against the others. The opener renames the scene.
-class CLayoutCfgDlg : public Vorlane::CReturnConfirmDialog {
+class CLayoutCfgDlg : public CReturnConfirmDialog {
     Q_OBJECT
 
 public:
-    CLayoutCfgDlg(const Vorlane::CLayoutModel* model, std::uint32_t sceneNo, QWidget* parent);
+    CLayoutCfgDlg(const CLayoutModel* model, std::uint32_t sceneNo, QWidget* parent);
     ~CLayoutCfgDlg() override;
 
     /// Only fills the edit.
@@ -31,8 +31,10 @@ protected:
     void Confirm() override { ClickedOKBtn(); }
 
 private:
-    const Vorlane::CLayoutModel* m_pModel;
+    const CLayoutModel* m_pModel;
     std::uint32_t m_sceneNo;
     QString m_layoutName;
-    std::unique_ptr<Vorlane::Forms::LayoutCfg> m_pForm;
+    std::unique_ptr<Forms::LayoutCfg> m_pForm;
 };
+
+}  // namespace Vorlane

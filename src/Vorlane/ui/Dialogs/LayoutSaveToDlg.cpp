@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace Vorlane {
+
 namespace {
 
 constexpr QSize DialogSize{280, 160};
@@ -22,7 +24,7 @@ constexpr int LabelWidth = 88;
 
 }  // namespace
 
-namespace Vorlane::Forms {
+namespace Forms {
 
 struct LayoutSaveTo {
     Q_DECLARE_TR_FUNCTIONS(LayoutSaveTo)
@@ -65,13 +67,13 @@ LayoutSaveTo::LayoutSaveTo(QWidget* widget)
     outer->addLayout(inner, 0, 0);
 }
 
-}  // namespace Vorlane::Forms
+}  // namespace Forms
 
-CLayoutSaveToDlg::CLayoutSaveToDlg(std::uint32_t currentSceneNo,
-                                   const std::vector<Fundal::CRefPtr<Vorlane::CLayout>>& layouts, QWidget* parent)
+CLayoutSaveToDlg::CLayoutSaveToDlg(std::uint32_t currentSceneNo, const std::vector<Fundal::CRefPtr<CLayout>>& layouts,
+                                   QWidget* parent)
     : CReturnConfirmDialog(parent)
     , m_layouts(layouts)
-    , m_pForm(std::make_unique<Vorlane::Forms::LayoutSaveTo>(GetSetUpUiWidget()))
+    , m_pForm(std::make_unique<Forms::LayoutSaveTo>(GetSetUpUiWidget()))
 {
     setFixedSize(DialogSize);
     m_pForm->m_pcomboBox->setFocus();
@@ -88,8 +90,8 @@ CLayoutSaveToDlg::CLayoutSaveToDlg(std::uint32_t currentSceneNo,
     }
 
     // A new scene needs a screen controller to take it, and a free scene number.
-    const bool newSceneAllowed = !Vorlane::CVideoWallState::Instance()->GetScreenControllerID().empty() &&
-                                 m_layouts.size() < Ortelink::MaxScenes;
+    const bool newSceneAllowed =
+        !CVideoWallState::Instance()->GetScreenControllerID().empty() && m_layouts.size() < Ortelink::MaxScenes;
     if (newSceneAllowed) {
         connect(m_pForm->m_pCheckNewScene, &QCheckBox::stateChanged, this,
                 &CLayoutSaveToDlg::OnCheckNewSceneStateChanged);
@@ -109,7 +111,7 @@ bool CLayoutSaveToDlg::IsNewLayout() const
 
 QString CLayoutSaveToDlg::GetNewLayoutName() const
 {
-    return Vorlane::StoredName(m_pForm->m_pSceneName->text(), Vorlane::MaxSceneNameBytes);
+    return StoredName(m_pForm->m_pSceneName->text(), MaxSceneNameBytes);
 }
 
 void CLayoutSaveToDlg::OnCheckNewSceneStateChanged(int iState)
@@ -149,5 +151,7 @@ bool CLayoutSaveToDlg::IsNameTaken(const QString& name) const
     return std::ranges::any_of(
         m_layouts, [&](const auto& layout) { return Vistrel::ConvertToUnicode(layout->GetName()) == name; });
 }
+
+}  // namespace Vorlane
 
 #include "moc_LayoutSaveToDlg.cpp"

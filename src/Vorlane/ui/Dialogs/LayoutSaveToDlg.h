@@ -8,19 +8,19 @@
 #include <vector>
 
 namespace Vorlane {
+
 class CLayout;
 namespace Forms {
 struct LayoutSaveTo;
 }
-}  // namespace Vorlane
 
 /// "Save Scene To...": which other scene the current layout is saved over, or the name of a new scene where one may be
 /// made. The opener saves it.
-class CLayoutSaveToDlg : public Vorlane::CReturnConfirmDialog {
+class CLayoutSaveToDlg : public CReturnConfirmDialog {
     Q_OBJECT
 
 public:
-    CLayoutSaveToDlg(std::uint32_t currentSceneNo, const std::vector<Fundal::CRefPtr<Vorlane::CLayout>>& layouts,
+    CLayoutSaveToDlg(std::uint32_t currentSceneNo, const std::vector<Fundal::CRefPtr<CLayout>>& layouts,
                      QWidget* parent);
     ~CLayoutSaveToDlg() override;
 
@@ -40,6 +40,8 @@ private:
     bool IsNameTaken(const QString& name) const;
 
     std::uint32_t m_selectedLayoutNo = 0;
-    std::vector<Fundal::CRefPtr<Vorlane::CLayout>> m_layouts;
-    std::unique_ptr<Vorlane::Forms::LayoutSaveTo> m_pForm;
+    std::vector<Fundal::CRefPtr<CLayout>> m_layouts;
+    std::unique_ptr<Forms::LayoutSaveTo> m_pForm;
 };
+
+}  // namespace Vorlane

@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+namespace Vorlane {
+
 namespace {
 
 constexpr QSize ButtonSize{32, 33};
@@ -26,5 +28,7 @@ CSaveLayoutAs::CSaveLayoutAs(QWidget* parent)
     m_pButton->setToolTip(tr("Save Scene as"));
     connect(m_pButton, &QPushButton::clicked, this, &CSaveLayoutAs::OnBtnClicked);
 }
+
+}  // namespace Vorlane
 
 #include "moc_SaveLayoutAs.cpp"

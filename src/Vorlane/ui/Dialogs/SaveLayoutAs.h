@@ -4,8 +4,10 @@
 
 class QPushButton;
 
+namespace Vorlane {
+
 /// The popup of the tool bar's scene button that offers to save the scene over another one.
-class CSaveLayoutAs : public Vorlane::CSelfHidingPopup {
+class CSaveLayoutAs : public CSelfHidingPopup {
     Q_OBJECT
 
 public:
@@ -19,3 +21,5 @@ private:
 
     QPushButton* m_pButton;
 };
+
+}  // namespace Vorlane

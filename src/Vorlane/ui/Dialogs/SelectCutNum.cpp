@@ -8,10 +8,11 @@
 
 #include <algorithm>
 
-using Vorlane::VideoWallForSDK::CVideoWallDisplay;
-namespace DivideModeType = Vorlane::DivideModeType;
+namespace Vorlane {
 
 namespace {
+
+using VideoWallForSDK::CVideoWallDisplay;
 
 struct CutButton {
     DivideModeType::Type mode;
@@ -102,5 +103,7 @@ void CSelectCutNum::OnBtnClicked()
     if (clicked != m_buttonsByWndNum.end())
         emit SignalClickedBtn(CVideoWallDisplay::GetDivideModeByWndNum(clicked->first));
 }
+
+}  // namespace Vorlane
 
 #include "moc_SelectCutNum.cpp"

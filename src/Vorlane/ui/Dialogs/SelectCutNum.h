@@ -10,8 +10,10 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 
+namespace Vorlane {
+
 /// The popup of the tool bar from which the operator picks into how many windows a monitor is divided.
-class CSelectCutNum : public Vorlane::CSelfHidingPopup {
+class CSelectCutNum : public CSelfHidingPopup {
     Q_OBJECT
 
 public:
@@ -35,3 +37,5 @@ private:
     QGridLayout* m_pLayout;
     std::map<int, QPushButton*> m_buttonsByWndNum;
 };
+
+}  // namespace Vorlane

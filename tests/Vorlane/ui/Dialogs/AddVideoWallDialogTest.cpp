@@ -9,7 +9,9 @@
 
 using namespace testing;
 using Vorlane::AspectMode;
+using Vorlane::CAddVideoWallDialog;
 using Vorlane::CVirtualScreenFrame;
+using Vorlane::TVWallParamForAdd;
 
 namespace {
 

@@ -11,6 +11,9 @@
 #include <QSlider>
 
 using namespace testing;
+using Vorlane::CCycleConfigWidget;
+using Vorlane::CSaveLayoutAs;
+using Vorlane::CSelectCutNum;
 
 namespace {
 

@@ -11,6 +11,8 @@
 using namespace testing;
 using Fundal::CRefPtr;
 using Vorlane::CLayout;
+using Vorlane::CLayoutCfgDlg;
+using Vorlane::CLayoutSaveToDlg;
 
 namespace {
 
