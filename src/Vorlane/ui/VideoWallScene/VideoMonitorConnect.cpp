@@ -16,14 +16,24 @@ void CVideoMonitorConnect::SetOperateMode(bool bOperate)
 
 void CVideoMonitorConnect::OnSignalVMDevTypeChanged(VMAreaDevType::Type enumVMDevType)
 {
-    (void)enumVMDevType;
-    UpdateMenuActions(IsOperateMode());
+    if (enumVMDevType == VMAreaDevType::JoinedScreen)
+        UpdateMenuActions(IsOperateMode());
 }
 
 void CVideoMonitorConnect::UpdateMenuActions(bool bOperate)
 {
-    (void)bOperate;
+    using Menu = CVideoMonitorMenuMgr;
     GetMenuMgr()->ShowActions({});
+    if (!GetMonitorState() || GetAreaDevType() == VMAreaDevType::None)
+        return;
+    if (!bOperate) {
+        GetMenuMgr()->ShowActions({Menu::OutputConfig});
+        return;
+    }
+    GetMenuMgr()->ShowActions({Menu::StartDecode, Menu::StartCycling, Menu::Refresh, Menu::OpenSound,
+                               Menu::DecodeCameraState, Menu::UploadLogo, Menu::ShowLogo, Menu::SetAlarmWindow,
+                               Menu::GotoPlayback});
+    emit SignalVMMenuNeedUpdate(GetVideoMonitorID(), 0);
 }
 
 }  // namespace Vorlane

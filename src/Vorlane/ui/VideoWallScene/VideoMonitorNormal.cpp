@@ -14,16 +14,28 @@ void CVideoMonitorNormal::SetOperateMode(bool bOperate)
     CVideoMonitorBase::SetOperateMode(bOperate);
 }
 
-void CVideoMonitorNormal::OnSignalVMDevTypeChanged(VMAreaDevType::Type enumVMDevType)
+void CVideoMonitorNormal::OnSignalVMDevTypeChanged(VMAreaDevType::Type)
 {
-    (void)enumVMDevType;
     UpdateMenuActions(IsOperateMode());
 }
 
 void CVideoMonitorNormal::UpdateMenuActions(bool bOperate)
 {
-    (void)bOperate;
+    using Menu = CVideoMonitorMenuMgr;
     GetMenuMgr()->ShowActions({});
+    if (!GetMonitorState() || GetAreaDevType() == VMAreaDevType::None)
+        return;
+    if (!bOperate) {
+        GetMenuMgr()->ShowActions({Menu::OutputConfig});
+        return;
+    }
+    // Only outputs that decode in their own windows have a menu; the others show video in roam windows over them.
+    if (GetAreaDevType() != VMAreaDevType::DecoderOutput && GetAreaDevType() != VMAreaDevType::BigScreenOutput)
+        return;
+    GetMenuMgr()->ShowActions({Menu::StartDecode, Menu::StartCycling, Menu::Refresh, Menu::OpenSound, Menu::FullWindow,
+                               Menu::DecodeCameraState, Menu::UploadLogo, Menu::ShowLogo, Menu::SetAlarmWindow,
+                               Menu::GotoPlayback});
+    emit SignalVMMenuNeedUpdate(GetVideoMonitorID(), 0);
 }
 
 int CVideoMonitorNormal::GetDivideModeForLayout() const
