@@ -96,6 +96,21 @@ TEST_F(WallStore, ADestroyedWallLeavesNothingToItsSuccessor)
     EXPECT_THAT(SelectAllTVWalls(), ElementsAre(Field(&TVWallInfo::name, "New")));
 }
 
+TEST_F(WallStore, AWallWhoseRowsCannotBeDeletedStays)
+{
+    const int id = addWall("Hall");
+    AppendSingleMonitor({.tvWallID = id, .outputGUID = "out"});
+    refuse("DELETE ON SingleMonitor");
+
+    EXPECT_FALSE(walls().DestroyWall(id));
+    ASSERT_TRUE(walls().GetWall(id));
+    EXPECT_TRUE(walls().GetWall(id)->SetWallSize(800, 600));
+
+    restart();
+    EXPECT_EQ(walls().GetWall(id)->GetWallWidth(), 800);
+    EXPECT_THAT(SelectSingleMonitorsOfWall(id), SizeIs(1));
+}
+
 TEST_F(WallStore, AFailedWriteIsReportedAndLogged)
 {
     const auto wall = walls().GetWall(addWall("Hall"));
