@@ -192,6 +192,10 @@ TEST(DestroyEntityTask, WaitsForTheLastOtherHolder)
     entity = nullptr;
     task.Run();
     EXPECT_FALSE(task.IsStillDelay());
+
+    CDestroyEntityTask nothing(nullptr);
+    nothing.Run();
+    EXPECT_FALSE(nothing.IsStillDelay());
 }
 
 }  // namespace
