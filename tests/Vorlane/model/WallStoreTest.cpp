@@ -65,6 +65,18 @@ TEST_F(WallStore, OddRowsLoadSafely)
     EXPECT_EQ(walls().GetWall(1)->GetUnitWidth(), 0);
 }
 
+TEST_F(WallStore, WallsAreReadOnceUntilCleared)
+{
+    InsertTVWall({.id = 3, .name = "Written by another"});
+
+    walls().LoadWalls();
+    EXPECT_THAT(walls().GetAllWalls(), IsEmpty());
+
+    walls().Clear();
+    walls().LoadWalls();
+    EXPECT_EQ(walls().GetWallIDByName("Written by another"), 3);
+}
+
 TEST_F(WallStore, FourWallsShareTheDevicesQuadrants)
 {
     EXPECT_EQ(walls().GetFreeWallOrigin(), QPoint(0, 0));
