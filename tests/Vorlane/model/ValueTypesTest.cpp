@@ -1,10 +1,12 @@
 #include "Fundal/StringUtil.h"
 #include "Vorlane/model/DecodeChanState.h"
+#include "Vorlane/model/DecodeOutputInfo.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/MonitorStateStruct.h"
 #include "Vorlane/model/NumberPacking.h"
 #include "Vorlane/model/VideoMonitorID.h"
 #include "Vorlane/model/WallCoordConverter.h"
+#include "zelvokorr/Records.h"
 
 #include <gmock/gmock.h>
 
@@ -125,6 +127,21 @@ TEST(DeviceTypes, EachTestKnowsItsOwnTypesAndCategories)
     expectYesExactlyFor(
         "IsScreenControllerDevCategory", +[](DeviceCategory c) { return IsScreenControllerDevCategory(c); }, {9},
         categories);
+}
+
+TEST(HostRecords, StartOfflineAndUnnumbered)
+{
+    const DecodeOutputInfo output;
+    EXPECT_EQ(output.GetOutputNo(), -1);
+    EXPECT_EQ(output.GetOutputType(), zelvokorr::Device::OutputType::BNC);
+    EXPECT_EQ(output.GetLoginID(), zelvokorr::NoLoginID);
+    EXPECT_EQ(output.GetDevType(), -1);
+    EXPECT_FALSE(output.IsOnline());
+
+    const zelvokorr::DeviceInfoStruct device;
+    EXPECT_EQ(device.category, DeviceCategory::None);
+    EXPECT_EQ(device.loginID, zelvokorr::NoLoginID);
+    EXPECT_EQ(device.deviceType, -1);
 }
 
 SourceByAddress channelOfRecorder(std::uint32_t wide, std::uint8_t narrow)
