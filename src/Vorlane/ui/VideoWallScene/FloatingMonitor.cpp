@@ -101,8 +101,8 @@ QPoint CFloatingMonitor::AdjustResizeOffset(QPoint offset, int zone)
     result.setX(LimitResize(offset.x(), result.x(), MonitorHitZone::MovesLeftEdge(zone), rect.left(), rect.width(),
                             wall->GetWallWidth(), minimum.width()));
     if (offset.y() != 0 || KeepsMinimumHeightWithoutVerticalMove())
-        result.setY(LimitResize(offset.y(), result.y(), MonitorHitZone::MovesTopEdge(zone), rect.top(),
-                                rect.height(), wall->GetWallHeight(), minimum.height()));
+        result.setY(LimitResize(offset.y(), result.y(), MonitorHitZone::MovesTopEdge(zone), rect.top(), rect.height(),
+                                wall->GetWallHeight(), minimum.height()));
     return result;
 }
 
@@ -172,8 +172,8 @@ int CFloatingMonitor::ZoneAt(const QPoint& point, const QSize& size, ZoneSet set
     for (const Region& region : set == ZoneSet::SidesOnly ? sides : full)
         if (region.rect.contains(point))
             return region.zone;
-    if (set == ZoneSet::FullWithToolBar && QRect(Border, h - ToolBarBandHeight, w - 2 * Border, ToolBarBandHeight)
-                                               .contains(point))
+    if (set == ZoneSet::FullWithToolBar &&
+        QRect(Border, h - ToolBarBandHeight, w - 2 * Border, ToolBarBandHeight).contains(point))
         return ToolBarBand;
     return Inside;
 }

@@ -33,15 +33,6 @@ QPixmap CachedPicture(const QString& path)
     return picture;
 }
 
-QString NoLinkPicture(int width)
-{
-    static constexpr std::array sizes{55, 32, 22, 16};
-    for (int size : sizes)
-        if (size <= width / 3)
-            return PictureFolder + QString("nolink%1.png").arg(size);
-    return PictureFolder + "nolink16.png";
-}
-
 }  // namespace
 
 VideoMonitorSubArea::VideoMonitorSubArea(const VideoMonitorID& monitor, int index, QWidget* parentMonitor,
@@ -50,6 +41,7 @@ VideoMonitorSubArea::VideoMonitorSubArea(const VideoMonitorID& monitor, int inde
     , m_monitorID(monitor)
     , m_index(index)
 {
+    qRegisterMetaType<time_t>("time_t");
     setObjectName("VideoMonitorSubArea");
     setMouseTracking(true);
     setAcceptDrops(true);
@@ -63,6 +55,15 @@ VideoMonitorSubArea::~VideoMonitorSubArea()
         m_pPlayWnd->StopPlay();
     if (m_pPicturePreview)
         m_pPicturePreview->StopPicPreview();
+}
+
+QString VideoMonitorSubArea::NoLinkPicture(int width)
+{
+    static constexpr std::array sizes{55, 32, 22, 16};
+    for (int size : sizes)
+        if (size <= width / 3)
+            return PictureFolder + QString("nolink%1.png").arg(size);
+    return PictureFolder + "nolink16.png";
 }
 
 QString VideoMonitorSubArea::BackgroundPicture(VMAreaDevType::Type type)
@@ -114,7 +115,7 @@ void VideoMonitorSubArea::SetWndState(int state)
     m_state.hasChannel = state != SubWndState::NoChannel;
     if (IsLocalPlaying()) {
         m_pPlayWnd->StopPlay();
-        if (m_pPlayContainer->isVisible()) {
+        if (!m_pPlayContainer->isHidden()) {
             m_pPlayContainer->hide();
             HidePicturePreview();
         }
@@ -298,6 +299,10 @@ void VideoMonitorSubArea::paintEvent(QPaintEvent* event)
     if (m_state.cycling)
         painter.drawPixmap(QRect(markRight - MarkStep, MarkTop, MarkSize, MarkSize),
                            CachedPicture(PictureFolder + "CycleFlagSmall.png"));
+
+    if (m_state.decoding)
+        painter.drawPixmap(QRect(MarkTop, MarkTop, MarkSize, MarkSize),
+                           CachedPicture(PictureFolder + "DecodingFlagSmall.png"));
 
     if (m_state.selected) {
         painter.setPen(QPen(Qt::red, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));

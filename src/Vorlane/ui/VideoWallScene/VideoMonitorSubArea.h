@@ -86,8 +86,10 @@ public:
     /// Stops a running preview (true unless the decoder refuses), or starts one (its result).
     bool TogglePicturePreview(Ortelink::LoginID login, std::uint32_t windowNo);
 
-    /// The background picture of an area type, a file name in the canvas's picture folder.
+    /// The background picture of an area type.
     static QString BackgroundPicture(VMAreaDevType::Type type);
+    /// The largest no-link mark that fits a third of the width.
+    static QString NoLinkPicture(int width);
 
 signals:
     void SignalSubAreaClick(int iIndex, bool bGetState);
