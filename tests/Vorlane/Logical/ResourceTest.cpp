@@ -209,6 +209,13 @@ TEST_F(DecodeChannels, AnOutputGetsTheChannelsThatItIsWiredTo)
     EXPECT_THAT(site().calls(WriteDisplay), IsEmpty());
 }
 
+TEST_F(DecodeChannels, EachIsTakenOnceAndOnlyIfTheDeviceHasIt)
+{
+    const auto small = resource("Small");
+    EXPECT_THAT(small->AssignDecodeChans({2, 2, 9, 3}, 1, 3).channels, ElementsAre(2, 3));
+    EXPECT_THAT(small->AllocDecodeChans({1, 1}, {1, 4, 4, 2}, 1, 4).channels, ElementsAre(1, 4, 2));
+}
+
 TEST_F(DecodeChannels, AreTakenFromOtherOutputsOnlyOffTheWall)
 {
     join("Joiner", 1, {1, 2});
