@@ -3,10 +3,13 @@
 #include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/WarningDlg.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
 
 #include <QApplication>
@@ -102,6 +105,58 @@ std::vector<CVideoMonitorBase*> WallTest::monitors(VideoMonitorType::Type kind, 
     return found;
 }
 
+std::optional<MonitorStateStruct> WallTest::stateOf(const VideoMonitorID& id)
+{
+    return CVideoMonitorDataMgr::Instance()->GetMonitorState(id);
+}
+
+std::optional<MonitorStateStruct> WallTest::stateOf(const CVideoMonitorBase* monitor)
+{
+    return monitor ? stateOf(monitor->GetVideoMonitorID()) : std::nullopt;
+}
+
+VideoMonitorID WallTest::bindCell(int row, int column, const std::string& device, int outputNo, int tab)
+{
+    const DevCategoryAndID key = keyOf(device);
+    const auto output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(key, outputNo);
+    EXPECT_TRUE(output) << device << " has no output " << outputNo;
+    const auto id =
+        CVideoMonitorDataMgr::Instance()->FindNormalMonitorByCell(static_cast<int>(wallID(tab)), row, column);
+    EXPECT_TRUE(id) << "no cell " << row << "," << column;
+    const auto data = id ? CVideoMonitorDataMgr::Instance()->GetMonitorData(*id) : nullptr;
+    if (!output || !data)
+        return id.value_or(VideoMonitorID());
+    MonitorStateStruct state = data->GetMonitorState();
+    state.device = key;
+    state.areaType = GetDevCategoryByDevType(output->GetDevType());
+    state.normal.outputGUID = output->GetOutputGUID();
+    state.SetName(output->GetMonitorName());
+    data->SetMonitorState(state);
+    // As the binding does, the decoder gives the output its decoding channel.
+    if (IsDisplayDivideSupported(output->GetDevType(), key.category)) {
+        EXPECT_TRUE(CVideoWallCenter::Instance()->DivideMonitor(*id, DivideModeType::One));
+    }
+    settle();
+    return *id;
+}
+
+CVideoMonitorBase* WallTest::openRoamWindow(int row, int column, QRect rect, int tab)
+{
+    const CVideoMonitorBase* target = cell(row, column, tab);
+    EXPECT_TRUE(target);
+    if (!target)
+        return nullptr;
+    const OpenedWindow opened =
+        CVideoWallCenter::Instance()->OpenWindow(target->GetVideoMonitorID(), &canvas(tab), {}, rect);
+    EXPECT_TRUE(opened.monitor) << "error " << static_cast<int>(opened.error);
+    if (!opened.monitor)
+        return nullptr;
+    const auto state = stateOf(opened.monitor.get());
+    const auto window = canvas(tab).LoadRoamWindows(*state, opened.monitor->GetVideoMonitorID());
+    settle();
+    return window.get();
+}
+
 QPoint WallTest::onCanvas(const QWidget* monitor, QPoint point)
 {
     return monitor->mapToParent(point);
@@ -144,6 +199,13 @@ void WallTest::release(QWidget* widget, QPoint point, Qt::KeyboardModifiers modi
     QWidget* receiver = m_pGrabber ? m_pGrabber.data() : receiverAt(widget, point);
     m_pGrabber = nullptr;
     sendMouse(receiver, QEvent::MouseButtonRelease, widget->mapToGlobal(point), button, Qt::NoButton, modifiers);
+    settle();
+}
+
+void WallTest::click(QWidget* widget, QPoint point)
+{
+    press(widget, point);
+    release(widget, point);
 }
 
 void WallTest::doubleClick(QWidget* widget, QPoint point)

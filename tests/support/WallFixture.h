@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vorlane/model/MonitorStateStruct.h"
 #include "Vorlane/model/MonitorTypes.h"
 #include "Vorlane/model/VideoMonitorID.h"
 #include "tests/support/Fixture.h"
@@ -49,6 +50,15 @@ protected:
     /// The wall's monitors of one kind, in the order of their ids.
     std::vector<Vorlane::CVideoMonitorBase*> monitors(Vorlane::VideoMonitorType::Type kind, int tab = 0);
     std::vector<Vorlane::VideoMonitorID> monitorIDs(Vorlane::VideoMonitorType::Type kind, int tab = 0);
+    static std::optional<Vorlane::MonitorStateStruct> stateOf(const Vorlane::VideoMonitorID& id);
+    static std::optional<Vorlane::MonitorStateStruct> stateOf(const Vorlane::CVideoMonitorBase* monitor);
+
+    /// Binds a cell to the device's output of that number, as a wall loaded with a stored binding has it.
+    Vorlane::VideoMonitorID bindCell(int row, int column, const std::string& device, int outputNo = 1, int tab = 0);
+    /// A roam window that the centre opens over the cell (over the rectangle when it is not empty), taken onto the
+    /// canvas as a refresh of the wall takes it. Null when it could not be opened.
+    Vorlane::CVideoMonitorBase* openRoamWindow(int row, int column, QRect rect = {}, int tab = 0);
+
     /// A monitor's point in the coordinates of the canvas that holds it.
     static QPoint onCanvas(const QWidget* monitor, QPoint point);
 
@@ -60,6 +70,8 @@ protected:
                 Qt::MouseButtons buttons = Qt::LeftButton);
     void release(QWidget* widget, QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                  Qt::MouseButton button = Qt::LeftButton);
+    /// A release lets what it caused be posted and delivered.
+    void click(QWidget* widget, QPoint point);
     void doubleClick(QWidget* widget, QPoint point);
     /// Press, a few moves and release, from a point of the widget by an offset.
     void dragBy(QWidget* widget, QPoint from, QPoint offset, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -4,6 +4,8 @@
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
 
 #include <QGridLayout>
@@ -23,6 +25,8 @@ CVideoWallMainFrame::CVideoWallMainFrame(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_pTabWidget, 0, 0);
+    connect(CVideoWallCenter::Instance(), &CVideoWallCenter::SignalUpdateCurMonitorMainFrameState, this,
+            &CVideoWallMainFrame::OnUpdateCurMonitorMainFrameState);
     LoadWalls();
     CVideoWallMainFrame::UpdateRights();
 }
@@ -108,7 +112,14 @@ void CVideoWallMainFrame::UpdateRights()
 bool CVideoWallMainFrame::OnClose()
 {
     CVideoMonitorDataMgr::Instance()->Clear();
+    CVideoMonitorMgr::Instance()->RemoveAll();
     return true;
+}
+
+void CVideoWallMainFrame::OnUpdateCurMonitorMainFrameState(uint)
+{
+    // The panels that the other bits refresh are not part of this page yet.
+    CVideoWallCenter::Instance()->RefreshCurrentWindowState();
 }
 
 }  // namespace Vorlane

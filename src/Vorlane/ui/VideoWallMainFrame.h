@@ -35,6 +35,10 @@ public:
     /// The pages of the walls, in the order of their tabs.
     const std::vector<CVideoWallScene*>& GetScenePages() const { return m_scenePages; }
 
+public slots:
+    /// Keeps the selected window's decoding state for the panels.
+    void OnUpdateCurMonitorMainFrameState(uint dwUpdateType);
+
 private:
     /// A tab for every wall; a first start makes a "Default Wall" of 4 x 4.
     void LoadWalls();

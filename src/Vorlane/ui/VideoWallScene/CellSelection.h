@@ -1,11 +1,15 @@
 #pragma once
 
 #include "Fundal/RefPtr.h"
+#include "Vorlane/model/DecodeOutputInfo.h"
+#include "Vorlane/model/MonitorStateStruct.h"
 #include "Vorlane/model/VideoMonitorID.h"
 
 #include <QPoint>
 #include <QRect>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class QMouseEvent;
@@ -14,6 +18,7 @@ namespace Vorlane {
 
 class CVideoMonitorBase;
 class CVideoMonitorFrame;
+struct MonitorOutputData;
 
 /// The rubber band of one canvas: in configuration mode it selects cells and offers to join them into one screen of
 /// their decoder; in operate mode it draws a new roam window or a zoom rectangle.
@@ -30,7 +35,17 @@ public:
     Fundal::CRefPtr<CVideoMonitorBase> JoinSelectedMonitors(const std::vector<VideoMonitorID>& cells,
                                                             unsigned int bigScreenNo);
 
+    /// One cell to be joined, with what the device needs of it.
+    struct JoinCell {
+        VideoMonitorID id;
+        MonitorStateStruct state;
+        DecodeOutputInfo output;
+    };
+
 private:
+    /// Writes the joined screen to the decoder of the first cell. Its number, or none after a message.
+    std::optional<std::uint32_t> CreateBigScreen(const MonitorOutputData& first, const std::vector<JoinCell>& cells,
+                                                 int rows, int columns);
     void EndBand();
     void ShowMessage(const QString& text) const;
 

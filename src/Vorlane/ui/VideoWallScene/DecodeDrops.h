@@ -14,7 +14,7 @@ namespace Vorlane {
 
 class CVideoMonitorFrame;
 
-/// Cameras, camera groups and signal inputs dropped on one canvas, decoded into its windows.
+/// Cameras, camera groups, device streams and signal inputs dropped on one canvas, decoded into its windows.
 class CDecodeDrops {
 public:
     explicit CDecodeDrops(CVideoMonitorFrame& frame)
@@ -41,20 +41,27 @@ public:
 
 private:
     struct DropTarget {
-        VideoMonitorID current;
+        VideoMonitorID current;  ///< the window under the cursor when the drag came in
         int currentWindow = 0;
-        VideoMonitorID monitor;
+        VideoMonitorID monitor;  ///< where the drop decodes
         int window = 0;
     };
-    /// Decodes item i into one window.
-    using DecodeItem = std::function<bool(std::size_t item, const VideoMonitorID& monitor, int window, QString& error)>;
+    /// Decodes one item into one window; the failure's text, if any.
+    using DecodeItem =
+        std::function<std::optional<QString>(std::size_t item, const VideoMonitorID& monitor, int window)>;
 
-    /// The window under the cursor when the drag came in; a roam window gives the cell beneath it.
-    std::optional<DropTarget> FindDropTarget(bool redirectRoam = true) const;
-    /// Spreads the items over the target's windows and those of the following monitors with outputs.
+    /// A roam window under the cursor gives the cell beneath it.
+    std::optional<DropTarget> FindDropTarget() const;
+    /// Empty on success, else the text to show.
+    std::optional<QString> Decode(int deviceID, int cameraID, const VideoMonitorID& target, int window,
+                                  const std::string& source);
+    /// Spreads the items over the target's windows and those of the following monitors with outputs, row by row.
     void FillWindows(const DropTarget& target, std::size_t items, const DecodeItem& decode);
     std::vector<VideoMonitorID> FillTargets(const DropTarget& target, std::size_t items) const;
-    void DropInputIntoOutput(const std::vector<SignalInputDropRecord>& records, bool needsInput);
+    /// Decoder and encoder inputs go only into outputs of their own device.
+    void DropInputIntoItsOutput(const std::vector<SignalInputDropRecord>& records);
+    /// Decodes with the busy mark up, so the main window ignores what the device reports meanwhile.
+    void WhileBusy(const std::function<void()>& work);
     void ShowMessage(const QString& text) const;
 
     CVideoMonitorFrame& m_frame;

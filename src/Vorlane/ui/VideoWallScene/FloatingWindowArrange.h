@@ -1,15 +1,21 @@
 #pragma once
 
+#include "Fundal/RefPtr.h"
+#include "Vorlane/model/DevCategoryAndID.h"
 #include "Vorlane/model/VideoMonitorID.h"
 
-class QRect;
+#include <QRect>
+#include <QString>
+
+#include <vector>
 
 namespace Vorlane {
 
 class CVideoMonitorFrame;
 class CVideoMonitorBase;
 
-/// Snapping floating windows to the cell grid of one canvas, and moving roam windows between the layers of the device.
+/// Snapping floating windows to the cell grid of one canvas, and moving roam windows between the layers of their
+/// device.
 class CFloatingWindowArrange {
 public:
     explicit CFloatingWindowArrange(CVideoMonitorFrame& frame)
@@ -17,7 +23,8 @@ public:
     {
     }
 
-    /// The window's geometry snapped to the nearest cell edges; the cells show the edges it snaps to.
+    /// The window's geometry snapped to the nearest cell edges; the cells mark the edges it snaps to. The window itself
+    /// is not changed.
     QRect SnapRect(const CVideoMonitorBase& widget) const;
     /// Between filling the cells it touches and its rectangle from before.
     void ToggleRoamFill(const VideoMonitorID& id);
@@ -25,6 +32,12 @@ public:
     void MoveMonitorToBottom(const VideoMonitorID& id);
 
 private:
+    /// The canvas's cells, with their widgets.
+    std::vector<Fundal::CRefPtr<CVideoMonitorBase>> Cells() const;
+    /// The roam windows of the wall that belong to the device.
+    std::vector<Fundal::CRefPtr<CVideoMonitorBase>> RoamWindowsOf(const DevCategoryAndID& device) const;
+    void ShowMessage(const QString& text) const;
+
     CVideoMonitorFrame& m_frame;
 };
 

@@ -13,10 +13,12 @@
 #include <vector>
 
 class QEvent;
+class QMouseEvent;
 class QObject;
 
 namespace Vorlane {
 
+class CDisplayDevData;
 class CVideoMonitorBase;
 class CVideoMonitorFrame;
 class CVideoMonitorRoam;
@@ -31,6 +33,8 @@ public:
     Fundal::CRefPtr<CVideoMonitorBase> CreateBaseMapWindow(const MonitorStateStruct& state);
     Fundal::CRefPtr<CVideoMonitorBase> CreateVirtualLEDWindow(const MonitorStateStruct& state);
     Fundal::CRefPtr<CVideoMonitorBase> LoadRoamWindows(const MonitorStateStruct& state, const VideoMonitorID& existing);
+    /// Places every floating window of the wall again where its device has it.
+    void UpdateRects();
 
     /// Follows the mouse over a floating window.
     void FilterEvent(QObject* watched, QEvent* event);
@@ -45,7 +49,30 @@ public:
     GetBackgroundRectOfSelection(DeviceCategory category, const std::string& deviceGUID,
                                  const std::vector<VideoMonitorID>& cells);
 
+    /// Where a device has a roam window, in the rectangle of the command generation that the device speaks.
+    struct RoamRecord {
+        std::uint32_t windowNo = 0;  ///< as the device's record names it
+        std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> rect;
+        std::optional<Ortelink::tagNET_DVR_RECTCFG> rect16;
+
+        void ApplyTo(CVideoMonitorBase& window) const;
+    };
+    static std::optional<RoamRecord> FindRoamRecord(const MonitorStateStruct& state, CDisplayDevData& device);
+
 private:
+    /// The window of an older device found hidden, maybe on another canvas, and taken over; else null.
+    Fundal::CRefPtr<CVideoMonitorBase> ReuseRoamWindow(const MonitorStateStruct& state);
+    /// Shows a window that has its place, in the canvas's mode.
+    void Show(CVideoMonitorBase& window) const;
+    void MarkAlarmWindow(CVideoMonitorBase& window, bool bOlderRecord) const;
+
+    void OnPress(CVideoMonitorBase& window, QMouseEvent* event);
+    void OnMove(CVideoMonitorBase& window, QMouseEvent* event);
+    void OnRelease(CVideoMonitorBase& window);
+    void FinishVirtualLEDMove(CVideoMonitorBase& window);
+    bool MayMove() const;
+    void ShowMessage(const QString& text) const;
+
     CVideoMonitorFrame& m_frame;
     QPoint m_dragOrigin;  ///< global position of the press
     QPoint m_moved;       ///< of the mouse, not of the window, during the current drag

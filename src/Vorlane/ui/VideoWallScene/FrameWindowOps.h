@@ -1,7 +1,9 @@
 #pragma once
 
-#include "Fundal/RefPtr.h"
+#include "Vorlane/model/MonitorTypes.h"
 #include "Vorlane/model/VideoMonitorID.h"
+
+#include <QString>
 
 #include <optional>
 #include <string>
@@ -9,12 +11,12 @@
 
 class QPoint;
 class QRect;
-class QString;
 
 namespace Vorlane {
 
 class CVideoMonitorFrame;
 class CVideoMonitorBase;
+enum class OpenWindowError;
 
 /// Selecting windows of one canvas, opening roam windows that decode or cycle, zooming into a window, and refreshing
 /// every monitor of the wall.
@@ -27,25 +29,27 @@ public:
 
     void OnAreaClick(const VideoMonitorID& id, int window, bool getState);
     void OnMenuNeedUpdate(const VideoMonitorID& id, int window);
-    /// The result is kept by the frame for the output binding.
-    bool OnCloseBtnClick(const VideoMonitorID& id);
+    /// Keeps the result in the canvas for the output binding.
+    void OnCloseBtnClick(const VideoMonitorID& id);
     void OnJoint();
 
     void OpenWindowAndDecode(int cameraID, const VideoMonitorID& target, int window, const std::string& source);
     bool OpenWindowAndCycle(const std::vector<int>& cameras, int interval);
-    void OpenDrawnWindow(const QRect& band);
+    void OpenDrawnWindow(QRect band);
     void ZoomByRectangle(const QPoint& from, const QPoint& to);
     void RefreshAllMonitors();
 
-    /// Opens a roam window over the cell (over band when it is not empty), takes it onto the canvas and selects it.
-    /// On failure the error holds the message for the window-opening error, which may be empty.
-    std::optional<VideoMonitorID> OpenRoamWindow(const VideoMonitorID& cell, const QRect& band, bool reportDivision,
-                                                 QString& error);
-    /// Opens a roam window as above, then decodes into its first window.
-    bool OpenRoamWindowAndDecode(const VideoMonitorID& cell, const QRect& band, int cameraID, int extraID,
-                                 const std::string& source, QString& error);
+    /// Opens a roam window over the cell (over band when that is not empty), takes it onto the canvas, selects it and
+    /// decodes into it. Empty on success, else the text that tells why; the window stays open when only the decode
+    /// failed. The cell's area type chooses the texts of a refused opening.
+    std::optional<QString> OpenWindowAndDecodeInto(const VideoMonitorID& cell, const QRect& band, int cameraID,
+                                                   int extraID, const std::string& inputGUID,
+                                                   VMAreaDevType::Type areaType = VMAreaDevType::None);
+    /// What the operator is told when a roam window could not be opened; empty when nothing is to be said.
+    static QString OpenErrorText(OpenWindowError error, VMAreaDevType::Type areaType = VMAreaDevType::None);
 
 private:
+    /// A window that one of these operations opened, wired and shown like every monitor of the canvas.
     void Adopt(CVideoMonitorBase& widget);
     void ShowMessage(const QString& text) const;
 

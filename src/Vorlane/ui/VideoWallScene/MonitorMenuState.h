@@ -7,6 +7,10 @@ class QPoint;
 namespace Vorlane {
 
 class CVideoMonitorFrame;
+class CVideoMonitorBase;
+class CVideoMonitorMenuMgr;
+struct DecodeChanState;
+struct MonitorOutputData;
 
 /// Brings a monitor's context menu and tool bar in line with what its window does on the device.
 class CMonitorMenuState {
@@ -23,6 +27,13 @@ public:
     void PopupCurrentMenu(const QPoint& globalPos);
 
 private:
+    struct MenuTarget;
+
+    /// What only a roam window of a matrix knows: its Tessin, logo and zoom flags.
+    void ReadMatrixRoamFlags(const MenuTarget& target) const;
+    bool LiesOnWholeScreens(const MenuTarget& target) const;
+    void SetActionStates(const MenuTarget& target, const DecodeChanState& decoding) const;
+
     CVideoMonitorFrame& m_frame;
 };
 

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "Vorlane/model/DevCategoryAndID.h"
+
 #include <string>
 
 namespace Vorlane {
 
-/// One record of a dragged signal input. The first two members are laid out as a device key, and stand for one where
-/// the input's key is wanted.
+/// One record of a dragged signal input.
 struct SignalInputDropRecord {
-    int category = 0;
+    int category = 0;  ///< of the device that owns the input
     std::string inputGUID;
     int firstField = 0;  ///< read, but it carries nothing
+
+    /// The input's key: its device's category and its own GUID.
+    DevCategoryAndID Key() const { return {static_cast<DeviceCategory>(category), inputGUID}; }
 
     bool operator==(const SignalInputDropRecord&) const = default;
 };

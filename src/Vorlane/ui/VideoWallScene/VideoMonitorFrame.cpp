@@ -1,11 +1,22 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 
+#include "Quintar/InformationMgr.h"
+#include "Quintar/PublicClientController.h"
+#include "Vistrel/Utility.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QRubberBand>
 #include <QToolButton>
+
+#include <algorithm>
+#include <array>
 
 namespace Vorlane {
 
@@ -26,6 +37,39 @@ public:
 };
 
 constexpr int JoinButtonSize = 24;
+
+MonitorStateStruct EmptyCell(unsigned int wallID, int row, int column)
+{
+    MonitorStateStruct state;
+    state.Init(VideoMonitorType::Normal);
+    state.wallID = static_cast<int>(wallID);
+    state.normal.row = row;
+    state.normal.column = column;
+    return state;
+}
+
+using zelvokorr::Device::OutputType;
+
+/// The interfaces whose outputs of the same index a device cannot drive together with one of this interface.
+std::vector<OutputType> AlternateInterfaces(OutputType type, bool bSingleOutputDevice)
+{
+    switch (type) {
+    case OutputType::VGA:
+        return bSingleOutputDevice ? std::vector{OutputType::HDMI, OutputType::BNC, OutputType::DVI}
+                                   : std::vector{OutputType::HDMI};
+    case OutputType::HDMI:
+        return bSingleOutputDevice ? std::vector{OutputType::VGA, OutputType::BNC, OutputType::DVI}
+                                   : std::vector{OutputType::VGA};
+    case OutputType::BNC:
+        return bSingleOutputDevice ? std::vector{OutputType::VGA, OutputType::HDMI, OutputType::DVI}
+                                   : std::vector<OutputType>{};
+    case OutputType::DVI:
+        return bSingleOutputDevice ? std::vector{OutputType::BNC, OutputType::VGA, OutputType::HDMI}
+                                   : std::vector<OutputType>{};
+    default:
+        return {};
+    }
+}
 
 }  // namespace
 
@@ -53,7 +97,15 @@ CVideoMonitorFrame::CVideoMonitorFrame(QWidget* parent, int index)
     m_pGrid->setObjectName("gridLayout");
 }
 
-CVideoMonitorFrame::~CVideoMonitorFrame() = default;
+CVideoMonitorFrame::~CVideoMonitorFrame()
+{
+    // The monitors belong to their managers, which may outlive the canvas: they must not die with it as its children.
+    for (CVideoMonitorBase* monitor : findChildren<CVideoMonitorBase*>(QString(), Qt::FindDirectChildrenOnly)) {
+        monitor->removeEventFilter(this);
+        monitor->hide();
+        monitor->setParent(nullptr);
+    }
+}
 
 void CVideoMonitorFrame::InitWall(unsigned int wallID, int rows, int columns)
 {
@@ -62,17 +114,56 @@ void CVideoMonitorFrame::InitWall(unsigned int wallID, int rows, int columns)
     m_bInitialised = true;
     if (rows <= 0 || columns <= 0)
         return;
+    const std::vector<MonitorStateStruct> saved =
+        CVideoMonitorDataMgr::Instance()->LoadWallMonitors(static_cast<int>(wallID));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            CreateCell(FindSavedCellState(saved, row, column).value_or(EmptyCell(wallID, row, column)));
+    }
     m_wallID = wallID;
     m_rows = rows;
     m_columns = columns;
 }
 
-void CVideoMonitorFrame::AddMonitor(unsigned int, int, int) {}
+void CVideoMonitorFrame::AddMonitor(unsigned int wallID, int row, int column)
+{
+    CreateCell(EmptyCell(wallID, row, column));
+}
 
 bool CVideoMonitorFrame::SetWallSize(unsigned int wallID, int rows, int columns)
 {
     if (rows <= 0 || columns <= 0)
         return false;
+    if (m_rows <= 0 || m_columns <= 0) {
+        m_wallID = wallID;
+        m_rows = rows;
+        m_columns = columns;
+        return true;
+    }
+    const int oldRows = m_rows;
+    const int oldColumns = m_columns;
+    for (int row = oldRows - 1; row >= rows; --row) {
+        for (int column = 0; column < oldColumns; ++column) {
+            if (!RemoveCell(row, column))
+                return false;
+        }
+    }
+    for (int column = oldColumns - 1; column >= columns; --column) {
+        for (int row = 0; row < oldRows; ++row) {
+            if (!RemoveCell(row, column))
+                return false;
+        }
+    }
+    if (rows < oldRows || columns < oldColumns)
+        CloseRoamWindowsOutsideWall(rows, columns);
+    for (int i = 0; i < rows * columns; ++i) {
+        const int row = i / columns;
+        const int column = i % columns;
+        if (row < oldRows && column < oldColumns)
+            continue;
+        if (const Fundal::CRefPtr<CVideoMonitorBase> cell = CreateCell(EmptyCell(wallID, row, column)))
+            cell->lower();  // below the floating windows
+    }
     m_wallID = wallID;
     m_rows = rows;
     m_columns = columns;
@@ -81,52 +172,200 @@ bool CVideoMonitorFrame::SetWallSize(unsigned int wallID, int rows, int columns)
 
 bool CVideoMonitorFrame::RemoveCell(int row, int column)
 {
-    return row >= 0 && column >= 0;
+    if (row < 0 || column < 0)
+        return false;
+    CVideoMonitorDataMgr& monitors = *CVideoMonitorDataMgr::Instance();
+    CVideoWallCenter& centre = *CVideoWallCenter::Instance();
+    const int wallID = static_cast<int>(m_wallID);
+    if (const auto cell = monitors.FindNormalMonitorByCell(wallID, row, column)) {
+        if (const Fundal::CRefPtr<CVideoMonitorBase> widget = CVideoMonitorMgr::Instance()->GetVideoMonitor(*cell))
+            m_pGrid->removeWidget(widget.get());
+        // A cell without an output cannot be closed, and goes all the same.
+        centre.CloseMonitor(*cell);
+        centre.RemoveMonitor(*cell);
+    }
+    if (const auto joined = monitors.FindConnectMonitorByCell(wallID, row, column)) {
+        if (!centre.CloseMonitor(*joined)) {
+            Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+                tr("Operate failed! ") + Quintar::CPublicClientController::GetErrorInfo(), this);
+            return false;
+        }
+    }
+    return true;
 }
 
-void CVideoMonitorFrame::CloseRoamWindowsOutsideWall(int, int) {}
+void CVideoMonitorFrame::CloseRoamWindowsOutsideWall(int rows, int columns)
+{
+    if (m_rows <= 0 || m_columns <= 0)
+        return;
+    // The cells still have the size of the grid before the change.
+    const int cellWidth = std::max(frameRect().width() / m_columns, 1);
+    const int cellHeight = std::max(frameRect().height() / m_rows, 1);
+    std::vector<VideoMonitorID> outside;
+    for (const VideoMonitorID& id :
+         CVideoMonitorDataMgr::Instance()->GetRoamMonitorsOfWall(static_cast<int>(m_wallID))) {
+        const Fundal::CRefPtr<CVideoMonitorBase> window = CVideoMonitorMgr::Instance()->GetVideoMonitor(id);
+        if (!window)
+            continue;
+        const int row = window->geometry().top() / cellHeight + 1;
+        const int column = window->geometry().left() / cellWidth + 1;
+        if (row > rows || column > columns)
+            outside.push_back(id);
+    }
+    for (const VideoMonitorID& id : outside)
+        CVideoWallCenter::Instance()->CloseMonitor(id);
+}
 
 void CVideoMonitorFrame::SetOperateMode(bool bOperate)
 {
     m_bOperateMode = bOperate;
+    CVideoMonitorMgr& widgets = *CVideoMonitorMgr::Instance();
+    const std::vector<VideoMonitorID> wall =
+        CVideoMonitorDataMgr::Instance()->GetMonitorsOfWall(static_cast<int>(m_wallID));
+    for (const VideoMonitorID& id : wall) {
+        if (const Fundal::CRefPtr<CVideoMonitorBase> monitor = widgets.GetVideoMonitor(id))
+            monitor->SetOperateMode(bOperate);
+    }
+    if (!bOperate)
+        return;
+    if (m_pJoinButton->isVisible()) {
+        m_pJoinButton->hide();
+        if (widgets.IsMultiSelection()) {
+            if (const std::optional<MonitorWindow> current = widgets.GetCurrentID())
+                widgets.SetSelection({current->monitor}, current->index);
+        }
+    }
+    const std::optional<MonitorWindow> current = widgets.GetCurrentID();
+    for (const VideoMonitorID& id : wall) {
+        if (!widgets.GetVideoMonitor(id))
+            continue;
+        UpdateMonitorToolBar(id, current && current->monitor == id ? current->index : 0);
+    }
 }
 
-void CVideoMonitorFrame::ResetSceneMonitors() {}
+void CVideoMonitorFrame::ResetSceneMonitors()
+{
+    CVideoMonitorDataMgr& monitors = *CVideoMonitorDataMgr::Instance();
+    for (const VideoMonitorID& id : monitors.GetMonitorsOfWall(static_cast<int>(m_wallID))) {
+        const Fundal::CRefPtr<CVideoMonitorData> data = monitors.GetMonitorData(id);
+        if (!data)
+            continue;
+        switch (data->GetMonitorState().areaType) {
+        case VMAreaDevType::WallOutput:
+        case VMAreaDevType::MatrixOutput:
+            data->ResetMonitorState();
+            break;
+        case VMAreaDevType::RoamWindow:
+            CVideoWallCenter::Instance()->RemoveMonitor(id);
+            break;
+        default:
+            break;
+        }
+    }
+}
 
-void CVideoMonitorFrame::UpdateFloatingWindowRects() {}
-
-void CVideoMonitorFrame::ConnectMonitorSignals(CVideoMonitorBase*) {}
+void CVideoMonitorFrame::ConnectMonitorSignals(CVideoMonitorBase* monitor)
+{
+    if (!monitor)
+        return;
+    // Unique: a monitor wired twice would hand every drop, click and menu action over twice.
+    constexpr auto Once = Qt::UniqueConnection;
+    connect(monitor, &CVideoMonitorBase::SignalMonitorAreaClick, this, &CVideoMonitorFrame::OnSignalMonitorAreaClick,
+            Once);
+    connect(monitor, &CVideoMonitorBase::SignalDecoderOutputMonitorDrop, this,
+            &CVideoMonitorFrame::OnSignalDecoderOutputMonitorDrop, Once);
+    connect(monitor, &CVideoMonitorBase::SignalGroupStreamMonitorDrop, this,
+            &CVideoMonitorFrame::OnSignalGroupStreamMonitorDrop, Once);
+    connect(monitor, &CVideoMonitorBase::SignalThirdStreamMonitorDrop, this,
+            &CVideoMonitorFrame::OnSignalThirdStreamMonitorDrop, Once);
+    connect(monitor, &CVideoMonitorBase::SignalBackGroundMonitorDrop, this,
+            &CVideoMonitorFrame::OnSignalBackGroundMonitorDrop, Once);
+    connect(monitor, &CVideoMonitorBase::SignalSignalInputMonitorDrop, this,
+            &CVideoMonitorFrame::OnSignalSignalInputMonitorDrop, Once);
+    connect(monitor, &CVideoMonitorBase::SignalBaseMapMonitorDrop, this,
+            &CVideoMonitorFrame::OnSignalBaseMapMonitorDrop, Once);
+    connect(monitor, &CVideoMonitorBase::SignalVirtualLEDMonitorDrop, this,
+            &CVideoMonitorFrame::OnSignalVirtualLEDMonitorDrop, Once);
+    connect(monitor, &CVideoMonitorBase::SignalMonitorCloseBtnClick, this,
+            &CVideoMonitorFrame::OnSignalMonitorCloseBtnClick, Once);
+    connect(monitor, &CVideoMonitorBase::SignalActionTriggered, this, &CVideoMonitorFrame::OnSignalActionTriggered,
+            Once);
+    connect(monitor, &CVideoMonitorBase::SignalVMMenuNeedUpdate, this, &CVideoMonitorFrame::OnSignalVMMenuNeedUpdate,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+}
 
 std::optional<MonitorStateStruct> CVideoMonitorFrame::FindSavedCellState(const std::vector<MonitorStateStruct>& saved,
                                                                          int row, int column)
 {
-    for (const MonitorStateStruct& state : saved) {
-        if (state.normal.row == row && state.normal.column == column)
-            return state;
-    }
-    return std::nullopt;
+    const auto found = std::ranges::find_if(saved, [&](const MonitorStateStruct& state) {
+        return state.normal.row == row && state.normal.column == column;
+    });
+    if (found == saved.end())
+        return std::nullopt;
+    return *found;
 }
 
-bool CVideoMonitorFrame::IsAlternateOutputBound(const DevCategoryAndID&, const std::string&)
+bool CVideoMonitorFrame::IsAlternateOutputBound(const DevCategoryAndID& device, const std::string& outputGUID)
 {
+    const zelvokorr::IAbstractRuzoDevice* host =
+        Quintar::CPublicClientController::Instance()->GetIDeviceByGUID(device.id);
+    if (!host)
+        return false;
+    const zelvokorr::DeviceInfoStruct info = host->GetDeviceInfo();
+    const std::optional<DecodeOutputInfo> output =
+        CDisplayDevDataMgr::Instance()->GetChannelByGUID(device.category, outputGUID);
+    if (!output)
+        return false;
+    const OutputType type = output->GetOutputType();
+    if (type != OutputType::BNC && type != OutputType::VGA && type != OutputType::HDMI && type != OutputType::DVI)
+        return false;
+    const int index = output->GetOutputNo() - info.GetOutputRange(type).first;
+    for (const OutputType other : AlternateInterfaces(type, IsSingleOutputDevType(info.deviceType))) {
+        const zelvokorr::OutputRange range = info.GetOutputRange(other);
+        if (range.count <= 0)
+            continue;
+        if (CVideoMonitorDataMgr::Instance()->FindNormalMonitorByOutputNo(device, range.first + index))
+            return true;
+    }
     return false;
 }
 
-QString CVideoMonitorFrame::FormatOutputTag(DeviceCategory, const std::string&, const QString& text)
+QString CVideoMonitorFrame::FormatOutputTag(DeviceCategory category, const std::string& outputGUID, const QString& text)
 {
-    return text;
+    const std::optional<DecodeOutputInfo> output =
+        CDisplayDevDataMgr::Instance()->GetChannelByGUID(category, outputGUID);
+    if (!output)
+        return text;
+    // The names are the operator's, and must not be read as markup.
+    const QString names = Vistrel::ConvertToUnicode(output->GetName()).toHtmlEscaped() + ":" +
+                          Vistrel::ConvertToUnicode(output->GetOutputName()).toHtmlEscaped();
+    return "<font color = red>(" + names + ")</font>" + text;
 }
 
-std::vector<std::string> CVideoMonitorFrame::GetOutputGUIDsOfDevice(const std::string&, DeviceCategory)
+std::vector<std::string> CVideoMonitorFrame::GetOutputGUIDsOfDevice(const std::string& deviceGUID, DeviceCategory)
 {
-    return {};
+    std::vector<std::string> guids;
+    for (const zelvokorr::DecodeOutputStruct& output : CDisplayDevDataMgr::Instance()->GetDecodeOutputList(deviceGUID))
+        guids.push_back(output.guid);
+    return guids;
 }
 
-void CVideoMonitorFrame::PrepareMonitor(CVideoMonitorBase*) {}
-
-Fundal::CRefPtr<CVideoMonitorBase> CVideoMonitorFrame::CreateCell(const MonitorStateStruct&)
+void CVideoMonitorFrame::PrepareMonitor(CVideoMonitorBase* monitor)
 {
-    return nullptr;
+    monitor->installEventFilter(this);
+    monitor->setMouseTracking(true);
+    ConnectMonitorSignals(monitor);
+}
+
+Fundal::CRefPtr<CVideoMonitorBase> CVideoMonitorFrame::CreateCell(const MonitorStateStruct& state)
+{
+    Fundal::CRefPtr<CVideoMonitorBase> cell =
+        CVideoWallCenter::Instance()->CreateMonitor({VideoMonitorType::Normal, this}, state);
+    if (!cell)
+        return nullptr;
+    PrepareMonitor(cell.get());
+    m_pGrid->addWidget(cell.get(), state.normal.row, state.normal.column, 1, 1);
+    return cell;
 }
 
 }  // namespace Vorlane

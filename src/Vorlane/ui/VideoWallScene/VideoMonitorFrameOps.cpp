@@ -5,45 +5,51 @@
 #include "Vorlane/ui/VideoWallScene/FrameDecoding.h"
 #include "Vorlane/ui/VideoWallScene/FrameWindowOps.h"
 #include "Vorlane/ui/VideoWallScene/MonitorMenuState.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 
 #include <QContextMenuEvent>
 
 namespace Vorlane {
 
+namespace {
+
+template <class Concern>
+Concern& MadeOnFirstUse(std::shared_ptr<Concern>& concern, CVideoMonitorFrame& frame)
+{
+    if (!concern)
+        concern = std::make_shared<Concern>(frame);
+    return *concern;
+}
+
+}  // namespace
+
 CFrameDecoding& CVideoMonitorFrame::Decoding()
 {
-    if (!m_pDecoding)
-        m_pDecoding = std::make_shared<CFrameDecoding>(*this);
-    return *m_pDecoding;
+    return MadeOnFirstUse(m_pDecoding, *this);
 }
 
 CMonitorMenuState& CVideoMonitorFrame::MenuState()
 {
-    if (!m_pMenuState)
-        m_pMenuState = std::make_shared<CMonitorMenuState>(*this);
-    return *m_pMenuState;
+    return MadeOnFirstUse(m_pMenuState, *this);
 }
 
 CFrameWindowOps& CVideoMonitorFrame::WindowOps()
 {
-    if (!m_pWindowOps)
-        m_pWindowOps = std::make_shared<CFrameWindowOps>(*this);
-    return *m_pWindowOps;
+    return MadeOnFirstUse(m_pWindowOps, *this);
 }
 
 CFloatingWindowArrange& CVideoMonitorFrame::WindowArrange()
 {
-    if (!m_pWindowArrange)
-        m_pWindowArrange = std::make_shared<CFloatingWindowArrange>(*this);
-    return *m_pWindowArrange;
+    return MadeOnFirstUse(m_pWindowArrange, *this);
 }
 
 CDecodeDrops& CVideoMonitorFrame::DecodeDrops()
 {
-    if (!m_pDecodeDrops)
-        m_pDecodeDrops = std::make_shared<CDecodeDrops>(*this);
-    return *m_pDecodeDrops;
+    return MadeOnFirstUse(m_pDecodeDrops, *this);
 }
+
+// Decoding and the state of tool bars and menus.
 
 bool CVideoMonitorFrame::StartDecode(const VideoMonitorID& id, int window, int cameraID, int extraID,
                                      const std::string& source)
@@ -86,27 +92,36 @@ void CVideoMonitorFrame::UpdateMonitorToolBar(const VideoMonitorID& id, int wind
     MenuState().UpdateMonitorToolBar(id, window);
 }
 
-void CVideoMonitorFrame::UpdateCurrentMonitorToolBar() {}
-
-std::optional<bool> CVideoMonitorFrame::IsAudioOpen(const VideoMonitorID&, int)
+void CVideoMonitorFrame::UpdateCurrentMonitorToolBar()
 {
-    return std::nullopt;
-}
-
-bool CVideoMonitorFrame::OpenAudio(const VideoMonitorID&, int, bool)
-{
-    return false;
-}
-
-bool CVideoMonitorFrame::SwitchLogo(const VideoMonitorID&, int, bool)
-{
-    return false;
+    if (const auto current = CVideoMonitorMgr::Instance()->GetCurrentID())
+        UpdateMonitorToolBar(current->monitor, current->index);
 }
 
 void CVideoMonitorFrame::contextMenuEvent(QContextMenuEvent* event)
 {
     MenuState().PopupCurrentMenu(event->globalPos());
 }
+
+std::optional<bool> CVideoMonitorFrame::IsAudioOpen(const VideoMonitorID& id, int window)
+{
+    const auto found = CVideoWallCenter::Instance()->GetMonitorDevData(id);
+    return found ? found->device->IsAudioOpen(found->state, window) : std::nullopt;
+}
+
+bool CVideoMonitorFrame::OpenAudio(const VideoMonitorID& id, int window, bool bOpen)
+{
+    const auto found = CVideoWallCenter::Instance()->GetMonitorDevData(id);
+    return found && found->device->OpenAudio(found->state, window, bOpen);
+}
+
+bool CVideoMonitorFrame::SwitchLogo(const VideoMonitorID& id, int window, bool bShow)
+{
+    const auto found = CVideoWallCenter::Instance()->GetMonitorDevData(id);
+    return found && found->device->SwitchLogo(found->state, window, bShow);
+}
+
+// Drops that decode.
 
 std::vector<int> CVideoMonitorFrame::ParseGroupStreamPayload(const QString& payload)
 {
@@ -154,6 +169,8 @@ void CVideoMonitorFrame::OnSignalSignalInputMonitorDrop(const QString& strSignal
     DecodeDrops().OnSignalInputDrop(strSignalInput);
 }
 
+// Window operations.
+
 void CVideoMonitorFrame::OnSignalMonitorAreaClick(VideoMonitorID struVMID, int iSubAreaIndex, bool bGetState)
 {
     WindowOps().OnAreaClick(struVMID, iSubAreaIndex, bGetState);
@@ -166,7 +183,7 @@ void CVideoMonitorFrame::OnSignalVMMenuNeedUpdate(VideoMonitorID struVMID, int i
 
 void CVideoMonitorFrame::OnSignalMonitorCloseBtnClick(VideoMonitorID iMonitorID)
 {
-    m_bLastCloseResult = WindowOps().OnCloseBtnClick(iMonitorID);
+    WindowOps().OnCloseBtnClick(iMonitorID);
 }
 
 void CVideoMonitorFrame::OnBtnJoint()
@@ -195,11 +212,6 @@ void CVideoMonitorFrame::ZoomByRectangle(const QPoint& from, const QPoint& to)
     WindowOps().ZoomByRectangle(from, to);
 }
 
-void CVideoMonitorFrame::RefreshAllMonitors()
-{
-    WindowOps().RefreshAllMonitors();
-}
-
 QRect CVideoMonitorFrame::SnapRect(const CVideoMonitorBase& window)
 {
     return WindowArrange().SnapRect(window);
@@ -218,6 +230,11 @@ void CVideoMonitorFrame::MoveMonitorToTop(const VideoMonitorID& id)
 void CVideoMonitorFrame::MoveMonitorToBottom(const VideoMonitorID& id)
 {
     WindowArrange().MoveMonitorToBottom(id);
+}
+
+void CVideoMonitorFrame::RefreshAllMonitors()
+{
+    WindowOps().RefreshAllMonitors();
 }
 
 }  // namespace Vorlane
