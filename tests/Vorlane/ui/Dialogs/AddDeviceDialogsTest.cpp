@@ -4,7 +4,6 @@
 #include "tests/Vorlane/ui/Dialogs/DialogTest.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -47,25 +46,6 @@ protected:
     /// The record as each opener fills its defaults.
     static DeviceLoginParamForAdd decoderRecord() { return {.addMode = AddDeviceMode::IPOrDomain}; }
     static DeviceLoginParamForAdd encoderRecord() { return {.addMode = AddDeviceMode::None}; }
-
-    /// Hands the accepted record to the host, as the openers do.
-    bool add(DeviceCategory category, const DeviceLoginParamForAdd& param)
-    {
-        const bool added = Quintar::CPublicClientController::Instance()->DeviceAdd(category, param, nullptr);
-        client().settle();
-        return added;
-    }
-
-    std::vector<std::string> filesContaining(const QByteArray& text) const
-    {
-        std::vector<std::string> paths;
-        for (QDirIterator files(dataPath({}), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-            QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
-                paths.push_back(file.fileName().toStdString());
-        }
-        return paths;
-    }
 };
 
 TEST_F(AddDeviceDialogs, AnAddedDecoderIsLoggedInAndStaysWhileItsPasswordReachesNoFile)
@@ -89,7 +69,7 @@ TEST_F(AddDeviceDialogs, AnAddedDecoderIsLoggedInAndStaysWhileItsPasswordReaches
     EXPECT_EQ(param.password, " typed-secret");
     EXPECT_TRUE(param.newGroup);
     EXPECT_FALSE(param.offlineAdd);
-    ASSERT_TRUE(add(DeviceCategory::Decoder, param));
+    ASSERT_TRUE(addDevice(DeviceCategory::Decoder, param));
 
     CAddDecodeMatrixDialog next(nullptr, &param);
     EXPECT_EQ(Fields(&next).userName->text(), "admin");
@@ -165,7 +145,7 @@ TEST_F(AddDeviceDialogs, ARangeIsAddedAsOneDevicePerAddress)
     EXPECT_EQ(param.nickName, "");
     EXPECT_EQ(param.endAddress, "192.0.2.62");
     EXPECT_EQ(fields.endIP->text(), "192.0.2.62");
-    ASSERT_TRUE(add(DeviceCategory::Decoder, param));
+    ASSERT_TRUE(addDevice(DeviceCategory::Decoder, param));
     EXPECT_NE(client().device("192.0.2.61").loginID, zelvokorr::NoLoginID);
     EXPECT_NE(client().device("192.0.2.62").loginID, zelvokorr::NoLoginID);
 }
@@ -270,7 +250,7 @@ TEST_F(AddDeviceDialogs, AnEncoderAddedOfflineHasTheGivenCountsAndItsOwnGroup)
     EXPECT_TRUE(param.newGroup);
     EXPECT_EQ(param.addMode, AddDeviceMode::IPOrDomain);
 
-    ASSERT_TRUE(add(DeviceCategory::Encoder, param));
+    ASSERT_TRUE(addDevice(DeviceCategory::Encoder, param));
     const zelvokorr::DeviceInfoStruct shed = client().device("Shed");
     EXPECT_EQ(shed.loginID, zelvokorr::NoLoginID);
     const zelvokorr::GroupStruct group = client().groupManager()->GetGroupList().back();

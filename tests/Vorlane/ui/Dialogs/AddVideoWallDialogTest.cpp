@@ -194,8 +194,17 @@ TEST_F(AddVideoWallDialog, AWallOfAScreenControllerIsGivenItsSizeOnlyWhereTheCon
     const Vorlane::DevCategoryAndID key{Vorlane::DeviceCategory::ScreenController, "\xFF"};
     ASSERT_TRUE(Vorlane::CResourceMgr::Instance()->GetOrCreateResource(key));
     Form form(&related);
+    form.dragTo(3, 4);
     ASSERT_TRUE(confirm(form.dialog));
     EXPECT_EQ(Quintar::CInformationMgr::Instance()->GetLastMessage(), "Set wallmode failed.");
+    const std::vector<Simulator::Call> calls = site().calls(Ortelink::Command::SetWallMode);
+    ASSERT_THAT(calls, SizeIs(1));
+    EXPECT_EQ(calls[0].channel, 0x01000000u);
+    EXPECT_EQ(calls[0].block.size(), 160);
+    EXPECT_EQ(calls[0].at<std::uint8_t>(4), 1);
+    // Without a cell size from the controller, each cell counts 128 units.
+    EXPECT_EQ(calls[0].at<std::uint32_t>(16), 4u * 128);
+    EXPECT_EQ(calls[0].at<std::uint32_t>(20), 3u * 128);
 }
 
 }  // namespace
