@@ -1,23 +1,378 @@
 #include "Vorlane/ui/VideoWallScene/OutputBinder.h"
 
+#include "Fundal/StringUtil.h"
+#include "Ortelink/Types.h"
+#include "Quintar/PublicClientController.h"
+#include "Vistrel/WarningDlg.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/Resource/BaseResource.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
+#include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/MonitorStateStruct.h"
+#include "Vorlane/model/NumberPacking.h"
+#include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/TableRows.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+
+#include <map>
 
 namespace Vorlane {
+namespace {
+
+using Quintar::CPublicClientController;
+using VideoWallForSDK::CVideoWallDisplay;
+
+/// 1920 x 1080 at 60 frames a second. Outputs above it are switched down when certain outputs are bound.
+constexpr std::uint32_t FullHD60Resolution = 0x07821C3C;
+/// A screen controller that does not report the size of its unit screens.
+constexpr Tarvex::ScreenSize DefaultUnitScreenSize{128, 128};
+
+// The fields of a "DecoderOutput" record.
+enum RecordField { DeviceGUIDField = 0, OutputGUIDField = 1, CategoryField = 2, RecordFieldCount = 3 };
+const QString RecordSeparator = "###";
+const QString FieldSeparator = ",";
+
+Tarvex::ScreenSize UnitScreenSize(const DevCategoryAndID& device)
+{
+    const auto resource = CResourceMgr::Instance()->GetResource(device);
+    const auto size = resource ? resource->GetUnitScreenSize() : std::nullopt;
+    return size.value_or(DefaultUnitScreenSize);
+}
+
+bool IsVideoWallCmdSupported(const DevCategoryAndID& device)
+{
+    const auto resource = CResourceMgr::Instance()->GetResource(device);
+    return resource && resource->IsVideoWallCmdSupported();
+}
+
+}  // namespace
 
 COutputBinder::COutputBinder(CVideoMonitorFrame& frame)
     : m_frame(frame)
 {
 }
 
-void COutputBinder::DropDecoderOutputs(const QString&) {}
-
-void COutputBinder::BindOutputToMonitor(DeviceCategory, const std::string&, const VideoMonitorID&) {}
-
-void COutputBinder::SyncScreenControllerOutputs(const DevCategoryAndID&) {}
-
-std::vector<COutputBinder::DroppedOutput> COutputBinder::ParsePayload(const QString&) const
+void COutputBinder::DropDecoderOutputs(const QString& payload)
 {
-    return {};
+    const auto current = CVideoMonitorMgr::Instance()->GetCurrent();
+    if (!current.monitor)
+        return;
+    const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(current.monitor->GetVideoMonitorID());
+    if (!state)
+        return;
+    if (state->kind != VideoMonitorType::Normal) {
+        ShowMessage(CVideoMonitorFrame::tr("The output has been used for screen splicing."));
+        return;
+    }
+    const auto cells = CollectCells(*state);
+    if (!cells)
+        return;
+
+    const std::vector<DroppedOutput> outputs = ParsePayload(payload);
+    // Each binding lets the event loop run; the canvas may go meanwhile, and with it this binder.
+    const QPointer<CVideoMonitorFrame> frame(&m_frame);
+    const std::size_t count = std::min(cells->size(), outputs.size());
+    for (std::size_t i = 0; i < count && frame; ++i) {
+        BindOutputToMonitor(outputs[i].category, outputs[i].outputGUID, (*cells)[i]);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+std::optional<std::vector<VideoMonitorID>> COutputBinder::CollectCells(const MonitorStateStruct& current)
+{
+    auto* monitors = CVideoMonitorDataMgr::Instance();
+    const int wallID = static_cast<int>(m_frame.GetWallID());
+    std::map<NormalMonitorInfo, VideoMonitorID> cells;
+    for (const VideoMonitorID& id : monitors->GetMonitorsOfWall(wallID)) {
+        if (id.type != VideoMonitorType::Normal)
+            continue;
+        const auto cell = monitors->GetMonitorState(id);
+        if (!cell)
+            return std::nullopt;
+        NoteHighResolutionOutput(*cell);
+        if (!monitors->FindConnectMonitorByCell(wallID, cell->normal.row, cell->normal.column) &&
+            cell->normal >= current.normal)
+            cells.emplace(cell->normal, id);
+    }
+    std::vector<VideoMonitorID> ordered;
+    for (const auto& [info, id] : cells)
+        ordered.push_back(id);
+    return ordered;
+}
+
+void COutputBinder::NoteHighResolutionOutput(const MonitorStateStruct& cell)
+{
+    const auto output = CDisplayDevDataMgr::Instance()->GetChannelByGUID(cell.device.category, cell.normal.outputGUID);
+    if (!output || !output->IsOnline())
+        return;
+    const auto cfg =
+        CVideoWallDisplay::GetOutputCfg(output->GetLoginID(), static_cast<std::uint32_t>(output->GetOutputNo()));
+    if (cfg && cfg->resolution > FullHD60Resolution)
+        m_bHighResolutionSeen = true;
+}
+
+std::vector<COutputBinder::DroppedOutput> COutputBinder::ParsePayload(const QString& payload) const
+{
+    const QStringList records = payload.split(RecordSeparator);
+    const QStringList first = records.value(0).split(FieldSeparator);
+    // The first record tells outputs from whole devices; without all its fields nothing can be told.
+    if (first.size() < RecordFieldCount)
+        return {};
+    const bool devices = first[OutputGUIDField].isEmpty();
+
+    std::vector<DroppedOutput> outputs;
+    for (const QString& record : records) {
+        const QStringList fields = record.split(FieldSeparator);
+        bool isNumber = false;
+        const int category = fields.value(CategoryField).toInt(&isNumber);
+        if (fields.size() < RecordFieldCount || !isNumber)
+            continue;
+        const auto deviceCategory = static_cast<DeviceCategory>(category);
+        if (!devices) {
+            outputs.push_back({deviceCategory, fields[OutputGUIDField].toStdString()});
+            continue;
+        }
+        for (std::string& guid :
+             CVideoMonitorFrame::GetOutputGUIDsOfDevice(fields[DeviceGUIDField].toStdString(), deviceCategory))
+            outputs.push_back({deviceCategory, std::move(guid)});
+    }
+    return outputs;
+}
+
+void COutputBinder::BindOutputToMonitor(DeviceCategory category, const std::string& outputGUID,
+                                        const VideoMonitorID& target)
+{
+    const auto output = CDisplayDevDataMgr::Instance()->GetChannelByGUID(category, outputGUID);
+    if (!output)
+        return;
+    if (!output->IsOnline()) {
+        ShowMessage(CVideoMonitorFrame::tr("The output is not online."));
+        return;
+    }
+    const DevCategoryAndID device{category, output->GetDeviceGUID()};
+    const auto displayDevice = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
+    const auto data = CVideoMonitorDataMgr::Instance()->GetMonitorData(target);
+    if (!displayDevice || !data || target.type != VideoMonitorType::Normal)
+        return;
+
+    if (!ReleaseOtherCell(*output, device, target) || !CheckAlternateOutputs(*output, device))
+        return;
+    if (data->GetMonitorState().areaType != VMAreaDevType::None) {
+        m_frame.OnSignalMonitorCloseBtnClick(target);
+        if (!m_frame.GetLastCloseResult())
+            return;
+    }
+
+    const auto outputNo = static_cast<std::uint32_t>(output->GetOutputNo());
+    std::optional<VMAreaDevType::Type> area = GetDevCategoryByDevType(output->GetDevType());
+    if (IsDisplayDivideSupported(output->GetDevType(), category)) {
+        using Result = CDisplayChanData::DivideResult;
+        switch (displayDevice->GetDisplayChanData().DisplayDivide(outputNo, DivideModeType::One, target)) {
+        case Result::Done:
+            break;
+        case Result::NoMonitorOrChannel:
+            ShowMessage(CVideoMonitorFrame::tr("Get decode resource failed!"));
+            return;
+        case Result::DeviceFailed:
+            ShowFailure(CVideoMonitorFrame::tr("Set Screen information failed!"));
+            return;
+        }
+    } else {
+        area = PlaceOnWall(*output, device, data->GetMonitorState());
+        if (!area)
+            return;
+    }
+
+    // Closing and dividing have changed the cell, so it is read again.
+    MonitorStateStruct state = data->GetMonitorState();
+    state.device = device;
+    state.areaType = *area;
+    state.SetName(output->GetMonitorName());
+    state.normal.outputGUID = Fundal::StringUtil::CutToBytes(outputGUID, MaxGUIDBytes);
+    state.normal.division = DivideModeType::One;
+    data->SaveMonitorState(state);
+
+    if (IsScreenControllerDevCategory(category))
+        SyncScreenControllerOutputs(device);
+    CPublicClientController::Instance()->WriteTVWallOprateLog(zelvokorr::LogType::BindOutput, output->GetName(),
+                                                              category, output->GetOutputName(),
+                                                              zelvokorr::LogElement::Output);
+    emit m_frame.SignalConfigOutput();
+}
+
+bool COutputBinder::ReleaseOtherCell(const DecodeOutputInfo& output, const DevCategoryAndID& device,
+                                     const VideoMonitorID& target)
+{
+    const auto holder = CVideoMonitorDataMgr::Instance()->FindNormalMonitorByOutputGUID(device, output.GetOutputGUID());
+    if (!holder)
+        return true;
+    if (*holder == target)
+        return false;
+    const auto displayDevice = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
+    if (displayDevice && displayDevice->IsOutputInBigScreen(static_cast<std::uint32_t>(output.GetOutputNo()))) {
+        ShowMessage(
+            CVideoMonitorFrame::tr("This output has already been used for Big Screen.Please close Big Screen first."));
+        return false;
+    }
+    const QString question = CVideoMonitorFrame::FormatOutputTag(
+        device.category, output.GetOutputGUID(),
+        CVideoMonitorFrame::tr("This output has already been used by a monitor.Do you want to change it?"));
+    if (!Vistrel::CWarningDlg::CheckMessageInfo(CVideoMonitorFrame::tr("Information"), question, &m_frame))
+        return false;
+    m_frame.OnSignalMonitorCloseBtnClick(*holder);
+    return m_frame.GetLastCloseResult();
+}
+
+bool COutputBinder::CheckAlternateOutputs(const DecodeOutputInfo& output, const DevCategoryAndID& device)
+{
+    const int devType = output.GetDevType();
+    const bool alternating = IsVgaHdmiAlternateDevType(devType);
+    const bool single = IsSingleOutputDevType(devType);
+    if ((!alternating && !single) || !CVideoMonitorFrame::IsAlternateOutputBound(device, output.GetOutputGUID()))
+        return true;
+    if (alternating)
+        ShowMessage(CVideoMonitorFrame::tr("The VGA and HDMI output  with the same index number are alternative."));
+    else
+        ShowMessage(CVideoMonitorFrame::tr("Only one output can be used at the same time in this device."));
+    return false;
+}
+
+std::optional<VMAreaDevType::Type> COutputBinder::PlaceOnWall(const DecodeOutputInfo& output,
+                                                              const DevCategoryAndID& device,
+                                                              const MonitorStateStruct& cell)
+{
+    const auto converter = CVideoWallCenter::SetupWallConverter(device, cell.wallID);
+    if (!converter)
+        return std::nullopt;
+    const auto displayDevice = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
+    if (!displayDevice)
+        return std::nullopt;
+    const CDisplayChanData& outputs = displayDevice->GetDisplayChanData();
+    const int row = cell.normal.row;
+    const int column = cell.normal.column;
+    const auto outputNo = static_cast<std::uint32_t>(output.GetOutputNo());
+
+    VMAreaDevType::Type area = GetDevCategoryByDevType(output.GetDevType());
+    bool written = false;
+    if (IsMatrixDevCategory(device.category)) {
+        area = VMAreaDevType::MatrixOutput;
+        const auto noIndex = static_cast<std::uint32_t>(DecodeOutputInfo::GetInvalidIndex());
+        Ortelink::DisplayPositionCfg position;
+        position.enabled = 1;
+        position.outputNo = ComposeOutputNo(0, noIndex, outputNo, 0);
+        position.rect = converter->GetCellDevRect16(row, column);
+        written = outputs.SetDisplayPositionByIndex({0, noIndex, outputNo, 0}, position);
+    } else if (IsScreenControllerDevCategory(device.category)) {
+        area = VMAreaDevType::ScreenControllerOutput;
+        const Tarvex::ScreenSize unit = UnitScreenSize(device);
+        Ortelink::DisplayPositionCfgEx position;
+        position.enabled = 1;
+        position.wallID = Ortelink::FirstWallID;
+        position.outputNo = outputNo;
+        position.rect = {unit.width * static_cast<std::uint32_t>(column), unit.height * static_cast<std::uint32_t>(row),
+                         unit.width, unit.height};
+        written = outputs.SetDisplayPositionEx(outputNo, position);
+    } else {
+        if (!ConfirmHighResolutionSwitch(output, area))
+            return std::nullopt;
+        if (IsVideoWallCmdSupported(device)) {
+            const std::uint32_t number = Ortelink::OnFirstWall(outputNo);
+            Ortelink::DisplayPositionCfgEx position;
+            position.enabled = 1;
+            position.wallID = Ortelink::FirstWallID;
+            position.outputNo = number;
+            position.rect = converter->GetCellDevRect(row, column);
+            written = outputs.SetDisplayPositionEx(number, position);
+        } else {
+            Ortelink::DisplayPositionCfg position;
+            position.enabled = 1;
+            position.outputNo = outputNo;
+            position.rect = converter->GetCellDevRect16(row, column);
+            written = outputs.SetDisplayPosition(outputNo, position);
+        }
+    }
+    if (!written) {
+        ShowFailure(CVideoMonitorFrame::tr("Set Screen information failed!"));
+        return std::nullopt;
+    }
+    return area;
+}
+
+bool COutputBinder::ConfirmHighResolutionSwitch(const DecodeOutputInfo& output, VMAreaDevType::Type area)
+{
+    // The odd outputs of these recorders run only at 1080p/60, and placing one switches every screen to it.
+    const bool odd = output.GetOutputNo() % 2 != 0;
+    if (area != VMAreaDevType::WallRecorderOutput || !odd || !m_bHighResolutionSeen)
+        return true;
+    if (!Vistrel::CWarningDlg::CheckMessageInfo(
+            CVideoMonitorFrame::tr("Information"),
+            CVideoMonitorFrame::tr("The operation would switch all screens resolution to 1080p/60Hz. Continue?"),
+            &m_frame))
+        return false;
+    m_bHighResolutionSeen = false;
+    return true;
+}
+
+void COutputBinder::SyncScreenControllerOutputs(const DevCategoryAndID& device)
+{
+    if (!IsScreenControllerDevCategory(device.category))
+        return;
+    const auto displayDevice = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
+    const auto positions =
+        displayDevice ? displayDevice->GetDisplayChanData().GetAllDisplayPositionsEx() : std::nullopt;
+    if (!positions || positions->empty())
+        return;
+    const auto wall = CTVWallMgr::Instance()->FindWallInfoByDeviceID(ScreenControllerWallDeviceID);
+    if (!wall)
+        return;
+    const Tarvex::ScreenSize unit = UnitScreenSize(device);
+    if (unit.width == 0 || unit.height == 0)
+        return;
+
+    auto* monitors = CVideoMonitorDataMgr::Instance();
+    for (const Ortelink::DisplayPositionCfgEx& position : *positions) {
+        const auto output =
+            CDisplayDevDataMgr::Instance()->GetDecOutputChannel(device, static_cast<int>(position.outputNo));
+        const int row = static_cast<int>(position.rect.y / unit.height);
+        const int column = static_cast<int>(position.rect.x / unit.width);
+        const auto cell = monitors->FindNormalMonitorByCell(wall->id, row, column);
+        const auto data = cell ? monitors->GetMonitorData(*cell) : nullptr;
+        if (!data)
+            continue;
+        // The device says what stands there; a binding the cell had before is overwritten in the model only.
+        MonitorStateStruct state = data->GetMonitorState();
+        state.device = device;
+        state.areaType = VMAreaDevType::ScreenControllerOutput;
+        state.SetName(output ? output->GetMonitorName() : std::string());
+        state.normal.division = DivideModeType::One;
+        state.normal.row = row;
+        state.normal.column = column;
+        state.normal.outputGUID =
+            output ? Fundal::StringUtil::CutToBytes(output->GetOutputGUID(), MaxGUIDBytes) : std::string();
+        state.windowStates.fill(SubWndState::Normal);
+        data->SaveMonitorState(state);
+    }
+}
+
+void COutputBinder::ShowMessage(const QString& text) const
+{
+    CanvasMessage::Show(&m_frame, text);
+}
+
+void COutputBinder::ShowFailure(const QString& text) const
+{
+    CanvasMessage::Show(&m_frame, CanvasMessage::WithLastError(text));
 }
 
 }  // namespace Vorlane

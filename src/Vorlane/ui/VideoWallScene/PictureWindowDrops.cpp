@@ -1,26 +1,243 @@
 #include "Vorlane/ui/VideoWallScene/PictureWindowDrops.h"
 
+#include "Quintar/PublicClientController.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/Resource/BaseResource.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+
+#include <QStringList>
+
 namespace Vorlane {
+namespace {
+
+using Quintar::CPublicClientController;
+
+const QString FieldSeparator = "#";
+enum BackgroundField { CategoryField = 0, DeviceGUIDField = 1, BaseMapGUIDField = 2, PictureField = 3, FieldCount };
+/// How a matrix shows a picture: plainly, over the whole window.
+constexpr std::uint8_t PlainShow = 1;
+/// A numbered base-map window opens with the device's first picture.
+constexpr std::uint32_t FirstPicture = 1;
+
+std::optional<int> ToInt(const QString& text)
+{
+    bool isNumber = false;
+    const int value = text.toInt(&isNumber);
+    return isNumber ? std::optional(value) : std::nullopt;
+}
+
+/// A number of the payloads is a picture's, a window's or an LED's, so a negative one is malformed.
+std::optional<std::uint32_t> ToNumber(const QString& text)
+{
+    const auto value = ToInt(text);
+    return value && *value >= 0 ? std::optional(static_cast<std::uint32_t>(*value)) : std::nullopt;
+}
+
+}  // namespace
 
 CPictureWindowDrops::CPictureWindowDrops(CVideoMonitorFrame& frame)
     : m_frame(frame)
 {
 }
 
-void CPictureWindowDrops::DropBackground(const QString&) {}
-
-void CPictureWindowDrops::DropBaseMap(const QString&) {}
-
-void CPictureWindowDrops::DropVirtualLED(const QString&) {}
-
-std::optional<CPictureWindowDrops::BackgroundPayload> CPictureWindowDrops::ParseBackground(const QString&)
+std::optional<CPictureWindowDrops::BackgroundPayload> CPictureWindowDrops::ParseBackground(const QString& payload)
 {
-    return std::nullopt;
+    const QStringList fields = payload.split(FieldSeparator);
+    if (fields.size() != FieldCount)
+        return std::nullopt;
+    const auto category = ToInt(fields[CategoryField]);
+    const auto pictureNo = ToNumber(fields[PictureField]);
+    if (!category || !pictureNo || fields[DeviceGUIDField].isEmpty())
+        return std::nullopt;
+    return BackgroundPayload{{static_cast<DeviceCategory>(*category), fields[DeviceGUIDField].toStdString()},
+                             *pictureNo};
 }
 
-std::optional<CPictureWindowDrops::NumberedPayload> CPictureWindowDrops::ParseNumbered(const QString&)
+std::optional<CPictureWindowDrops::NumberedPayload> CPictureWindowDrops::ParseNumbered(const QString& payload)
 {
-    return std::nullopt;
+    const QStringList fields = payload.split(FieldSeparator);
+    if (fields.size() != 2)
+        return std::nullopt;
+    const auto category = ToInt(fields[0]);
+    const auto number = ToNumber(fields[1]);
+    if (!category || !number)
+        return std::nullopt;
+    return NumberedPayload{static_cast<DeviceCategory>(*category), *number};
+}
+
+void CPictureWindowDrops::DropBackground(const QString& payload)
+{
+    const auto current = CVideoMonitorMgr::Instance()->GetCurrentID();
+    if (!current)
+        return;
+    const VideoMonitorID& id = current->monitor;
+    if (id.type != VideoMonitorType::Normal && id.type != VideoMonitorType::BaseMap)
+        return;
+    const auto picture = ParseBackground(payload);
+    const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(id);
+    if (!picture || !state || state->areaType == VMAreaDevType::None)
+        return;
+
+    std::optional<std::uint32_t> windowNo;
+    if (state->areaType == VMAreaDevType::BaseMap) {
+        // A base-map window shows pictures of its own device only.
+        if (state->device != picture->device) {
+            ShowMessage(CVideoMonitorFrame::tr(
+                "Please ensure the device that the outputs selected and the picture dragged are the same."));
+            return;
+        }
+        windowNo = state->baseMap.windowNo;
+    }
+    if (!CDisplayDevDataMgr::Instance()->GetDisplayDevData(picture->device))
+        return;
+    if (IsMatrixDevCategory(picture->device.category))
+        ShowBackgroundOnMatrix(id, windowNo, *picture);
+    else if (!windowNo)
+        ShowBackgroundElsewhere(id, *picture);
+}
+
+void CPictureWindowDrops::ShowBackgroundOnMatrix(const VideoMonitorID& current, std::optional<std::uint32_t> windowNo,
+                                                 const BackgroundPayload& picture)
+{
+    const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(picture.device);
+    CBaseMapData& baseMaps = device->GetBaseMapData();
+    VideoMonitorID shownIn = current;
+    if (!windowNo) {
+        const auto rect =
+            m_frame.GetBackgroundRectOfSelection(picture.device.category, picture.device.id, SelectedCells(current));
+        if (!rect)
+            return;
+        windowNo = baseMaps.GetFreeBaseMapWndNo();
+        if (!windowNo) {
+            ShowMessage(CVideoMonitorFrame::tr("The background  number already achieved maximum."));
+            return;
+        }
+        const auto window =
+            CVideoWallCenter::Instance()->OpenBaseMapWindow(*windowNo, picture.pictureNo, current, *rect, QRect());
+        if (!window) {
+            ShowFailure(CVideoMonitorFrame::tr("Open the BaseMap window failed."));
+            return;
+        }
+        Adopt(window, m_frame.IsOperateMode());
+        shownIn = window->GetVideoMonitorID();
+        const auto resource = CResourceMgr::Instance()->GetResource(picture.device);
+        window->SetMovable(resource && resource->IsMatrixBaseMapSupported());
+    }
+    if (!baseMaps.ShowBaseMap(*windowNo, PlainShow, picture.pictureNo, true)) {
+        ShowFailure(CVideoMonitorFrame::tr("Failed to show basemap!"));
+        return;
+    }
+    if (const auto data = CVideoMonitorDataMgr::Instance()->GetMonitorData(shownIn))
+        data->SetBaseMapPicNo(picture.pictureNo);
+}
+
+void CPictureWindowDrops::ShowBackgroundElsewhere(const VideoMonitorID& current, const BackgroundPayload& picture)
+{
+    const auto rect =
+        m_frame.GetBackgroundRectOfSelection(picture.device.category, picture.device.id, SelectedCells(current));
+    if (!rect)
+        return;
+    const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(picture.device);
+    CBaseMapDataEx& baseMaps = device->GetBaseMapDataEx();
+    const auto windowNo = baseMaps.GetFreeBaseMapWndNo();
+    if (!windowNo) {
+        ShowMessage(CVideoMonitorFrame::tr("The background  number already achieved maximum."));
+        return;
+    }
+    const auto window =
+        CVideoWallCenter::Instance()->OpenBaseMapWindow(*windowNo, picture.pictureNo, current, *rect, QRect());
+    if (!window)
+        return;
+    Adopt(window, m_frame.IsOperateMode());
+    if (const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(current))
+        StackUnderVirtualLED(window, state->device);
+    if (!baseMaps.ShowBaseMap(*windowNo, true))
+        ShowFailure(CVideoMonitorFrame::tr("Failed to show basemap!"));
+}
+
+std::vector<VideoMonitorID> CPictureWindowDrops::SelectedCells(const VideoMonitorID& current)
+{
+    std::vector<VideoMonitorID> cells = CVideoMonitorMgr::Instance()->GetSelection();
+    if (cells.empty())
+        cells.push_back(current);
+    return cells;
+}
+
+void CPictureWindowDrops::DropBaseMap(const QString& payload)
+{
+    const auto cell = CurrentCellOfDevice(payload);
+    if (!cell)
+        return;
+    const auto window =
+        CVideoWallCenter::Instance()->OpenBaseMapWindow(cell->number, FirstPicture, cell->id, {}, QRect());
+    if (!window) {
+        ShowFailure(CVideoMonitorFrame::tr("Open the BaseMap window failed."));
+        return;
+    }
+    Adopt(window, false);
+    StackUnderVirtualLED(window, cell->device);
+}
+
+void CPictureWindowDrops::DropVirtualLED(const QString& payload)
+{
+    const auto cell = CurrentCellOfDevice(payload);
+    if (!cell)
+        return;
+    const auto window = CVideoWallCenter::Instance()->OpenVirtualLEDWindow(cell->number, cell->id, {}, QRect());
+    if (!window) {
+        ShowFailure(CVideoMonitorFrame::tr("Open the virtual led window failed."));
+        return;
+    }
+    Adopt(window, false);
+}
+
+std::optional<CPictureWindowDrops::TargetCell> CPictureWindowDrops::CurrentCellOfDevice(const QString& payload)
+{
+    const auto current = CVideoMonitorMgr::Instance()->GetCurrentID();
+    if (!current || current->monitor.type != VideoMonitorType::Normal)
+        return std::nullopt;
+    const auto dropped = ParseNumbered(payload);
+    const auto cell = CVideoWallCenter::Instance()->GetMonitorDevData(current->monitor);
+    if (!dropped || !cell || cell->state.device.category != dropped->category)
+        return std::nullopt;
+    return TargetCell{current->monitor, cell->state.device, dropped->number};
+}
+
+void CPictureWindowDrops::Adopt(const Fundal::CRefPtr<CVideoMonitorBase>& window, bool operateMode)
+{
+    window->setParent(&m_frame);
+    m_frame.PrepareMonitor(window.get());
+    window->show();
+    window->SetOperateMode(operateMode);
+    m_frame.OnSignalMonitorAreaClick(window->GetVideoMonitorID(), 0, false);
+}
+
+void CPictureWindowDrops::StackUnderVirtualLED(const Fundal::CRefPtr<CVideoMonitorBase>& window,
+                                               const DevCategoryAndID& device)
+{
+    const auto leds = CVideoMonitorDataMgr::Instance()->GetVirtualLEDMonitorsOfDevice(device);
+    if (leds.empty())
+        return;
+    if (const auto led = CVideoMonitorMgr::Instance()->GetVideoMonitor(leds.front()))
+        window->stackUnder(led.get());
+}
+
+void CPictureWindowDrops::ShowMessage(const QString& text) const
+{
+    CanvasMessage::Show(&m_frame, text);
+}
+
+void CPictureWindowDrops::ShowFailure(const QString& text) const
+{
+    CanvasMessage::Show(&m_frame, CanvasMessage::WithLastError(text));
 }
 
 }  // namespace Vorlane

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace Vorlane {
 
@@ -39,10 +40,20 @@ public:
     static std::optional<NumberedPayload> ParseNumbered(const QString& payload);
 
 private:
+    /// A Normal cell of the dropped device's category, and the dropped number.
+    struct TargetCell {
+        VideoMonitorID id;
+        DevCategoryAndID device;
+        std::uint32_t number = 0;
+    };
+
+    std::optional<TargetCell> CurrentCellOfDevice(const QString& payload);
+    /// The selected cells, or the current monitor alone.
+    static std::vector<VideoMonitorID> SelectedCells(const VideoMonitorID& current);
     void ShowBackgroundOnMatrix(const VideoMonitorID& current, std::optional<std::uint32_t> windowNo,
                                 const BackgroundPayload& picture);
     void ShowBackgroundElsewhere(const VideoMonitorID& current, const BackgroundPayload& picture);
-    /// Makes the window a floating window of the canvas and selects it.
+    /// Makes the window a floating window of the canvas, and selects it.
     void Adopt(const Fundal::CRefPtr<CVideoMonitorBase>& window, bool operateMode);
     /// Keeps the device's virtual LED above the new picture.
     void StackUnderVirtualLED(const Fundal::CRefPtr<CVideoMonitorBase>& window, const DevCategoryAndID& device);

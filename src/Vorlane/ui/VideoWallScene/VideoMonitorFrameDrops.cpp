@@ -4,6 +4,9 @@
 #include "Vorlane/ui/VideoWallScene/OutputBinder.h"
 #include "Vorlane/ui/VideoWallScene/PictureWindowDrops.h"
 
+#include <memory>
+
+// The canvas's members for binding outputs, dropping pictures and the monitor menu's actions.
 namespace Vorlane {
 
 COutputBinder& CVideoMonitorFrame::OutputBinder()
@@ -32,6 +35,17 @@ void CVideoMonitorFrame::OnSignalDecoderOutputMonitorDrop(const QString& strDeco
     OutputBinder().DropDecoderOutputs(strDecoderOutput);
 }
 
+void CVideoMonitorFrame::BindOutputToMonitor(DeviceCategory category, const std::string& outputGUID,
+                                             const VideoMonitorID& target)
+{
+    OutputBinder().BindOutputToMonitor(category, outputGUID, target);
+}
+
+void CVideoMonitorFrame::SyncScreenControllerOutputs(const DevCategoryAndID& device)
+{
+    OutputBinder().SyncScreenControllerOutputs(device);
+}
+
 void CVideoMonitorFrame::OnSignalBackGroundMonitorDrop(const QString& strBackGroundData)
 {
     PictureWindowDrops().DropBackground(strBackGroundData);
@@ -50,17 +64,6 @@ void CVideoMonitorFrame::OnSignalVirtualLEDMonitorDrop(const QString& strVirtual
 void CVideoMonitorFrame::OnSignalActionTriggered(CVideoMonitorMenuMgr::MenuActionType enumType, int nParam)
 {
     MenuActions().Trigger(enumType, nParam);
-}
-
-void CVideoMonitorFrame::BindOutputToMonitor(DeviceCategory category, const std::string& outputGUID,
-                                             const VideoMonitorID& target)
-{
-    OutputBinder().BindOutputToMonitor(category, outputGUID, target);
-}
-
-void CVideoMonitorFrame::SyncScreenControllerOutputs(const DevCategoryAndID& device)
-{
-    OutputBinder().SyncScreenControllerOutputs(device);
 }
 
 }  // namespace Vorlane
