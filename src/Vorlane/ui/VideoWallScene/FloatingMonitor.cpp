@@ -2,6 +2,7 @@
 
 #include "Vorlane/model/TVWall.h"
 #include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 
 #include <QMouseEvent>
 
@@ -206,7 +207,14 @@ Fundal::CRefPtr<CTVWall> CFloatingMonitor::GetWall() const
     return state ? CTVWallMgr::Instance()->GetWall(state->wallID) : nullptr;
 }
 
-void CFloatingMonitor::SetupConverter() {}
+void CFloatingMonitor::SetupConverter()
+{
+    const auto state = GetMonitorState();
+    if (!state)
+        return;
+    if (auto converter = CVideoWallCenter::SetupWallConverter(state->device, state->wallID))
+        m_converter = *converter;
+}
 
 }  // namespace Vorlane
 

@@ -52,8 +52,9 @@ protected:
 
     /// The wall of the monitor's state; null without data or wall.
     Fundal::CRefPtr<CTVWall> GetWall() const;
-    /// Sets the converter up from the monitor's wall and device.
-    void SetupConverter();
+    /// Sets the converter up from the monitor's wall and device. A kind whose device sizes its cells otherwise
+    /// overrides it.
+    virtual void SetupConverter();
 
     CWallCoordConverter m_converter;
     QRect m_savedGeometry{0, 0, 0, 0};

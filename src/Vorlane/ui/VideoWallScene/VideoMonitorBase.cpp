@@ -4,13 +4,14 @@
 #include "Vistrel/Utility.h"
 #include "Vistrel/WidgetLayoutMgr.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
-#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/Preview/WallVideoPlayWnd.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorToolBar.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -264,9 +265,7 @@ std::optional<MonitorStateStruct> CVideoMonitorBase::GetMonitorState() const
 int CVideoMonitorBase::GetWindowCount() const
 {
     const auto state = GetMonitorState();
-    if (!state)
-        return 1;
-    return CVideoWallDisplay::GetWndNumByDivideMode(state->Division());
+    return state ? CVideoWallCenter::GetMonitorWindowCount(*state) : 1;
 }
 
 int CVideoMonitorBase::GetSubAreaUnderCursor() const
@@ -373,7 +372,8 @@ void CVideoMonitorBase::RefreshSubAreaState(int index, int state)
 
 void CVideoMonitorBase::SelectSubArea(int index, bool bKeepOthers)
 {
-    (void)bKeepOthers;
+    if (!bKeepOthers)
+        CVideoMonitorMgr::Instance()->ClearSelection();
     if (VideoMonitorSubArea* subArea = GetSubArea(index))
         subArea->SetSelected(true);
 }
@@ -389,7 +389,7 @@ void CVideoMonitorBase::SetBorderMask(std::uint32_t mask)
     const auto state = GetMonitorState();
     if (!state)
         return;
-    const auto grid = CVideoWallDisplay::GetDivideModeRowCol(
+    const auto grid = CVideoWallCenter::GetDivideRowsCols(
         state->normal.division == DivideModeType::None ? DivideModeType::One : state->normal.division);
     if (grid.rows <= 0 || grid.columns <= 0)
         return;
@@ -472,13 +472,11 @@ void CVideoMonitorBase::SetDivideMode(int divideMode)
 void CVideoMonitorBase::SetOperateMode(bool bOperate)
 {
     m_bOperateMode = bOperate;
-    const auto state = GetMonitorState();
-    if (!state)
+    const auto data = CVideoWallCenter::Instance()->GetMonitorDevData(m_id);
+    if (!data)
         return;
-    auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(state->device);
-    if (!device)
-        return;
-    const int count = GetWindowCount();
+    const MonitorStateStruct& state = data->state;
+    const int count = CVideoWallCenter::GetMonitorWindowCount(state);
     EnsureSubAreas(count);
     for (int i = 0; i < count; ++i) {
         VideoMonitorSubArea* subArea = m_subAreas[i];
@@ -486,9 +484,9 @@ void CVideoMonitorBase::SetOperateMode(bool bOperate)
         subArea->SetCycling(false);
         if (!bOperate || subArea->IsLocalPlaying())
             continue;
-        const auto decoding = device->GetDecChanInfo(*state, i);
-        if (decoding && decoding->IsLoopDecodeRunning())
-            subArea->SetCycling(true);
+        const auto decoding = data->device->GetDecChanInfo(state, i);
+        subArea->SetCycling(decoding && decoding->IsLoopDecodeRunning());
+        subArea->SetDecoding(decoding && decoding->IsDecChanEnabled());
     }
 }
 
@@ -652,7 +650,7 @@ void CVideoMonitorBase::LayoutRightMargins()
     int topRight = 0;
     if (GetWindowCount() > 1) {
         const auto grid =
-            CVideoWallDisplay::GetDivideModeRowCol(static_cast<DivideModeType::Type>(GetDivideModeForLayout()));
+            CVideoWallCenter::GetDivideRowsCols(static_cast<DivideModeType::Type>(GetDivideModeForLayout()));
         topRight = std::max(grid.columns - 1, 0);
     }
     for (int i = 0; i < GetSubAreaCount(); ++i)
@@ -674,9 +672,13 @@ void CVideoMonitorBase::dragEnterEvent(QDragEnterEvent* event)
     if (HasPayload(mime, Payload::DecoderOutput) || HasPayload(mime, Payload::GroupStream) ||
         HasPayload(mime, Payload::ThirdDev)) {
     } else if (HasPayload(mime, Payload::BackGroundData)) {
+        // Category and device GUID; a payload that lacks them selects nothing.
         const QStringList parts = mime->property(Payload::BackGroundData).toString().split('#');
-        const int category = parts.value(0).toInt();
-        if (category == static_cast<int>(DeviceCategory::Matrix)) {
+        bool isNumber = false;
+        const int category = parts.value(0).toInt(&isNumber);
+        if (parts.size() < 2 || !isNumber) {
+            selectsWindow = false;
+        } else if (category == static_cast<int>(DeviceCategory::Matrix)) {
             const auto resource = CResourceMgr::Instance()->GetResource(
                 {DeviceCategory::Matrix, Vistrel::ConvertFromUnicode(parts.value(1))});
             selectsWindow = resource && resource->IsMatrixBaseMapSupported();
@@ -717,8 +719,7 @@ void CVideoMonitorBase::dropEvent(QDropEvent* event)
     else if (HasPayload(mime, Payload::GroupStream))
         emit SignalGroupStreamMonitorDrop(text(Payload::GroupStream));
     else if (HasPayload(mime, Payload::ThirdDev))
-        emit SignalThirdStreamMonitorDrop(mime->property(Payload::ThirdDev).toInt(),
-                                          mime->property(Payload::DevCamera).toInt());
+        EmitThirdStreamDrop(mime);
     else if (HasPayload(mime, Payload::BackGroundData))
         emit SignalBackGroundMonitorDrop(text(Payload::BackGroundData));
     else if (HasPayload(mime, Payload::SignalInput))
@@ -729,6 +730,17 @@ void CVideoMonitorBase::dropEvent(QDropEvent* event)
         emit SignalBaseMapMonitorDrop(text(Payload::BaseMap));
     event->setDropAction(Qt::MoveAction);
     event->accept();
+}
+
+void CVideoMonitorBase::EmitThirdStreamDrop(const QMimeData* mime)
+{
+    // Both numbers or nothing: a device without a stream is no drop.
+    bool deviceIsNumber = false;
+    bool streamIsNumber = false;
+    const int device = mime->property(Payload::ThirdDev).toInt(&deviceIsNumber);
+    const int stream = mime->property(Payload::DevCamera).toInt(&streamIsNumber);
+    if (deviceIsNumber && streamIsNumber)
+        emit SignalThirdStreamMonitorDrop(device, stream);
 }
 
 void CVideoMonitorBase::OnSubAreaClick(int iSubAreaIndex, bool bGetState)
@@ -743,11 +755,20 @@ void CVideoMonitorBase::OnBtnClose()
 
 void CVideoMonitorBase::OnPlayBackOSDTime(int iSubAreaIndex, time_t tmPass)
 {
-    (void)iSubAreaIndex;
-    (void)tmPass;
+    CVideoWallCenter::Instance()->UpdatePlayBackOSDTime(m_id, iSubAreaIndex, tmPass);
 }
 
-void CVideoMonitorBase::OnToolBarBtnPressed() {}
+void CVideoMonitorBase::OnToolBarBtnPressed()
+{
+    // A button of an unselected monitor acts on that monitor.
+    auto* manager = CVideoMonitorMgr::Instance();
+    if (manager->GetCurrent().monitor.get() == this)
+        return;
+    manager->ClearSelection();
+    if (VideoMonitorSubArea* first = GetSubArea(0))
+        first->SetSelected(true);
+    manager->SetSelection({m_id}, -1);
+}
 
 }  // namespace Vorlane
 

@@ -20,6 +20,7 @@
 
 class QGridLayout;
 class QLabel;
+class QMimeData;
 class QPushButton;
 
 namespace Vistrel {
@@ -187,6 +188,7 @@ protected:
     virtual int GetDivideModeForLayout() const;
     /// The state of the monitor's data; empty without data.
     std::optional<MonitorStateStruct> GetMonitorState() const;
+    CVideoMonitorToolBar* GetExistingToolBar() const { return m_pToolBar; }
     /// Lets a kind follow the mouse over the children as over itself.
     void FilterChild(QWidget* child);
     void LayoutCorners();
@@ -204,6 +206,7 @@ private:
     void OnHoverLeave();
     void LayoutRightMargins();
     void ScheduleDeletion() const;
+    void EmitThirdStreamDrop(const QMimeData* mime);
 
     bool m_bOperateMode = false;
     const VideoMonitorID m_id;

@@ -30,6 +30,7 @@ protected:
     QSize GetMinimumSize() const override;
     bool KeepsMinimumHeightWithoutVerticalMove() const override { return false; }
     ZoneSet GetZoneSet() const override;
+    void SetupConverter() override;
 
 private:
     bool WriteRect(const MonitorStateStruct& state, const QRect& geometry) const;
