@@ -245,7 +245,9 @@ void WallTest::bandOverCells(QPoint firstCell, QPoint lastCell, int tab)
     const QWidget* first = cell(firstCell.x(), firstCell.y(), tab);
     const QWidget* last = cell(lastCell.x(), lastCell.y(), tab);
     ASSERT_TRUE(first && last);
-    bandOver(first->geometry().center(), last->geometry().center(), tab);
+    const QSize quarter = first->size() / 4;
+    bandOver(first->geometry().topLeft() + QPoint(quarter.width(), quarter.height()),
+             last->geometry().bottomRight() - QPoint(quarter.width(), quarter.height()), tab);
 }
 
 void WallTest::drop(QWidget* target, const char* property, const QVariant& payload, std::optional<QPoint> at)

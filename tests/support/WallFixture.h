@@ -77,7 +77,7 @@ protected:
     void dragBy(QWidget* widget, QPoint from, QPoint offset, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     /// Drags the rubber band across the canvas, in its coordinates.
     void bandOver(QPoint from, QPoint to, int tab = 0);
-    /// Drags the rubber band from the centre of one cell to the centre of another.
+    /// Drags the rubber band from inside the top left of one cell to inside the bottom right of another.
     void bandOverCells(QPoint firstCell, QPoint lastCell, int tab = 0);
 
     // Drops. The payload travels as the named dynamic property of the drag's mime data.

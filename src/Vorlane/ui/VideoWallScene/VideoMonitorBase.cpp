@@ -79,6 +79,15 @@ bool HasPayload(const QMimeData* mime, const char* name)
     return mime && mime->property(name).isValid();
 }
 
+bool IsOwnPayload(const QMimeData* mime)
+{
+    for (const char* name : {Payload::DecoderOutput, Payload::GroupStream, Payload::ThirdDev, Payload::BackGroundData,
+                             Payload::SignalInput, Payload::BaseMap, Payload::VirtualLED})
+        if (HasPayload(mime, name))
+            return true;
+    return false;
+}
+
 bool IsOneOf(VMAreaDevType::Type type, std::initializer_list<VMAreaDevType::Type> types)
 {
     return std::find(types.begin(), types.end(), type) != types.end();
@@ -702,7 +711,7 @@ void CVideoMonitorBase::dragEnterEvent(QDragEnterEvent* event)
 
 void CVideoMonitorBase::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->source() && event->source() != this) {
+    if (event->source() != this && IsOwnPayload(event->mimeData())) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
     }
@@ -710,9 +719,11 @@ void CVideoMonitorBase::dragMoveEvent(QDragMoveEvent* event)
 
 void CVideoMonitorBase::dropEvent(QDropEvent* event)
 {
-    if (!event->source())
-        return;
+    // The payloads are properties of the mime object, which only a drag of this program can carry: whatever comes
+    // from elsewhere has none, and does nothing.
     const QMimeData* mime = event->mimeData();
+    if (!IsOwnPayload(mime))
+        return;
     const auto text = [mime](const char* name) { return mime->property(name).toString(); };
     if (HasPayload(mime, Payload::DecoderOutput))
         emit SignalDecoderOutputMonitorDrop(text(Payload::DecoderOutput));

@@ -1,10 +1,12 @@
 #include "Ortelink/Command.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "tests/support/WallFixture.h"
 
+#include <QRubberBand>
 #include <QToolButton>
 #include <gmock/gmock.h>
 
@@ -69,6 +71,165 @@ TEST_F(Joining, SpliceJoinsTheBandedCellsIntoOneScreenOfTheirDecoder)
     EXPECT_EQ(stateOf(joined[0])->connect, (ConnectMonitorInfo{1, 0, 0, 2, 2}));
     EXPECT_EQ(joined[0]->geometry(), cell(0, 0)->geometry().united(cell(1, 1)->geometry()));
     EXPECT_THAT(logTypes(), ElementsAre(zelvokorr::LogType::JoinScreens));
+}
+
+/// Two decoders that join screens, and one that does not.
+class JoiningOnASite : public Joining {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        return Simulator::SiteDescription::fromJson(R"({"devices": [
+            {"name": "Joiner", "type": 701, "address": "192.0.2.103"},
+            {"name": "Other", "type": 701, "address": "192.0.2.113"},
+            {"name": "Plain", "type": 27, "address": "192.0.2.101"}]})");
+    }
+
+    void SetUp() override
+    {
+        Joining::SetUp();
+        bindCell(0, 0, "Joiner", 1);
+        bindCell(0, 1, "Joiner", 2);
+        bindCell(0, 2, "Plain", 1);
+        bindCell(1, 0, "Other", 1);
+        bindCell(1, 1, "Joiner", 3);
+        bindCell(2, 0, "Plain", 3);  // BNC
+        bindCell(2, 1, "Plain", 4);  // BNC
+        site().clearJournal();
+    }
+
+    std::vector<VideoMonitorID> cells(std::initializer_list<QPoint> positions)
+    {
+        std::vector<VideoMonitorID> ids;
+        for (const QPoint& position : positions)
+            ids.push_back(cell(position.x(), position.y())->GetVideoMonitorID());
+        return ids;
+    }
+};
+
+TEST_F(JoiningOnASite, TheBandOffersToJoinOnlyCellsOfOneDecoderThatJoins)
+{
+    const struct {
+        const char* what;
+        QPoint from;
+        QPoint to;
+        std::size_t selected;
+        bool offered;
+    } cases[] = {
+        {"two cells of the decoder", {0, 0}, {0, 1}, 2, true},
+        {"and a cell of a decoder that does not join", {0, 0}, {0, 2}, 3, false},
+        {"and a cell of another decoder", {0, 0}, {1, 0}, 2, false},
+        {"an unbound cell", {0, 3}, {1, 3}, 2, false},
+    };
+    for (const auto& c : cases) {
+        CVideoMonitorMgr::Instance()->ClearSelection();
+        bandOverCells(c.from, c.to);
+        EXPECT_THAT(selection(), SizeIs(c.selected)) << c.what;
+        EXPECT_EQ(joinButton()->isVisible(), c.offered) << c.what;
+    }
+
+    // A band under ten pixels either way is a click.
+    CVideoMonitorMgr::Instance()->ClearSelection();
+    const QPoint start = cell(0, 0)->geometry().bottomRight() - QPoint(4, 20);
+    bandOver(start, start + QPoint(8, 39));
+    EXPECT_THAT(selection(), IsEmpty());
+    EXPECT_FALSE(joinButton()->isVisible());
+    EXPECT_FALSE(canvas().findChild<QRubberBand*>()->isVisible());
+    EXPECT_THAT(site().calls(Command::SetBigScreen), IsEmpty());
+}
+
+TEST_F(JoiningOnASite, ABandThatTouchesAJoinedScreenSelectsNothingForJoining)
+{
+    ASSERT_TRUE(canvas().JoinSelectedMonitors(cells({{0, 0}, {0, 1}}), 0));
+
+    bandOverCells({0, 1}, {1, 1});
+
+    // The press selected the window under it, as any press does; the band added nothing.
+    EXPECT_FALSE(CVideoMonitorMgr::Instance()->IsMultiSelection());
+    EXPECT_FALSE(joinButton()->isVisible());
+}
+
+TEST_F(JoiningOnASite, JoiningRefusesWhatTheDecoderCannotShowAndSendsNothing)
+{
+    const struct {
+        const char* what;
+        std::vector<QPoint> cells;
+        QString message;
+    } cases[] = {
+        {"three cells in an L",
+         {{0, 0}, {0, 1}, {1, 1}},
+         "The device only support 1x2,2x1,2x2,2x3,3x2,2x4,4x2,1x3,1x4,2x5,3x3,3x4,3x5,4x3,4x4,5x2,5x3 mode."},
+        {"cells of two decoders", {{0, 0}, {1, 0}}, "All the sub-screen must relate to the decoding output."},
+        {"an unbound cell", {{0, 1}, {0, 3}}, "All the sub-screen must relate to the decoding output."},
+        {"BNC outputs", {{2, 0}, {2, 1}}, "BNC do not support big screen."},
+    };
+    for (const auto& c : cases) {
+        clearMessages();
+        std::vector<VideoMonitorID> ids;
+        for (const QPoint& position : c.cells)
+            ids.push_back(cell(position.x(), position.y())->GetVideoMonitorID());
+
+        EXPECT_FALSE(canvas().JoinSelectedMonitors(ids, 0)) << c.what;
+
+        EXPECT_EQ(lastMessage(), c.message) << c.what;
+    }
+    EXPECT_THAT(site().calls(Command::SetBigScreen), IsEmpty());
+    EXPECT_THAT(monitors(VideoMonitorType::Connect), IsEmpty());
+    EXPECT_THAT(logRecords(), IsEmpty());
+}
+
+TEST_F(Joining, TheScreensOfAJoinedScreenAreNumberedRowByRowAfterTheWallGrew)
+{
+    ASSERT_TRUE(canvas().SetWallSize(wallID(), 4, 5));
+    // The cells of the new column were made last, so their ids do not follow the rows.
+    bindCell(0, 3, "Joiner", 1);
+    bindCell(0, 4, "Joiner", 2);
+    bindCell(1, 3, "Joiner", 3);
+    bindCell(1, 4, "Joiner", 4);
+
+    bandOverCells({0, 3}, {1, 4});
+    click(joinButton(), {5, 5});
+
+    const auto sent = site().calls(Command::SetBigScreen);
+    ASSERT_THAT(sent, SizeIs(1));
+    const auto entry = [&](int i) {
+        constexpr int Screens = 16;
+        constexpr int EntrySize = 12;
+        return std::pair(sent[0].at<std::uint8_t>(Screens + i * EntrySize),
+                         sent[0].at<std::uint8_t>(Screens + i * EntrySize + 2));
+    };
+    const auto number = [&](int output) {
+        return static_cast<std::uint8_t>(
+            CDisplayDevDataMgr::Instance()->GetDecOutputChannel(keyOf("Joiner"), output)->GetOutputNo());
+    };
+    EXPECT_EQ(entry(0), std::pair(std::uint8_t{1}, number(1)));
+    EXPECT_EQ(entry(1), std::pair(std::uint8_t{2}, number(2)));
+    EXPECT_EQ(entry(2), std::pair(std::uint8_t{3}, number(3)));
+    EXPECT_EQ(entry(3), std::pair(std::uint8_t{4}, number(4)));
+    ASSERT_THAT(monitors(VideoMonitorType::Connect), SizeIs(1));
+    EXPECT_EQ(stateOf(monitors(VideoMonitorType::Connect)[0])->connect, (ConnectMonitorInfo{1, 0, 3, 2, 2}));
+}
+
+TEST_F(Joining, EnteringOperateModeKeepsOnlyTheCurrentCellOfAnOfferedJoin)
+{
+    bindBlock(2, 2);
+    bandOverCells({0, 0}, {1, 1});
+    ASSERT_TRUE(joinButton()->isVisible());
+
+    canvas().SetOperateMode(true);
+
+    EXPECT_FALSE(joinButton()->isVisible());
+    EXPECT_FALSE(CVideoMonitorMgr::Instance()->IsMultiSelection());
+    EXPECT_EQ(CVideoMonitorMgr::Instance()->GetCurrentID()->monitor, cell(0, 0)->GetVideoMonitorID());
+}
+
+TEST_F(JoiningOnASite, EnteringOperateModeKeepsASelectionThatOfferedNoJoin)
+{
+    bandOverCells({0, 0}, {0, 2});
+    ASSERT_FALSE(joinButton()->isVisible());
+
+    canvas().SetOperateMode(true);
+
+    EXPECT_THAT(selection(), SizeIs(3));
 }
 
 }  // namespace
