@@ -323,3 +323,24 @@ TEST_F(MenuActions, UploadLogoOffersTheDevicesLogoSlotsOnlyToItsRoamWindows)
     choose(boundCell(1, 1, "Plain"), 0, Action::UploadLogo);
     EXPECT_TRUE(simple);
 }
+
+TEST_F(MenuActions, ACycleIsPausedAndResumedFromTheMenu)
+{
+    CVideoMonitorBase* monitor = boundCell(0, 0, "Plain");
+    QWidget* area = monitor->GetSubArea(0);
+    press(area, area->rect().center());
+    release(area, area->rect().center());
+    ASSERT_TRUE(canvas().OpenWindowAndCycle({client().camera("Gate").id, client().camera("Lobby").id}, 5));
+    settle();
+    const auto cycling = [&] {
+        const auto channels = site().state("Plain").channels;
+        return std::count_if(channels.begin(), channels.end(), [](const auto& entry) { return entry.second.cycling; });
+    };
+    ASSERT_EQ(cycling(), 1);
+
+    choose(monitor, 0, Action::StartCycling);
+    EXPECT_EQ(cycling(), 0);
+    choose(monitor, 0, Action::StartCycling);
+    EXPECT_EQ(cycling(), 1);
+    EXPECT_THAT(messages(), IsEmpty());
+}
