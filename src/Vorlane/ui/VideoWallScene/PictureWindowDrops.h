@@ -50,6 +50,8 @@ private:
     std::optional<TargetCell> CurrentCellOfDevice(const QString& payload);
     /// The selected cells, or the current monitor alone.
     static std::vector<VideoMonitorID> SelectedCells(const VideoMonitorID& current);
+    /// A picture that is shown already keeps its window, which the centre moves instead of opening another.
+    static std::optional<std::uint32_t> WindowNoOf(const VideoMonitorID& window);
     void ShowBackgroundOnMatrix(const VideoMonitorID& current, std::optional<std::uint32_t> windowNo,
                                 const BackgroundPayload& picture);
     void ShowBackgroundElsewhere(const VideoMonitorID& current, const BackgroundPayload& picture);

@@ -593,9 +593,9 @@ void CVideoMonitorBase::SetToolBarVisible(bool bShow)
     }
     if (bShow == m_bToolBarShown || !m_pToolBar)
         return;
+    m_bToolBarShown = bShow;
     m_pToolBar->raise();
     m_pToolBar->setVisible(bShow);
-    m_bToolBarShown = bShow;
 }
 
 void CVideoMonitorBase::OnHoverEnter()
@@ -603,23 +603,28 @@ void CVideoMonitorBase::OnHoverEnter()
     if (!ShouldShowToolBar()) {
         HideToolBar();
     } else if (!m_bToolBarShown && GetToolBar()) {
+        // Showing it sends the monitor another enter, which must find it shown.
+        m_bToolBarShown = true;
         m_pToolBar->raise();
         m_pToolBar->show();
-        m_bToolBarShown = true;
     }
     if (!ShouldShowCloseButton()) {
         m_pBtnClose->hide();
         m_bCloseBtnShown = false;
     } else if (!m_bCloseBtnShown) {
+        m_bCloseBtnShown = true;
         m_pBtnClose->show();
         m_pBtnClose->raise();
-        m_bCloseBtnShown = true;
     }
     LayoutCorners();
 }
 
 void CVideoMonitorBase::OnHoverLeave()
 {
+    // Between two children of the monitor the mouse has not left it. Hiding the bar there would hand the mouse back
+    // to the window beneath, whose enter shows the bar again, and so on.
+    if (rect().contains(mapFromGlobal(QCursor::pos())))
+        return;
     if (m_pToolBar && (!ShouldShowToolBar() || !m_pToolBar->IsMouseEnterExtend())) {
         m_pToolBar->hide();
         m_bToolBarShown = false;

@@ -176,6 +176,9 @@ void CVideoMonitorMenuMgr::EnsureBuilt()
     BuildDelayMenu();
     BuildTransparencyMenu();
     BuildMainMenu();
+    if (m_bOfferedNothing)
+        for (const auto& [type, action] : m_actions)
+            action->setVisible(false);
 }
 
 void CVideoMonitorMenuMgr::BuildDelayMenu()
@@ -251,8 +254,10 @@ Vistrel::CAction* CVideoMonitorMenuMgr::AddSubMenuAction(QMenu* menu, QMenu* sub
 void CVideoMonitorMenuMgr::ShowActions(const QList<MenuActionType>& types)
 {
     m_bEmpty = types.isEmpty();
-    if (m_bEmpty && !m_pMainMenu)
-        return;  // Nothing was ever offered, so nothing is to be hidden.
+    if (m_bEmpty && !m_pMainMenu) {
+        m_bOfferedNothing = true;  // hidden once they are made
+        return;
+    }
     EnsureBuilt();
     for (const auto& [type, action] : m_actions)
         action->setVisible(false);
