@@ -57,11 +57,10 @@ TEST_F(MonitorOnCanvas, HoverOffersCloseButtonToConfigureAndToolBarToOperate)
     CVideoMonitorBase* monitor = bindFirstOutput(0, 0, "Plain");
     ASSERT_TRUE(monitor);
     ASSERT_TRUE(waitUntil([&] { return monitor->GetAreaDevType() == VMAreaDevType::DecoderOutput; }));
-    auto* close = monitor->findChild<QPushButton*>("m_pBtnClose");
-    ASSERT_TRUE(close);
-
     canvas().SetOperateMode(false);
     hover(monitor);
+    auto* close = monitor->findChild<QPushButton*>("m_pBtnClose");
+    ASSERT_TRUE(close);
     EXPECT_TRUE(close->isVisible());
     EXPECT_EQ(close->geometry(), QRect(monitor->width() - 18, 2, 16, 16));
 
