@@ -499,6 +499,7 @@ void CVideoMonitorBase::SetOperateMode(bool bOperate)
         VideoMonitorSubArea* subArea = m_subAreas[i];
         subArea->SetOperateMode(bOperate);
         subArea->SetCycling(false);
+        subArea->SetDecoding(false);
         if (!bOperate || subArea->IsLocalPlaying())
             continue;
         const auto decoding = data->device->GetDecChanInfo(state, i);
