@@ -67,7 +67,8 @@ void CDragSourceTreeView::SelectRangeOfOneParent(const QModelIndex& from, const 
     if (!from.isValid() || !to.isValid() || !from.parent().isValid() || from.parent() != to.parent())
         return;
     const QModelIndex parent = from.parent();
-    const auto [first, last] = std::minmax(from.row(), to.row());
+    const int first = std::min(from.row(), to.row());
+    const int last = std::max(from.row(), to.row());
     for (int row = first; row <= last; ++row)
         selectionModel()->select(model()->index(row, 0, parent),
                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
