@@ -4,6 +4,7 @@
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/Dialogs/BackGroundShow.h"
+#include "Vorlane/ui/Dialogs/DecChannelState.h"
 #include "Vorlane/ui/Dialogs/ShowLogoDlg.h"
 #include "Vorlane/ui/Dialogs/TVWallDecOut.h"
 #include "Vorlane/ui/Dialogs/UpdateLogo.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <gmock/gmock.h>
 
@@ -412,4 +414,19 @@ TEST_F(MenuActions, ShowingALogoTakesThePlaceChosenInItsDialog)
     whenDialogOpens<CShowLogoDlg>([](CShowLogoDlg& dialog) { dialog.reject(); });
     choose(window, 0, Action::ShowLogo);
     EXPECT_FALSE(window->IsSubAreaLogoShown(0));
+}
+
+TEST_F(MenuActions, TheDecodeStateDialogListsTheWindowsCamera)
+{
+    CVideoMonitorBase* monitor = boundCell(0, 0, "Plain");
+    ASSERT_TRUE(canvas().StartDecode(monitor->GetVideoMonitorID(), 0, client().camera("Gate").id, -1, {}));
+    settle();
+
+    int rows = -1;
+    whenDialogOpens<CDecChannelState>(
+        [&](CDecChannelState& dialog) { rows = dialog.findChild<QTableWidget*>("tableDecodeState")->rowCount(); });
+    choose(monitor, 0, Action::DecodeCameraState);
+
+    EXPECT_EQ(rows, 1);
+    EXPECT_THAT(messages(), IsEmpty());
 }
