@@ -58,7 +58,7 @@ bool CFrameDecoding::StartDecode(const VideoMonitorID& id, int window, int camer
     bool result = false;
     if (cameraID != zelvokorr::NoID) {
         // A stream of another make's device: nothing here knows how to ask a decoder for it.
-        if (extraID != -1) {
+        if (extraID != zelvokorr::NoID) {
             Fundal::Error::SetLastError(Fundal::Error::InvalidParameter);
         } else {
             result = device->StartDynamicDecode(state, window, cameraID);
