@@ -323,3 +323,48 @@ TEST_F(MenuActions, UploadLogoOffersTheDevicesLogoSlotsOnlyToItsRoamWindows)
     choose(boundCell(1, 1, "Plain"), 0, Action::UploadLogo);
     EXPECT_TRUE(simple);
 }
+
+TEST_F(MenuActions, ACycleIsPausedAndResumedFromTheMenu)
+{
+    CVideoMonitorBase* monitor = boundCell(0, 0, "Plain");
+    QWidget* area = monitor->GetSubArea(0);
+    press(area, area->rect().center());
+    release(area, area->rect().center());
+    ASSERT_TRUE(canvas().OpenWindowAndCycle({client().camera("Gate").id, client().camera("Lobby").id}, 5));
+    settle();
+    const auto cycling = [&] {
+        const auto channels = site().state("Plain").channels;
+        return std::count_if(channels.begin(), channels.end(), [](const auto& entry) { return entry.second.cycling; });
+    };
+    ASSERT_EQ(cycling(), 1);
+
+    choose(monitor, 0, Action::StartCycling);
+    EXPECT_EQ(cycling(), 0);
+    choose(monitor, 0, Action::StartCycling);
+    EXPECT_EQ(cycling(), 1);
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(MenuActions, OnePictureViewRunsPerDevice)
+{
+    CVideoMonitorBase* first = roamWindow("NewWall");
+    ASSERT_NE(first, nullptr);
+    CVideoMonitorBase* target = boundCell(1, 1, "NewWall", 1);
+    canvas().OpenWindowAndDecode(client().camera("Lobby").id, target->GetVideoMonitorID(), 0, {});
+    settle();
+    const auto windows = monitors(VideoMonitorType::Roam);
+    ASSERT_EQ(windows.size(), 2u);
+    CVideoMonitorBase* second = windows[0] == first ? windows[1] : windows[0];
+
+    choose(first, 0, Action::StartPictureView);
+    ASSERT_TRUE(waitUntil([&] { return first->GetSubArea(0)->IsPicturePreviewing(); }))
+        << messages().join("\n").toStdString();
+
+    choose(second, 0, Action::StartPictureView);
+    EXPECT_TRUE(second->GetSubArea(0)->IsPicturePreviewing());
+    EXPECT_FALSE(first->GetSubArea(0)->IsPicturePreviewing());
+    EXPECT_THAT(messages(), IsEmpty());
+
+    choose(second, 0, Action::StartPictureView);
+    EXPECT_FALSE(second->GetSubArea(0)->IsPicturePreviewing());
+}

@@ -147,6 +147,17 @@ TEST_F(OutputBinding, ThreeOutputsFillTheCellsFromTheDropOnAndSurviveARestart)
     showPage();
     EXPECT_EQ(boundOutputs(), expected);
     EXPECT_EQ(stateAt(2, 0).name, "Plain:" + outputs[2].name);
+
+    // One of them dropped again elsewhere asks; declining changes nothing.
+    clearLog();
+    site().clearJournal();
+    answerNextQuestion(false);
+    dropOutputs(0, 1, plain, {outputs[1].guid});
+    EXPECT_THAT(lastQuestion().toStdString(),
+                HasSubstr("This output has already been used by a monitor.Do you want to change it?"));
+    EXPECT_EQ(boundOutputs(), expected);
+    EXPECT_THAT(logTypes(), IsEmpty());
+    EXPECT_THAT(site().calls(SetDisplayCfg), IsEmpty());
 }
 
 TEST_F(OutputBinding, AnOutputBoundElsewhereMovesOnlyWhenTheOperatorAgrees)
