@@ -196,6 +196,8 @@ protected:
 private:
     VideoMonitorSubArea* CreateSubArea(int index);
     void EnsureSubAreas(int count);
+    QPushButton* GetCloseButton();
+    void HideCloseButton();
     void EnsureLockLabel();
     bool NeedsToolBar() const;
     bool ShouldShowCloseButton() const;
