@@ -1,3 +1,4 @@
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
@@ -66,6 +67,20 @@ TEST_F(DecodeDrop, TheDecoderMustBeAbleToTakeTheStream)
         EXPECT_EQ(lastMessage(), nameOf(target) + " : " + refusal) << name;
     }
     EXPECT_THAT(site().calls("NET_DVR_MatrixStartDynamic_V41"), IsEmpty());
+}
+
+TEST_F(DecodeDrop, ADecoderWhoseAbilitiesAreUnknownDecodesNothing)
+{
+    auto* target = bind(0, 0, "Plain", 1);
+    ASSERT_TRUE(CResourceMgr::Instance()->RemoveResource(keyOf("Plain")));
+    ready();
+
+    drop(target, "GroupStream", camerasPayload({camera("Gate")}));
+
+    const auto notLoggedIn = Quintar::CPublicClientController::GetErrorInfoByCode(Fundal::Error::NotLoggedIn);
+    EXPECT_EQ(lastMessage(), nameOf(target) + " : Failed to start decode!" + notLoggedIn);
+    EXPECT_THAT(site().journal(), IsEmpty());
+    EXPECT_THAT(logTypes(), IsEmpty());
 }
 
 TEST_F(DecodeDrop, ACellWithoutAnOutputTakesNothing)

@@ -1,6 +1,9 @@
 #include "Vistrel/Action.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
 
@@ -146,4 +149,40 @@ TEST_F(CanvasDecoding, TheMenuFollowsTheWindowsDecoding)
     EXPECT_FALSE(action(CVideoMonitorMenuMgr::StartCycling) &&
                  action(CVideoMonitorMenuMgr::StartCycling)->isVisible() &&
                  action(CVideoMonitorMenuMgr::StartCycling)->isEnabled());
+}
+
+TEST_F(CanvasDecoding, TessinIsOfferedOnlyToAMatrixWindowOnWholeScreens)
+{
+    admit("Matrix");
+    auto* matrixCell = bind(0, 0, "Matrix", 1);
+    canvas().OpenWindowAndDecode(camera("Gate"), matrixCell->GetVideoMonitorID(), 0, {});
+    const auto windows = monitors(VideoMonitorType::Roam);
+    ASSERT_EQ(windows.size(), 1u) << lastMessage().toStdString();
+    auto* window = dynamic_cast<CVideoMonitorRoam*>(windows.front());
+    ASSERT_NE(window, nullptr);
+    window->SetSourceType(CVideoMonitorRoam::FluencySource);
+    const auto found = CVideoWallCenter::Instance()->GetMonitorDevData(window->GetVideoMonitorID()).value();
+    auto& wall = found.device->GetWallWindowData(found.state.devWallNo);
+    const auto unit = CResourceMgr::Instance()->GetResource(keyOf("Matrix"))->GetUnitScreenSize().value();
+    const QPoint origin = CTVWallMgr::Instance()->GetWall(static_cast<int>(wallID()))->GetWallStartDev();
+    auto* tessin = window->GetMenuMgr()->GetAction(CVideoMonitorMenuMgr::EnableTessin);
+    ASSERT_NE(tessin, nullptr);
+
+    const struct {
+        int x;
+        bool enabled;
+    } cases[] = {{origin.x() + static_cast<int>(unit.width), true}, {origin.x() + 100, false}};
+    for (const auto& c : cases) {
+        const Ortelink::tagNET_DVR_RECTCFG rect{static_cast<std::uint16_t>(c.x), static_cast<std::uint16_t>(origin.y()),
+                                                static_cast<std::uint16_t>(2 * unit.width),
+                                                static_cast<std::uint16_t>(unit.height)};
+        ASSERT_TRUE(wall.MoveWindow(found.state.roam.windowNo, rect));
+        canvas().UpdateMonitorMenu(window->GetVideoMonitorID(), 0);
+        EXPECT_TRUE(tessin->isVisible());
+        EXPECT_EQ(tessin->isEnabled(), c.enabled) << c.x;
+    }
+
+    window->SetSourceType(CVideoMonitorRoam::HdmiSource);
+    canvas().UpdateMonitorMenu(window->GetVideoMonitorID(), 0);
+    EXPECT_FALSE(tessin->isVisible());
 }
