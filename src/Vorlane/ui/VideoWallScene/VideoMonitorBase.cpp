@@ -310,9 +310,9 @@ void CVideoMonitorBase::SetSubAreaLocalPlay(int index, bool bPlay)
     if (!bPlay || !playWnd)
         return;
     FilterChild(playWnd);
-    if (m_pToolBar) {
-        playWnd->SetToolBar(m_pToolBar);
-        playWnd->SetToolBarParent(m_pToolBar->parentWidget());
+    if (CVideoMonitorToolBar* toolBar = GetToolBar()) {
+        playWnd->SetToolBar(toolBar);
+        playWnd->SetToolBarParent(toolBar->parentWidget());
     }
 }
 
