@@ -171,6 +171,25 @@ TEST_F(RoamWindows, AResizedCanvasPlacesTheWindowsWhereTheirDeviceHasThem)
     EXPECT_EQ(window->geometry(), cell(0, 1)->geometry());
 }
 
+TEST_F(RoamWindows, InOperateModeABandDrawsANewRoamWindowOfTheSelectedCamera)
+{
+    const QRect target = cell(0, 2)->geometry();
+    const QPoint from = target.topLeft() + QPoint(20, 20);
+    const QPoint to = from + QPoint(80, 50);
+
+    bandOver(from, to);
+    EXPECT_EQ(lastMessage(), "Please select a camera.");
+    EXPECT_THAT(monitorIDs(VideoMonitorType::Roam), IsEmpty());
+
+    CVideoWallState::Instance()->SetSelGroupCamera({.cameraID = client().camera("Gate").id});
+    bandOver(from, to);
+
+    const auto windows = monitors(VideoMonitorType::Roam);
+    ASSERT_THAT(windows, SizeIs(1));
+    EXPECT_EQ(windows[0]->geometry().topLeft(), from);
+    EXPECT_EQ(site().state("NewWall").windows.size(), 1u);
+}
+
 /// Roam windows of a decoder of the older wall commands, which numbers its windows from 1.
 class OlderRoamWindows : public WallTest {};
 
