@@ -298,6 +298,59 @@ TEST_F(RoamWindows, APictureOverSelectedCellsCoversTheirBlockOnTheDeviceWall)
     EXPECT_EQ(lastMessage(), "BNC do not support background.");
 }
 
+/// A background picture of a matrix, shown in a window that the canvas can move in configuration mode.
+class MatrixBaseMapWindow : public MatrixRoamWindow {
+protected:
+    void SetUp() override
+    {
+        MatrixRoamWindow::SetUp();
+        CVideoWallCenter::Instance()->CloseMonitor(m_pWindow->GetVideoMonitorID());
+        canvas().SetOperateMode(false);
+        const DevCategoryAndID matrix = keyOf("Matrix");
+        drop(
+            cell(0, 0), "BackGroundData",
+            QString("%1#%2#picture-2#2").arg(static_cast<int>(matrix.category)).arg(QString::fromStdString(matrix.id)));
+        const auto windows = monitors(VideoMonitorType::BaseMap);
+        ASSERT_THAT(windows, SizeIs(1)) << messages().join("\n").toStdString();
+        m_pWindow = windows[0];
+        site().clearJournal();
+    }
+};
+
+TEST_F(MatrixBaseMapWindow, MovesOverOutputsOfItsMatrixOnly)
+{
+    dragTo(cell(0, 1)->geometry().topLeft() + QPoint(30, 30));
+    EXPECT_THAT(site().calls(Command::SetBaseMapWnd), SizeIs(1));
+    // A base-map window snaps to whole cells.
+    EXPECT_EQ(m_pWindow->geometry().topLeft(), cell(0, 1)->geometry().topLeft());
+
+    const QRect before = m_pWindow->geometry();
+    site().clearJournal();
+    dragTo(cell(1, 0)->geometry().topLeft() + QPoint(30, 30));
+
+    EXPECT_EQ(m_pWindow->geometry(), before);
+    EXPECT_THAT(site().calls(Command::SetBaseMapWnd), IsEmpty());
+    EXPECT_EQ(lastMessage(), "The outputs covered are belong to different devices.");
+}
+
+TEST_F(MatrixBaseMapWindow, ALoginPlacesTheWindowWhereTheDeviceHasIt)
+{
+    const MonitorStateStruct state = *stateOf(m_pWindow);
+    const QRect placed = m_pWindow->geometry();
+    CVideoWallCenter::Instance()->RemoveMonitor(m_pWindow->GetVideoMonitorID());
+    settle();
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(state.device)->GetBaseMapData().RefreshBaseMapWnds());
+
+    const auto window = canvas().CreateBaseMapWindow(state);
+
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->geometry(), placed);
+    EXPECT_EQ(window->parentWidget(), &canvas());
+    MonitorStateStruct unknown = state;
+    unknown.baseMap.windowNo += 7;
+    EXPECT_FALSE(canvas().CreateBaseMapWindow(unknown));
+}
+
 /// The scrolling text of a decoder that drives a wall, placed as a login of the device places it.
 class VirtualLEDWindow : public WallTest {
 protected:
