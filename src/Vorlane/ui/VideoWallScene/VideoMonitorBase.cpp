@@ -190,14 +190,7 @@ void CVideoMonitorBase::InitUI()
     m_pGridLayout->setContentsMargins({});
     m_pGridLayout->addWidget(CreateSubArea(0), 0, 0);
 
-    m_pBtnClose = new QPushButton(this);
-    m_pBtnClose->setObjectName("m_pBtnClose");
-    m_pBtnClose->setGeometry(width() - CornerStep, CornerTop, CornerSize, CornerSize);
-    m_pBtnClose->setMaximumSize(CornerSize, CornerSize);
-    m_pBtnClose->setFlat(true);
-    FilterChild(m_pBtnClose);
-    m_pBtnClose->hide();
-    connect(m_pBtnClose, &QPushButton::clicked, this, &CVideoMonitorBase::OnBtnClose);
+    // The close button is made when the mouse first comes over a monitor that offers it.
 }
 
 VideoMonitorSubArea* CVideoMonitorBase::CreateSubArea(int index)
@@ -223,6 +216,21 @@ void CVideoMonitorBase::EnsureSubAreas(int count)
         subArea->SetOperateMode(m_bOperateMode);
         subArea->hide();
     }
+}
+
+QPushButton* CVideoMonitorBase::GetCloseButton()
+{
+    if (m_pBtnClose)
+        return m_pBtnClose;
+    m_pBtnClose = new QPushButton(this);
+    m_pBtnClose->setObjectName("m_pBtnClose");
+    m_pBtnClose->setGeometry(width() - CornerStep, CornerTop, CornerSize, CornerSize);
+    m_pBtnClose->setMaximumSize(CornerSize, CornerSize);
+    m_pBtnClose->setFlat(true);
+    FilterChild(m_pBtnClose);
+    m_pBtnClose->hide();
+    connect(m_pBtnClose, &QPushButton::clicked, this, &CVideoMonitorBase::OnBtnClose);
+    return m_pBtnClose;
 }
 
 void CVideoMonitorBase::EnsureLockLabel()
@@ -491,12 +499,29 @@ void CVideoMonitorBase::SetOperateMode(bool bOperate)
         VideoMonitorSubArea* subArea = m_subAreas[i];
         subArea->SetOperateMode(bOperate);
         subArea->SetCycling(false);
+        subArea->SetDecoding(false);
         if (!bOperate || subArea->IsLocalPlaying())
             continue;
         const auto decoding = data->device->GetDecChanInfo(state, i);
         subArea->SetCycling(decoding && decoding->IsLoopDecodeRunning());
         subArea->SetDecoding(decoding && decoding->IsDecChanEnabled());
     }
+}
+
+void CVideoMonitorBase::OfferOutputMenu(bool bOperate,
+                                        const QList<CVideoMonitorMenuMgr::MenuActionType>& operateActions)
+{
+    m_pMenuMgr->ShowActions({});
+    if (!GetMonitorState() || m_areaDevType == VMAreaDevType::None)
+        return;
+    if (!bOperate) {
+        m_pMenuMgr->ShowActions({CVideoMonitorMenuMgr::OutputConfig});
+        return;
+    }
+    if (operateActions.isEmpty())
+        return;
+    m_pMenuMgr->ShowActions(operateActions);
+    emit SignalVMMenuNeedUpdate(m_id, 0);
 }
 
 int CVideoMonitorBase::GetDivideModeForLayout() const
@@ -552,10 +577,15 @@ void CVideoMonitorBase::Reset()
     emit SignalVMDevTypeChanged(VMAreaDevType::None);
     SetMonitorName({});
     SetDivideMode(DivideModeType::One);
+    HideCloseButton();
+    HideToolBar();
+}
+
+void CVideoMonitorBase::HideCloseButton()
+{
     if (m_pBtnClose)
         m_pBtnClose->hide();
     m_bCloseBtnShown = false;
-    HideToolBar();
 }
 
 void CVideoMonitorBase::HideToolBar()
@@ -609,11 +639,10 @@ void CVideoMonitorBase::OnHoverEnter()
         m_pToolBar->show();
     }
     if (!ShouldShowCloseButton()) {
-        m_pBtnClose->hide();
-        m_bCloseBtnShown = false;
+        HideCloseButton();
     } else if (!m_bCloseBtnShown) {
         m_bCloseBtnShown = true;
-        m_pBtnClose->show();
+        GetCloseButton()->show();
         m_pBtnClose->raise();
     }
     LayoutCorners();
@@ -629,14 +658,13 @@ void CVideoMonitorBase::OnHoverLeave()
         m_pToolBar->hide();
         m_bToolBarShown = false;
     }
-    m_pBtnClose->hide();
-    m_bCloseBtnShown = false;
+    HideCloseButton();
     LayoutCorners();
 }
 
 bool CVideoMonitorBase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_pBtnClose) {
+    if (m_pMenuMgr) {
         if (event->type() == QEvent::Enter)
             OnHoverEnter();
         else if (event->type() == QEvent::Leave)
@@ -647,9 +675,8 @@ bool CVideoMonitorBase::eventFilter(QObject* watched, QEvent* event)
 
 void CVideoMonitorBase::LayoutCorners()
 {
-    if (!m_pBtnClose)
-        return;
-    m_pBtnClose->setGeometry(width() - CornerStep, CornerTop, CornerSize, CornerSize);
+    if (m_pBtnClose)
+        m_pBtnClose->setGeometry(width() - CornerStep, CornerTop, CornerSize, CornerSize);
     if (m_pLabelLock)
         m_pLabelLock->setGeometry(width() - (m_bCloseBtnShown ? 2 : 1) * CornerStep, CornerTop, CornerSize, CornerSize);
     LayoutRightMargins();

@@ -8,6 +8,7 @@
 #include "tests/Vorlane/ui/VideoWallScene/CentreTest.h"
 
 #include <QCursor>
+#include <QLabel>
 #include <QMouseEvent>
 
 using namespace Vorlane;
@@ -253,8 +254,21 @@ TEST_F(FloatingMonitor, LockedRoamWindowStaysPutAndKeepsItsLockInTheScene)
     QCoreApplication::sendEvent(roam, &move);
     EXPECT_EQ(roam->cursor().shape(), Qt::BitmapCursor);
 
+    // The lock mark gives way to the close button, which a roam window offers in operate mode.
+    auto* lockMark = roam->findChild<QLabel*>("m_pLabelLock");
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(roam, &enter);
+    EXPECT_EQ(lockMark->x(), roam->width() - 36);
+    EXPECT_EQ(roam->GetSubArea(0)->GetState().rightMargin, 36);
+    QCursor::setPos(roam->mapToGlobal(QPoint(-50, -50)));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(roam, &leave);
+    EXPECT_EQ(lockMark->x(), roam->width() - 18);
+    EXPECT_EQ(roam->GetSubArea(0)->GetState().rightMargin, 18);
+
     roam->SetLock(false);
     EXPECT_FALSE(lockRows("OldWall").front().locked);
+    EXPECT_FALSE(lockMark->isVisibleTo(roam));
 }
 
 TEST_F(FloatingMonitor, ShiftResizeKeepsTheCellsProportionsAtTheWallsEdge)

@@ -3,7 +3,11 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
@@ -127,22 +131,44 @@ TEST_F(RoamWindows, AWindowHeldAtTheEdgeFollowsTheMouseBackAtOnce)
     release(&canvas(), start + QPoint(last.right() - start.x() + 30, 0));
 }
 
-TEST_F(RoamWindows, TakingAWindowOnAgainPlacesItWithoutWiringItTwice)
+TEST_F(RoamWindows, TakingAWindowOnAgainPlacesAndLocksItWithoutWiringItTwice)
 {
     CVideoMonitorBase* window =
         openRoamWindow(0, 1, QRect(cell(0, 1)->geometry().topLeft() + QPoint(30, 30), QSize(90, 60)));
     ASSERT_TRUE(window);
+    const MonitorStateStruct state = *stateOf(window);
     const QRect placed = window->geometry();
     window->move(0, 0);
+    auto lock =
+        SelectRoamWndLockMonitor(state.device, CVideoWallState::Instance()->GetCurSceneNo(), state.roam.windowNo);
+    ASSERT_TRUE(lock);
+    lock->locked = true;
+    ASSERT_TRUE(UpdateRoamWndLockMonitor(*lock));
     const QSignalSpy refreshes(CVideoWallCenter::Instance(), &CVideoWallCenter::SignalUpdateCurMonitorMainFrameState);
 
-    ASSERT_EQ(canvas().LoadRoamWindows(*stateOf(window), window->GetVideoMonitorID()).get(), window);
+    ASSERT_EQ(canvas().LoadRoamWindows(state, window->GetVideoMonitorID()).get(), window);
     EXPECT_EQ(window->geometry(), placed);
+    EXPECT_TRUE(window->IsLocked());
     click(window, window->rect().center());
 
     // A second wiring would hand the click over twice, and the second would find the window selected already.
     ASSERT_THAT(refreshes, SizeIs(1));
     EXPECT_EQ(refreshes[0][0].toUInt(), 65535u);
+}
+
+TEST_F(RoamWindows, AResizedCanvasPlacesTheWindowsWhereTheirDeviceHasThem)
+{
+    CVideoMonitorBase* window = openRoamWindow(0, 1);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->geometry(), cell(0, 1)->geometry());
+
+    mainFrame().resize(PageSize / 2);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(wallID()));
+        return canvas().width() < PageSize.width() / 2 && canvas().size() == QSize(wall->wallWidth, wall->wallHeight);
+    }));
+
+    EXPECT_EQ(window->geometry(), cell(0, 1)->geometry());
 }
 
 /// Roam windows of a decoder of the older wall commands, which numbers its windows from 1.

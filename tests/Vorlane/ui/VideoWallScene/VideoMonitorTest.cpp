@@ -207,6 +207,9 @@ TEST_F(MonitorWidget, CloseButtonMayLetTheMonitorGo)
     QObject::connect(monitor, &CVideoMonitorBase::SignalMonitorCloseBtnClick,
                      [](const VideoMonitorID& closed) { centre().RemoveMonitor(closed); });
 
+    monitor->SetOperateMode(false);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(monitor, &enter);
     auto* close = monitor->findChild<QPushButton*>("m_pBtnClose");
     ASSERT_TRUE(close);
     close->click();
@@ -218,7 +221,6 @@ TEST_F(MonitorWidget, OffersCloseButtonAndToolBarOnHoverByModeAndKind)
 {
     const VideoMonitorID id = bind(wallID(), 0, 1, "Plain");
     CVideoMonitorBase* monitor = widgetOf(id);
-    auto* close = monitor->findChild<QPushButton*>("m_pBtnClose");
     const auto hover = [&] {
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(monitor->GetSubArea(0), &enter);
@@ -228,8 +230,14 @@ TEST_F(MonitorWidget, OffersCloseButtonAndToolBarOnHoverByModeAndKind)
         QCoreApplication::sendEvent(monitor->GetSubArea(0), &left);
     };
 
+    monitor->SetOperateMode(true);
+    hover();
+    EXPECT_EQ(monitor->findChild<QPushButton*>("m_pBtnClose"), nullptr) << "made only when first offered";
+
     monitor->SetOperateMode(false);
     hover();
+    auto* close = monitor->findChild<QPushButton*>("m_pBtnClose");
+    ASSERT_TRUE(close);
     EXPECT_TRUE(close->isVisible());
     EXPECT_FALSE(monitor->GetToolBar() && monitor->GetToolBar()->isVisible());
     EXPECT_EQ(monitor->GetSubArea(0)->GetState().rightMargin, 18);
