@@ -508,6 +508,22 @@ void CVideoMonitorBase::SetOperateMode(bool bOperate)
     }
 }
 
+void CVideoMonitorBase::OfferOutputMenu(bool bOperate,
+                                        const QList<CVideoMonitorMenuMgr::MenuActionType>& operateActions)
+{
+    m_pMenuMgr->ShowActions({});
+    if (!GetMonitorState() || m_areaDevType == VMAreaDevType::None)
+        return;
+    if (!bOperate) {
+        m_pMenuMgr->ShowActions({CVideoMonitorMenuMgr::OutputConfig});
+        return;
+    }
+    if (operateActions.isEmpty())
+        return;
+    m_pMenuMgr->ShowActions(operateActions);
+    emit SignalVMMenuNeedUpdate(m_id, 0);
+}
+
 int CVideoMonitorBase::GetDivideModeForLayout() const
 {
     return DivideModeType::None;
