@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -126,10 +127,11 @@ void CVideoMonitorBase::Release() const
 void CVideoMonitorBase::ScheduleDeletion() const
 {
     auto* self = const_cast<CVideoMonitorBase*>(this);
+    if (QThread::currentThread() == thread())
+        self->hide();  // gone from the canvas at once
     QMetaObject::invokeMethod(
         self,
         [self] {
-            self->hide();
             if (self->HasOneRef())
                 delete self;  // Nobody took it up again meanwhile.
         },
@@ -310,9 +312,9 @@ void CVideoMonitorBase::SetSubAreaLocalPlay(int index, bool bPlay)
     if (!bPlay || !playWnd)
         return;
     FilterChild(playWnd);
-    if (m_pToolBar) {
-        playWnd->SetToolBar(m_pToolBar);
-        playWnd->SetToolBarParent(m_pToolBar->parentWidget());
+    if (CVideoMonitorToolBar* toolBar = GetToolBar()) {
+        playWnd->SetToolBar(toolBar);
+        playWnd->SetToolBarParent(toolBar->parentWidget());
     }
 }
 

@@ -214,6 +214,7 @@ TEST_F(MonitorWidget, CloseButtonMayLetTheMonitorGo)
     ASSERT_TRUE(close);
     close->click();
     EXPECT_FALSE(widgets().GetVideoMonitor(id));
+    EXPECT_TRUE(monitor->isHidden()) << "gone from the canvas at once";
     EXPECT_TRUE(waitUntil([&] { return monitor.isNull(); }));
 }
 
