@@ -7,7 +7,11 @@
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 using namespace Vorlane;
@@ -185,4 +189,26 @@ TEST_F(CanvasDecoding, TessinIsOfferedOnlyToAMatrixWindowOnWholeScreens)
     window->SetSourceType(CVideoMonitorRoam::HdmiSource);
     canvas().UpdateMonitorMenu(window->GetVideoMonitorID(), 0);
     EXPECT_FALSE(tessin->isVisible());
+}
+
+TEST_F(CanvasDecoding, TheContextMenuIsThatOfTheCurrentMonitorWhereverTheClickIs)
+{
+    auto* decoding = bind(0, 0, "Plain", 1);
+    auto* other = bind(1, 1, "Plain", 2);
+    decode(decoding, "Gate");
+    canvas().OnSignalMonitorAreaClick(decoding->GetVideoMonitorID(), 0, true);
+
+    QPointer<QWidget> shown;
+    QTimer::singleShot(0, [&shown] {
+        shown = QApplication::activePopupWidget();
+        if (shown)
+            shown->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, other->rect().center(),
+                            other->mapToGlobal(other->rect().center()));
+    QApplication::sendEvent(other, &click);
+
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown->parentWidget(), decoding);
+    EXPECT_EQ(decoding->GetMenuMgr()->GetAction(CVideoMonitorMenuMgr::StartDecode)->text(), "Stop Decode");
 }
