@@ -289,9 +289,14 @@ int CVideoMonitorBase::GetWindowCount() const
 
 int CVideoMonitorBase::GetSubAreaUnderCursor() const
 {
-    const QPoint cursor = mapFromGlobal(QCursor::pos());
+    return SubAreaAt(mapFromGlobal(QCursor::pos()));
+}
+
+int CVideoMonitorBase::SubAreaAt(const QPoint& point) const
+{
+    // A smaller division only hides the windows beyond it, which keep their last place.
     for (int i = 0; i < GetSubAreaCount(); ++i)
-        if (m_subAreas[i]->geometry().contains(cursor))
+        if (!m_subAreas[i]->isHidden() && m_subAreas[i]->geometry().contains(point))
             return i;
     return -1;
 }
@@ -735,12 +740,8 @@ void CVideoMonitorBase::dragEnterEvent(QDragEnterEvent* event)
     event->accept();
     if (!selectsWindow)
         return;
-    for (int i = 0; i < GetSubAreaCount(); ++i) {
-        if (m_subAreas[i]->geometry().contains(event->pos())) {
-            emit SignalMonitorAreaClick(m_id, i, false);
-            return;
-        }
-    }
+    if (const int window = SubAreaAt(event->pos()); window >= 0)
+        emit SignalMonitorAreaClick(m_id, window, false);
 }
 
 void CVideoMonitorBase::dragMoveEvent(QDragMoveEvent* event)

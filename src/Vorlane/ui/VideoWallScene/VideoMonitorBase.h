@@ -199,6 +199,8 @@ protected:
 private:
     VideoMonitorSubArea* CreateSubArea(int index);
     void EnsureSubAreas(int count);
+    /// The shown window at a point of the monitor; -1 when none.
+    int SubAreaAt(const QPoint& point) const;
     QPushButton* GetCloseButton();
     void HideCloseButton();
     void EnsureLockLabel();

@@ -216,6 +216,14 @@ TEST_F(FloatingMonitor, UnchangedGeometryIsNotSentAndAMovedOneIs)
     EXPECT_EQ(roam->geometry(), roam->GetSavedGeometry());
     site().behave();
 
+    // A base map of a decoder is written as it is, not cut to steps.
+    CVideoMonitorBaseMap* baseMap = openBaseMap();
+    ASSERT_TRUE(baseMap);
+    baseMap->SaveGeometry();
+    baseMap->setGeometry(QRect(QPoint(0, Cell.height()), Cell));
+    ASSERT_TRUE(baseMap->ApplyGeometry());
+    EXPECT_EQ(held("OldWall").baseMapWindows.at(1).rect, cellOnDevice(1, 0));
+
     // A LED drag is written later, in the pool, from what was recorded when it ended.
     led->SaveGeometry();
     EXPECT_FALSE(led->RecordMovedRect());

@@ -172,6 +172,16 @@ TEST_F(MonitorWidget, DragSelectsTheWindowUnderItOnlyForPayloadsItTakes)
             EXPECT_FALSE(caseClicks[0][2].toBool());
         }
     }
+
+    // Undivided again, the hidden windows keep their places but take no drag.
+    changeState(id, [](auto& state) { state.normal.division = DivideModeType::One; });
+    ASSERT_TRUE(waitUntil([&] { return monitor->GetSubArea(0)->geometry().contains(lowerRight); }));
+    ASSERT_TRUE(monitor->GetSubArea(3)->geometry().contains(lowerRight));
+    QSignalSpy undivided(monitor, &CVideoMonitorBase::SignalMonitorAreaClick);
+    dragAndDrop(
+        monitor, [](QMimeData& mime) { mime.setProperty("GroupStream", "1#2"); }, lowerRight);
+    ASSERT_EQ(undivided.size(), 1);
+    EXPECT_EQ(undivided[0][1].toInt(), 0);
 }
 
 TEST_F(MonitorWidget, DropTellsItsPayloadOnlyWhenWellFormedAndFromThisProgram)
