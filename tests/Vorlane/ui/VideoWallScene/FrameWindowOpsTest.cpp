@@ -270,3 +270,22 @@ TEST_F(WindowOps, ARectangleDraggedInAMatrixWindowZoomsIntoIt)
     canvas().ZoomByRectangle(from, to);
     EXPECT_TRUE(lastMessageStartsWith("Electronic zooming failed."));
 }
+
+TEST_F(WindowOps, AWindowTheDeviceWillNotRaiseStaysBeneath)
+{
+    auto* first = openOver(bind(0, 0, "NewWall", 1), "Gate");
+    auto* second = openOver(bind(0, 1, "NewWall", 2), "Lobby");
+    ASSERT_TRUE(first && second);
+    first->stackUnder(second);
+    ready();
+    site().refuse(Ortelink::Command::WindowToTop);
+
+    canvas().MoveMonitorToTop(first->GetVideoMonitorID());
+
+    EXPECT_TRUE(lastMessageStartsWith("Move window to top failed."));
+    EXPECT_LT(canvas().children().indexOf(first), canvas().children().indexOf(second));
+
+    site().behave();
+    canvas().MoveMonitorToTop(first->GetVideoMonitorID());
+    EXPECT_GT(canvas().children().indexOf(first), canvas().children().indexOf(second));
+}
