@@ -1,4 +1,5 @@
 #include "Vistrel/Action.h"
+#include "Vorlane/ui/Preview/WallVideoPlayWnd.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorToolBar.h"
@@ -282,6 +283,33 @@ TEST_F(MonitorWidget, ToolBarPressMakesItsMonitorTheTarget)
     const auto before = widgets().GetCurrentID();
     widgetOf(second)->OnToolBarBtnPressed();
     EXPECT_EQ(widgets().GetCurrentID(), before);
+}
+
+TEST_F(MonitorWidget, CountsAndFindsItsWindowsThatPlayLocally)
+{
+    const VideoMonitorID id = bind(wallID(), 0, 0, "Plain", 1, DivideModeType::Four);
+    CVideoMonitorBase* monitor = widgetOf(id);
+    monitor->SetOperateMode(true);
+    monitor->SetSubAreaLocalPlay(1, true);
+    monitor->SetSubAreaLocalPlay(3, true);
+    monitor->SetSubAreaLocalPlay(9, true);  // no such window
+    ASSERT_EQ(monitor->CountLocalPlayingWindows(), 2);
+    EXPECT_TRUE(monitor->IsSubAreaLocalPlaying(3));
+    EXPECT_FALSE(monitor->IsSubAreaLocalPlaying(0));
+
+    CWallVideoPlayWnd* player = monitor->GetSubArea(3)->GetPlayWnd();
+    EXPECT_EQ(player->GetToolBar(), monitor->GetToolBar()) << "the bar goes with it into full screen";
+    EXPECT_EQ(player->GetToolBarParent(), monitor);
+    player->SetCameraID(42);
+
+    VideoMonitorID found;
+    std::vector<int> windows;
+    monitor->FindLocalPlayWindowsOfCamera(42, found, windows);
+    EXPECT_EQ(found, id);
+    EXPECT_EQ(windows, std::vector<int>{3});
+
+    monitor->SetSubAreaLocalPlay(1, false);
+    EXPECT_EQ(monitor->CountLocalPlayingWindows(), 1);
 }
 
 TEST_F(MonitorWidget, CellMenuFollowsModeAndOutput)
