@@ -107,7 +107,13 @@ CVideoMonitorBase::CVideoMonitorBase(const VideoMonitorID& id, const VideoMonito
     connect(this, &CVideoMonitorBase::SignalUpdateState, this, &CVideoMonitorBase::OnUpdateState, Qt::AutoConnection);
 }
 
-CVideoMonitorBase::~CVideoMonitorBase() = default;
+CVideoMonitorBase::~CVideoMonitorBase()
+{
+    // Whoever let it go without unbinding it from its data must not leave the data calling a dead observer.
+    if (auto* monitors = CVideoMonitorDataMgr::ExistingInstance())
+        if (const auto data = monitors->GetMonitorData(m_id))
+            data->RemoveObserver(this);
+}
 
 void CVideoMonitorBase::AddRef() const
 {

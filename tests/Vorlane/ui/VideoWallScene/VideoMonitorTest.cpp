@@ -229,6 +229,17 @@ TEST_F(MonitorWidget, CloseButtonMayLetTheMonitorGo)
     EXPECT_TRUE(waitUntil([&] { return monitor.isNull(); }));
 }
 
+TEST_F(MonitorWidget, DataOfAMonitorLetGoWithoutUnbindingNoLongerCallsIt)
+{
+    const VideoMonitorID id = bind(wallID(), 1, 0, "Plain");
+    QPointer<CVideoMonitorBase> monitor = widgetOf(id);
+    widgets().RemoveVideoMonitor(id);
+    ASSERT_TRUE(waitUntil([&] { return monitor.isNull(); }));
+
+    changeState(id, [](auto& state) { state.SetName("renamed"); });
+    EXPECT_EQ(stateOf(id).name, "renamed");
+}
+
 TEST_F(MonitorWidget, OffersCloseButtonAndToolBarOnHoverByModeAndKind)
 {
     const VideoMonitorID id = bind(wallID(), 0, 1, "Plain");
