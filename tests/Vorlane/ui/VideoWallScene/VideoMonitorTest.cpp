@@ -240,6 +240,21 @@ TEST_F(MonitorWidget, DataOfAMonitorLetGoWithoutUnbindingNoLongerCallsIt)
     EXPECT_EQ(stateOf(id).name, "renamed");
 }
 
+TEST_F(MonitorWidget, MonitorsDeletedWithTheirCanvasAreForgotten)
+{
+    const VideoMonitorID id = bind(wallID(), 0, 1, "Plain");
+    auto otherCanvas = std::make_unique<QWidget>();
+    QPointer<CVideoMonitorBase> monitor = widgetOf(id);
+    monitor->setParent(otherCanvas.get());
+    widgets().SetSelection({id}, 0);
+
+    otherCanvas.reset();
+    EXPECT_TRUE(monitor.isNull());
+    EXPECT_FALSE(widgets().GetVideoMonitor(id));
+    EXPECT_FALSE(widgets().GetCurrent().monitor);
+    changeState(id, [](auto& state) { state.SetName("renamed"); });
+}
+
 TEST_F(MonitorWidget, OffersCloseButtonAndToolBarOnHoverByModeAndKind)
 {
     const VideoMonitorID id = bind(wallID(), 0, 1, "Plain");
