@@ -182,6 +182,7 @@ void CFrameDecoding::RefreshWindowState(const VideoMonitorID& id, int window)
 void CFrameDecoding::ShowCycleMark(CVideoMonitorBase& monitor, int window, const DecodeChanState& state) const
 {
     monitor.SetSubAreaCycling(window, m_frame.IsOperateMode() && state.IsLoopDecodeRunning());
+    monitor.SetSubAreaDecoding(window, m_frame.IsOperateMode() && state.IsDecChanEnabled());
 }
 
 }  // namespace Vorlane

@@ -27,6 +27,7 @@ public:
     /// A "VirtualLED" payload: the LED's window over the current cell.
     void DropVirtualLED(const QString& payload);
 
+private:
     struct BackgroundPayload {
         DevCategoryAndID device;
         std::uint32_t pictureNo = 0;
@@ -38,8 +39,6 @@ public:
     };
     static std::optional<BackgroundPayload> ParseBackground(const QString& payload);
     static std::optional<NumberedPayload> ParseNumbered(const QString& payload);
-
-private:
     /// A Normal cell of the dropped device's category, and the dropped number.
     struct TargetCell {
         VideoMonitorID id;

@@ -3,7 +3,11 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
@@ -127,22 +131,63 @@ TEST_F(RoamWindows, AWindowHeldAtTheEdgeFollowsTheMouseBackAtOnce)
     release(&canvas(), start + QPoint(last.right() - start.x() + 30, 0));
 }
 
-TEST_F(RoamWindows, TakingAWindowOnAgainPlacesItWithoutWiringItTwice)
+TEST_F(RoamWindows, TakingAWindowOnAgainPlacesAndLocksItWithoutWiringItTwice)
 {
     CVideoMonitorBase* window =
         openRoamWindow(0, 1, QRect(cell(0, 1)->geometry().topLeft() + QPoint(30, 30), QSize(90, 60)));
     ASSERT_TRUE(window);
+    const MonitorStateStruct state = *stateOf(window);
     const QRect placed = window->geometry();
     window->move(0, 0);
+    auto lock =
+        SelectRoamWndLockMonitor(state.device, CVideoWallState::Instance()->GetCurSceneNo(), state.roam.windowNo);
+    ASSERT_TRUE(lock);
+    lock->locked = true;
+    ASSERT_TRUE(UpdateRoamWndLockMonitor(*lock));
     const QSignalSpy refreshes(CVideoWallCenter::Instance(), &CVideoWallCenter::SignalUpdateCurMonitorMainFrameState);
 
-    ASSERT_EQ(canvas().LoadRoamWindows(*stateOf(window), window->GetVideoMonitorID()).get(), window);
+    ASSERT_EQ(canvas().LoadRoamWindows(state, window->GetVideoMonitorID()).get(), window);
     EXPECT_EQ(window->geometry(), placed);
+    EXPECT_TRUE(window->IsLocked());
     click(window, window->rect().center());
 
     // A second wiring would hand the click over twice, and the second would find the window selected already.
     ASSERT_THAT(refreshes, SizeIs(1));
     EXPECT_EQ(refreshes[0][0].toUInt(), 65535u);
+}
+
+TEST_F(RoamWindows, AResizedCanvasPlacesTheWindowsWhereTheirDeviceHasThem)
+{
+    CVideoMonitorBase* window = openRoamWindow(0, 1);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->geometry(), cell(0, 1)->geometry());
+
+    mainFrame().resize(PageSize / 2);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(wallID()));
+        return canvas().width() < PageSize.width() / 2 && canvas().size() == QSize(wall->wallWidth, wall->wallHeight);
+    }));
+
+    EXPECT_EQ(window->geometry(), cell(0, 1)->geometry());
+}
+
+TEST_F(RoamWindows, InOperateModeABandDrawsANewRoamWindowOfTheSelectedCamera)
+{
+    const QRect target = cell(0, 2)->geometry();
+    const QPoint from = target.topLeft() + QPoint(20, 20);
+    const QPoint to = from + QPoint(80, 50);
+
+    bandOver(from, to);
+    EXPECT_EQ(lastMessage(), "Please select a camera.");
+    EXPECT_THAT(monitorIDs(VideoMonitorType::Roam), IsEmpty());
+
+    CVideoWallState::Instance()->SetSelGroupCamera({.cameraID = client().camera("Gate").id});
+    bandOver(from, to);
+
+    const auto windows = monitors(VideoMonitorType::Roam);
+    ASSERT_THAT(windows, SizeIs(1));
+    EXPECT_EQ(windows[0]->geometry().topLeft(), from);
+    EXPECT_EQ(site().state("NewWall").windows.size(), 1u);
 }
 
 /// Roam windows of a decoder of the older wall commands, which numbers its windows from 1.
@@ -251,6 +296,59 @@ TEST_F(RoamWindows, APictureOverSelectedCellsCoversTheirBlockOnTheDeviceWall)
     const DevCategoryAndID plain = keyOf("Plain");
     EXPECT_FALSE(canvas().GetBackgroundRectOfSelection(plain.category, plain.id, ids({{3, 0}, {3, 1}})));
     EXPECT_EQ(lastMessage(), "BNC do not support background.");
+}
+
+/// A background picture of a matrix, shown in a window that the canvas can move in configuration mode.
+class MatrixBaseMapWindow : public MatrixRoamWindow {
+protected:
+    void SetUp() override
+    {
+        MatrixRoamWindow::SetUp();
+        CVideoWallCenter::Instance()->CloseMonitor(m_pWindow->GetVideoMonitorID());
+        canvas().SetOperateMode(false);
+        const DevCategoryAndID matrix = keyOf("Matrix");
+        drop(
+            cell(0, 0), "BackGroundData",
+            QString("%1#%2#picture-2#2").arg(static_cast<int>(matrix.category)).arg(QString::fromStdString(matrix.id)));
+        const auto windows = monitors(VideoMonitorType::BaseMap);
+        ASSERT_THAT(windows, SizeIs(1)) << messages().join("\n").toStdString();
+        m_pWindow = windows[0];
+        site().clearJournal();
+    }
+};
+
+TEST_F(MatrixBaseMapWindow, MovesOverOutputsOfItsMatrixOnly)
+{
+    dragTo(cell(0, 1)->geometry().topLeft() + QPoint(30, 30));
+    EXPECT_THAT(site().calls(Command::SetBaseMapWnd), SizeIs(1));
+    // A base-map window snaps to whole cells.
+    EXPECT_EQ(m_pWindow->geometry().topLeft(), cell(0, 1)->geometry().topLeft());
+
+    const QRect before = m_pWindow->geometry();
+    site().clearJournal();
+    dragTo(cell(1, 0)->geometry().topLeft() + QPoint(30, 30));
+
+    EXPECT_EQ(m_pWindow->geometry(), before);
+    EXPECT_THAT(site().calls(Command::SetBaseMapWnd), IsEmpty());
+    EXPECT_EQ(lastMessage(), "The outputs covered are belong to different devices.");
+}
+
+TEST_F(MatrixBaseMapWindow, ALoginPlacesTheWindowWhereTheDeviceHasIt)
+{
+    const MonitorStateStruct state = *stateOf(m_pWindow);
+    const QRect placed = m_pWindow->geometry();
+    CVideoWallCenter::Instance()->RemoveMonitor(m_pWindow->GetVideoMonitorID());
+    settle();
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(state.device)->GetBaseMapData().RefreshBaseMapWnds());
+
+    const auto window = canvas().CreateBaseMapWindow(state);
+
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->geometry(), placed);
+    EXPECT_EQ(window->parentWidget(), &canvas());
+    MonitorStateStruct unknown = state;
+    unknown.baseMap.windowNo += 7;
+    EXPECT_FALSE(canvas().CreateBaseMapWindow(unknown));
 }
 
 /// The scrolling text of a decoder that drives a wall, placed as a login of the device places it.

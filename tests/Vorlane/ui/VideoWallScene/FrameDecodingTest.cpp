@@ -1,10 +1,19 @@
 #include "Vistrel/Action.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorToolBar.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 using namespace Vorlane;
@@ -146,4 +155,79 @@ TEST_F(CanvasDecoding, TheMenuFollowsTheWindowsDecoding)
     EXPECT_FALSE(action(CVideoMonitorMenuMgr::StartCycling) &&
                  action(CVideoMonitorMenuMgr::StartCycling)->isVisible() &&
                  action(CVideoMonitorMenuMgr::StartCycling)->isEnabled());
+}
+
+TEST_F(CanvasDecoding, TessinIsOfferedOnlyToAMatrixWindowOnWholeScreens)
+{
+    admit("Matrix");
+    auto* matrixCell = bind(0, 0, "Matrix", 1);
+    canvas().OpenWindowAndDecode(camera("Gate"), matrixCell->GetVideoMonitorID(), 0, {});
+    const auto windows = monitors(VideoMonitorType::Roam);
+    ASSERT_EQ(windows.size(), 1u) << lastMessage().toStdString();
+    auto* window = dynamic_cast<CVideoMonitorRoam*>(windows.front());
+    ASSERT_NE(window, nullptr);
+    window->SetSourceType(CVideoMonitorRoam::FluencySource);
+    const auto found = CVideoWallCenter::Instance()->GetMonitorDevData(window->GetVideoMonitorID()).value();
+    auto& wall = found.device->GetWallWindowData(found.state.devWallNo);
+    const auto unit = CResourceMgr::Instance()->GetResource(keyOf("Matrix"))->GetUnitScreenSize().value();
+    const QPoint origin = CTVWallMgr::Instance()->GetWall(static_cast<int>(wallID()))->GetWallStartDev();
+    auto* tessin = window->GetMenuMgr()->GetAction(CVideoMonitorMenuMgr::EnableTessin);
+    ASSERT_NE(tessin, nullptr);
+
+    const struct {
+        int x;
+        bool enabled;
+    } cases[] = {{origin.x() + static_cast<int>(unit.width), true}, {origin.x() + 100, false}};
+    for (const auto& c : cases) {
+        const Ortelink::tagNET_DVR_RECTCFG rect{static_cast<std::uint16_t>(c.x), static_cast<std::uint16_t>(origin.y()),
+                                                static_cast<std::uint16_t>(2 * unit.width),
+                                                static_cast<std::uint16_t>(unit.height)};
+        ASSERT_TRUE(wall.MoveWindow(found.state.roam.windowNo, rect));
+        canvas().UpdateMonitorMenu(window->GetVideoMonitorID(), 0);
+        EXPECT_TRUE(tessin->isVisible());
+        EXPECT_EQ(tessin->isEnabled(), c.enabled) << c.x;
+    }
+
+    window->SetSourceType(CVideoMonitorRoam::HdmiSource);
+    canvas().UpdateMonitorMenu(window->GetVideoMonitorID(), 0);
+    EXPECT_FALSE(tessin->isVisible());
+}
+
+TEST_F(CanvasDecoding, TheContextMenuIsThatOfTheCurrentMonitorWhereverTheClickIs)
+{
+    auto* decoding = bind(0, 0, "Plain", 1);
+    auto* other = bind(1, 1, "Plain", 2);
+    decode(decoding, "Gate");
+    canvas().OnSignalMonitorAreaClick(decoding->GetVideoMonitorID(), 0, true);
+
+    QPointer<QWidget> shown;
+    QTimer::singleShot(0, [&shown] {
+        shown = QApplication::activePopupWidget();
+        if (shown)
+            shown->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, other->rect().center(),
+                            other->mapToGlobal(other->rect().center()));
+    QApplication::sendEvent(other, &click);
+
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown->parentWidget(), decoding);
+    EXPECT_EQ(decoding->GetMenuMgr()->GetAction(CVideoMonitorMenuMgr::StartDecode)->text(), "Stop Decode");
+}
+
+TEST_F(CanvasDecoding, EnteringOperateModeMakesNoToolBars)
+{
+    auto* wallCell = bind(0, 0, "NewWall", 1);
+    // Away from the wall, so that no monitor makes its bar for the mouse.
+    QCursor::setPos(canvas().mapToGlobal(QPoint(-100, -100)));
+    canvas().OpenWindowAndDecode(camera("Gate"), wallCell->GetVideoMonitorID(), 0, {});
+    ASSERT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+    auto* window = monitors(VideoMonitorType::Roam).front();
+    settle();
+    ASSERT_EQ(window->findChild<CVideoMonitorToolBar*>(), nullptr);
+
+    canvas().SetOperateMode(false);
+    canvas().SetOperateMode(true);
+
+    EXPECT_EQ(window->findChild<CVideoMonitorToolBar*>(), nullptr);
 }

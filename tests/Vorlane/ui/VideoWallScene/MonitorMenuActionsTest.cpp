@@ -4,6 +4,8 @@
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/Dialogs/BackGroundShow.h"
+#include "Vorlane/ui/Dialogs/DecChannelState.h"
+#include "Vorlane/ui/Dialogs/ShowLogoDlg.h"
 #include "Vorlane/ui/Dialogs/TVWallDecOut.h"
 #include "Vorlane/ui/Dialogs/UpdateLogo.h"
 #include "Vorlane/ui/Dialogs/UpdateLogoEx.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <gmock/gmock.h>
 
@@ -322,4 +325,108 @@ TEST_F(MenuActions, UploadLogoOffersTheDevicesLogoSlotsOnlyToItsRoamWindows)
     whenDialogOpens<CUpdateLogo>([&](CUpdateLogo&) { simple = true; });
     choose(boundCell(1, 1, "Plain"), 0, Action::UploadLogo);
     EXPECT_TRUE(simple);
+}
+
+TEST_F(MenuActions, ACycleIsPausedAndResumedFromTheMenu)
+{
+    CVideoMonitorBase* monitor = boundCell(0, 0, "Plain");
+    QWidget* area = monitor->GetSubArea(0);
+    press(area, area->rect().center());
+    release(area, area->rect().center());
+    ASSERT_TRUE(canvas().OpenWindowAndCycle({client().camera("Gate").id, client().camera("Lobby").id}, 5));
+    settle();
+    const auto cycling = [&] {
+        const auto channels = site().state("Plain").channels;
+        return std::count_if(channels.begin(), channels.end(), [](const auto& entry) { return entry.second.cycling; });
+    };
+    ASSERT_EQ(cycling(), 1);
+
+    choose(monitor, 0, Action::StartCycling);
+    EXPECT_EQ(cycling(), 0);
+    choose(monitor, 0, Action::StartCycling);
+    EXPECT_EQ(cycling(), 1);
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(MenuActions, OnePictureViewRunsPerDevice)
+{
+    CVideoMonitorBase* first = roamWindow("NewWall");
+    ASSERT_NE(first, nullptr);
+    CVideoMonitorBase* target = boundCell(1, 1, "NewWall", 1);
+    canvas().OpenWindowAndDecode(client().camera("Lobby").id, target->GetVideoMonitorID(), 0, {});
+    settle();
+    const auto windows = monitors(VideoMonitorType::Roam);
+    ASSERT_EQ(windows.size(), 2u);
+    CVideoMonitorBase* second = windows[0] == first ? windows[1] : windows[0];
+
+    choose(first, 0, Action::StartPictureView);
+    ASSERT_TRUE(waitUntil([&] { return first->GetSubArea(0)->IsPicturePreviewing(); }))
+        << messages().join("\n").toStdString();
+
+    choose(second, 0, Action::StartPictureView);
+    EXPECT_TRUE(second->GetSubArea(0)->IsPicturePreviewing());
+    EXPECT_FALSE(first->GetSubArea(0)->IsPicturePreviewing());
+    EXPECT_THAT(messages(), IsEmpty());
+
+    choose(second, 0, Action::StartPictureView);
+    EXPECT_FALSE(second->GetSubArea(0)->IsPicturePreviewing());
+}
+
+TEST_F(MenuActions, LevelsOfTheSubMenusReachTheRoamWindow)
+{
+    CVideoMonitorBase* window = roamWindow("NewWall");
+    ASSERT_NE(window, nullptr);
+    const std::uint32_t number = stateOf(window).roam.windowNo & 0xFFFF;
+
+    choose(window, 0, Action::TransparencyMiddle);
+    EXPECT_EQ(site().state("NewWall").windows.at(number).transparency.level, 4);
+    choose(window, 0, Action::TransparencyHigh);
+    EXPECT_EQ(site().state("NewWall").windows.at(number).transparency.level, 7);
+
+    choose(window, 0, Action::Fluency);
+    const auto channels = site().state("NewWall").channels;
+    EXPECT_TRUE(std::any_of(channels.begin(), channels.end(),
+                            [](const auto& entry) { return entry.second.cfg.decodeDelay == 5; }));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(MenuActions, ShowingALogoTakesThePlaceChosenInItsDialog)
+{
+    CVideoMonitorBase* window = roamWindow("NewWall");
+    ASSERT_NE(window, nullptr);
+    site().clearJournal();
+
+    whenDialogOpens<CShowLogoDlg>([](CShowLogoDlg& dialog) {
+        dialog.findChild<QSpinBox*>("spinBoxX")->setValue(64);
+        dialog.GetConfirmBtn()->click();
+    });
+    choose(window, 0, Action::ShowLogo);
+
+    EXPECT_TRUE(window->IsSubAreaLogoShown(0));
+    const auto writes = site().calls(Ortelink::Command::SetLogoDisplay);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].at<std::uint8_t>(8), 1);
+    EXPECT_EQ(writes[0].at<std::uint32_t>(12), 64u);
+    EXPECT_EQ(lastMessage(), "Show logo succeeded.");
+
+    // A dialog closed without showing leaves the mark as it was.
+    window->SetSubAreaLogoShown(0, false);
+    whenDialogOpens<CShowLogoDlg>([](CShowLogoDlg& dialog) { dialog.reject(); });
+    choose(window, 0, Action::ShowLogo);
+    EXPECT_FALSE(window->IsSubAreaLogoShown(0));
+}
+
+TEST_F(MenuActions, TheDecodeStateDialogListsTheWindowsCamera)
+{
+    CVideoMonitorBase* monitor = boundCell(0, 0, "Plain");
+    ASSERT_TRUE(canvas().StartDecode(monitor->GetVideoMonitorID(), 0, client().camera("Gate").id, -1, {}));
+    settle();
+
+    int rows = -1;
+    whenDialogOpens<CDecChannelState>(
+        [&](CDecChannelState& dialog) { rows = dialog.findChild<QTableWidget*>("tableDecodeState")->rowCount(); });
+    choose(monitor, 0, Action::DecodeCameraState);
+
+    EXPECT_EQ(rows, 1);
+    EXPECT_THAT(messages(), IsEmpty());
 }

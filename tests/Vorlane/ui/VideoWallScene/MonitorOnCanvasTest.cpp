@@ -57,11 +57,10 @@ TEST_F(MonitorOnCanvas, HoverOffersCloseButtonToConfigureAndToolBarToOperate)
     CVideoMonitorBase* monitor = bindFirstOutput(0, 0, "Plain");
     ASSERT_TRUE(monitor);
     ASSERT_TRUE(waitUntil([&] { return monitor->GetAreaDevType() == VMAreaDevType::DecoderOutput; }));
-    auto* close = monitor->findChild<QPushButton*>("m_pBtnClose");
-    ASSERT_TRUE(close);
-
     canvas().SetOperateMode(false);
     hover(monitor);
+    auto* close = monitor->findChild<QPushButton*>("m_pBtnClose");
+    ASSERT_TRUE(close);
     EXPECT_TRUE(close->isVisible());
     EXPECT_EQ(close->geometry(), QRect(monitor->width() - 18, 2, 16, 16));
 
@@ -79,6 +78,23 @@ TEST_F(MonitorOnCanvas, HoverOffersCloseButtonToConfigureAndToolBarToOperate)
     press(refresh, refresh->rect().center());
     release(refresh, refresh->rect().center());
     EXPECT_EQ(CVideoMonitorMgr::Instance()->GetCurrent().monitor.get(), monitor);
+}
+
+TEST_F(MonitorOnCanvas, WindowThatDecodesShowsItsMark)
+{
+    CVideoMonitorBase* monitor = bindFirstOutput(0, 0, "Plain");
+    ASSERT_TRUE(monitor);
+    ASSERT_TRUE(waitUntil([&] { return monitor->GetAreaDevType() == VMAreaDevType::DecoderOutput; }));
+    canvas().SetOperateMode(true);
+    EXPECT_FALSE(monitor->GetSubArea(0)->GetState().decoding);
+
+    drop(monitor, "GroupStream", camerasPayload({static_cast<int>(client().camera("Gate").id)}));
+    EXPECT_TRUE(waitUntil([&] { return monitor->GetSubArea(0)->GetState().decoding; }));
+
+    canvas().SetOperateMode(false);
+    EXPECT_FALSE(monitor->GetSubArea(0)->GetState().decoding) << "marks are for operating";
+    canvas().SetOperateMode(true);
+    EXPECT_TRUE(monitor->GetSubArea(0)->GetState().decoding) << "read back from the device";
 }
 
 }  // namespace

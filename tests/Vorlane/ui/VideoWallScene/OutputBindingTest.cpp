@@ -147,6 +147,17 @@ TEST_F(OutputBinding, ThreeOutputsFillTheCellsFromTheDropOnAndSurviveARestart)
     showPage();
     EXPECT_EQ(boundOutputs(), expected);
     EXPECT_EQ(stateAt(2, 0).name, "Plain:" + outputs[2].name);
+
+    // One of them dropped again elsewhere asks; declining changes nothing.
+    clearLog();
+    site().clearJournal();
+    answerNextQuestion(false);
+    dropOutputs(0, 1, plain, {outputs[1].guid});
+    EXPECT_THAT(lastQuestion().toStdString(),
+                HasSubstr("This output has already been used by a monitor.Do you want to change it?"));
+    EXPECT_EQ(boundOutputs(), expected);
+    EXPECT_THAT(logTypes(), IsEmpty());
+    EXPECT_THAT(site().calls(SetDisplayCfg), IsEmpty());
 }
 
 TEST_F(OutputBinding, AnOutputBoundElsewhereMovesOnlyWhenTheOperatorAgrees)
@@ -460,4 +471,21 @@ TEST_F(OutputBinding, AScreenControllersWallFollowsThePositionsItsDeviceReports)
     EXPECT_EQ(mirrored.normal.outputGUID, outputs[1].guid);
     EXPECT_EQ(mirrored.device, controller);
     EXPECT_EQ(stateOf(0, 1).areaType, VMAreaDevType::None);
+}
+
+TEST_F(OutputBinding, AnOutputStaysWhereItIsWhenItsCellCannotBeClosed)
+{
+    const DevCategoryAndID device = keyOf("OldWall");
+    const std::string output = outputGUID(device, 0);
+    dropOutputs(0, 0, device, {output});
+    clearLog();
+    site().refuse(Ortelink::Command::SetDisplayPosition);
+
+    answerNextQuestion(true);
+    dropOutputs(1, 1, device, {output});
+
+    EXPECT_EQ(stateAt(0, 0).normal.outputGUID, output);
+    EXPECT_EQ(stateAt(1, 1).areaType, VMAreaDevType::None);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Operation failed!"));
+    EXPECT_THAT(logTypes(), IsEmpty());
 }
