@@ -1,7 +1,6 @@
 #include "Vorlane/ui/VideoWallScene/FloatingWindows.h"
 
 #include "Fundal/Error.h"
-#include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/WaitWatcher.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
@@ -13,6 +12,7 @@
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBaseMap.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
@@ -415,8 +415,8 @@ void CFloatingWindows::OnRelease(CVideoMonitorBase& window)
     }
     if (!window.ApplyGeometry()) {
         window.RestoreGeometry();
-        ShowMessage(CVideoMonitorFrame::tr("Failed to move the roaming window.") +
-                    Quintar::CPublicClientController::GetErrorInfo());
+        CanvasMessage::Show(&m_frame,
+                            CanvasMessage::WithLastError(CVideoMonitorFrame::tr("Failed to move the roaming window.")));
     }
     window.SaveGeometry();
     if (window.GetType() == VideoMonitorType::Roam)
@@ -433,14 +433,15 @@ void CFloatingWindows::FinishVirtualLEDMove(CVideoMonitorBase& window)
     // The progress dialog lets events run, in which the device may go and take its windows along.
     const Fundal::CRefPtr<CVideoMonitorBase> held(&window);
     m_pTaskMonitor = held.get();
+    m_bTaskResult = false;
     Vistrel::CWaitWatcher::Instance()->RunTask([this] { DoMoveVirtualLEDWindow(); }, m_frame.window(),
                                                CVideoMonitorFrame::tr("Processing..."));
     m_pTaskMonitor = nullptr;
     if (!m_bTaskResult) {
         held->RestoreGeometry();
-        ShowMessage(
-            CVideoMonitorFrame::tr("Failed to move the virtual led window.") +
-            Quintar::CPublicClientController::GetErrorInfoByCode(CVideoWallState::Instance()->GetVirtualLEDError()));
+        CanvasMessage::Show(&m_frame, CVideoMonitorFrame::tr("Failed to move the virtual led window.") +
+                                          Quintar::CPublicClientController::GetErrorInfoByCode(
+                                              CVideoWallState::Instance()->GetVirtualLEDError()));
     }
     held->SaveGeometry();
 }
@@ -477,7 +478,8 @@ bool CFloatingWindows::CheckCoveredOutputs(CVideoMonitorBase* window)
             continue;
         const bool bBound = state->areaType != VMAreaDevType::None;
         if (bBound && state->device != floating->state.device) {
-            ShowMessage(CVideoMonitorFrame::tr("The outputs covered are belong to different devices."));
+            CanvasMessage::Show(&m_frame,
+                                CVideoMonitorFrame::tr("The outputs covered are belong to different devices."));
             return false;
         }
         covered.Add(
@@ -611,12 +613,14 @@ CFloatingWindows::GetBackgroundRectOfSelection(DeviceCategory category, const st
         if (!cell || !cell->output)
             return std::nullopt;
         if (cell->state.device != device) {
-            ShowMessage(CVideoMonitorFrame::tr(
-                "Please ensure the device that the outputs selected and the picture dragged are the same."));
+            CanvasMessage::Show(
+                &m_frame,
+                CVideoMonitorFrame::tr(
+                    "Please ensure the device that the outputs selected and the picture dragged are the same."));
             return std::nullopt;
         }
         if (cell->output->GetOutputType() == OutputType::BNC) {
-            ShowMessage(CVideoMonitorFrame::tr("BNC do not support background."));
+            CanvasMessage::Show(&m_frame, CVideoMonitorFrame::tr("BNC do not support background."));
             return std::nullopt;
         }
         (cell->output->GetDevType() == DevType::MotionFluency ? bMotionFluency : bOther) = true;
@@ -633,7 +637,8 @@ CFloatingWindows::GetBackgroundRectOfSelection(DeviceCategory category, const st
         maxColumn = std::max(maxColumn, column);
     }
     if (bMotionFluency && bOther) {
-        ShowMessage(
+        CanvasMessage::Show(
+            &m_frame,
             CVideoMonitorFrame::tr("The type  of output for motion fluency can not mixed with other output type."));
         return std::nullopt;
     }
@@ -650,11 +655,6 @@ CFloatingWindows::GetBackgroundRectOfSelection(DeviceCategory category, const st
     rect.width = unit.width * static_cast<std::uint32_t>(maxColumn - minColumn + 1);
     rect.height = unit.height * static_cast<std::uint32_t>(maxRow - minRow + 1);
     return rect;
-}
-
-void CFloatingWindows::ShowMessage(const QString& text) const
-{
-    Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, &m_frame);
 }
 
 CFloatingWindows& CVideoMonitorFrame::FloatingWindows()
