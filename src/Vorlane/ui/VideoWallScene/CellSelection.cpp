@@ -11,6 +11,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/VideoWallScene/WallWindowNames.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>
@@ -203,7 +204,6 @@ Fundal::CRefPtr<CVideoMonitorBase> CCellSelection::JoinSelectedMonitors(const st
     const int left = minColumn.state.normal.column;
     const int rows = maxRow.state.normal.row - top + 1;
     const int columns = maxColumn.state.normal.column - left + 1;
-    QString name = CVideoMonitorFrame::tr("Screen");
 
     std::uint32_t number = bigScreenNo;
     if (bigScreenNo == 0) {
@@ -212,19 +212,17 @@ Fundal::CRefPtr<CVideoMonitorBase> CCellSelection::JoinSelectedMonitors(const st
         if (!created)
             return nullptr;
         number = *created;
-        name += QString::number(number);
         Quintar::CPublicClientController::Instance()->WriteTVWallOprateLog(
-            zelvokorr::LogType::JoinScreens, {}, DeviceCategory::Decoder, Vistrel::ConvertFromUnicode(name),
+            zelvokorr::LogType::JoinScreens, {}, DeviceCategory::Decoder,
+            Vistrel::ConvertFromUnicode(CVideoMonitorFrame::tr("Screen") + QString::number(number)),
             zelvokorr::LogElement::JoinedScreen);
-    } else {
-        name += QString::number(number);
     }
 
     MonitorStateStruct state;
     state.Init(VideoMonitorType::Connect);
     state.device = first->state.device;
     state.wallID = first->state.wallID;
-    state.SetName(Vistrel::ConvertFromUnicode(Vistrel::ConvertToUnicode(first->output->GetName()) + ":" + name));
+    state.name = CWallWindowNames::JoinedScreen(state.device, number);
     state.connect = {number, top, left, rows, columns};
     Fundal::CRefPtr<CVideoMonitorBase> joined = centre.CreateMonitor({VideoMonitorType::Connect, &m_frame}, state);
     if (!joined)

@@ -73,7 +73,11 @@ TEST_F(Joining, SpliceJoinsTheBandedCellsIntoOneScreenOfTheirDecoder)
     EXPECT_EQ(joined[0]->GetMonitorName(), "Joiner:Screen1");
     EXPECT_EQ(stateOf(joined[0])->connect, (ConnectMonitorInfo{1, 0, 0, 2, 2}));
     EXPECT_EQ(joined[0]->geometry(), cell(0, 0)->geometry().united(cell(1, 1)->geometry()));
-    EXPECT_THAT(logTypes(), ElementsAre(zelvokorr::LogType::JoinScreens));
+    const auto records = logRecords();
+    ASSERT_THAT(records, SizeIs(1));
+    EXPECT_EQ(records[0].type, zelvokorr::LogType::JoinScreens);
+    EXPECT_EQ(records[0].text, "Screen1");
+    EXPECT_EQ(records[0].elementType, zelvokorr::LogElement::JoinedScreen);
 }
 
 /// Two decoders that join screens, and one that does not.
