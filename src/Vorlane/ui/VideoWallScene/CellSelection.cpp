@@ -197,13 +197,13 @@ Fundal::CRefPtr<CVideoMonitorBase> CCellSelection::JoinSelectedMonitors(const st
         return std::pair(a.state.normal.row, a.state.normal.column) <
                std::pair(b.state.normal.row, b.state.normal.column);
     });
-    const auto [minRow, maxRow] = std::ranges::minmax(cells, {}, [](const JoinCell& c) { return c.state.normal.row; });
-    const auto [minColumn, maxColumn] =
-        std::ranges::minmax(cells, {}, [](const JoinCell& c) { return c.state.normal.column; });
-    const int top = minRow.state.normal.row;
-    const int left = minColumn.state.normal.column;
-    const int rows = maxRow.state.normal.row - top + 1;
-    const int columns = maxColumn.state.normal.column - left + 1;
+    QRect block;  // x columns, y rows
+    for (const JoinCell& cell : cells)
+        block |= QRect(cell.state.normal.column, cell.state.normal.row, 1, 1);
+    const int top = block.top();
+    const int left = block.left();
+    const int rows = block.height();
+    const int columns = block.width();
 
     std::uint32_t number = bigScreenNo;
     if (bigScreenNo == 0) {

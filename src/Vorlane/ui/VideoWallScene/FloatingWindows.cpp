@@ -22,6 +22,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 
 #include <QMouseEvent>
+#include <QRect>
 
 #include <algorithm>
 #include <map>
@@ -603,13 +604,10 @@ CFloatingWindows::GetBackgroundRectOfSelection(DeviceCategory category, const st
     const DevCategoryAndID device{category, deviceGUID};
     bool bMotionFluency = false;
     bool bOther = false;
-    int minRow = 0;
-    int maxRow = 0;
-    int minColumn = 0;
-    int maxColumn = 0;
+    QRect block;  // x columns, y rows
     int wallID = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const std::optional<MonitorOutputData> cell = CVideoWallCenter::Instance()->GetMonitorOutputInfo(cells[i]);
+    for (const VideoMonitorID& id : cells) {
+        const std::optional<MonitorOutputData> cell = CVideoWallCenter::Instance()->GetMonitorOutputInfo(id);
         if (!cell || !cell->output)
             return std::nullopt;
         if (cell->state.device != device) {
@@ -624,17 +622,9 @@ CFloatingWindows::GetBackgroundRectOfSelection(DeviceCategory category, const st
             return std::nullopt;
         }
         (cell->output->GetDevType() == DevType::MotionFluency ? bMotionFluency : bOther) = true;
-        const int row = cell->state.normal.row;
-        const int column = cell->state.normal.column;
-        if (i == 0) {
-            minRow = maxRow = row;
-            minColumn = maxColumn = column;
+        if (block.isNull())
             wallID = cell->state.wallID;
-        }
-        minRow = std::min(minRow, row);
-        maxRow = std::max(maxRow, row);
-        minColumn = std::min(minColumn, column);
-        maxColumn = std::max(maxColumn, column);
+        block |= QRect(cell->state.normal.column, cell->state.normal.row, 1, 1);
     }
     if (bMotionFluency && bOther) {
         CanvasMessage::Show(
@@ -650,10 +640,10 @@ CFloatingWindows::GetBackgroundRectOfSelection(DeviceCategory category, const st
         resource->GetUnitScreenSize().value_or(Tarvex::ScreenSize{DefaultUnitScreenSize, DefaultUnitScreenSize});
     const QPoint origin = IsScreenControllerDevCategory(category) ? QPoint() : wall->GetWallStartDev();
     Ortelink::tagNET_DVR_RECTCFG_EX rect;
-    rect.x = unit.width * static_cast<std::uint32_t>(minColumn) + static_cast<std::uint32_t>(origin.x());
-    rect.y = unit.height * static_cast<std::uint32_t>(minRow) + static_cast<std::uint32_t>(origin.y());
-    rect.width = unit.width * static_cast<std::uint32_t>(maxColumn - minColumn + 1);
-    rect.height = unit.height * static_cast<std::uint32_t>(maxRow - minRow + 1);
+    rect.x = unit.width * static_cast<std::uint32_t>(block.left()) + static_cast<std::uint32_t>(origin.x());
+    rect.y = unit.height * static_cast<std::uint32_t>(block.top()) + static_cast<std::uint32_t>(origin.y());
+    rect.width = unit.width * static_cast<std::uint32_t>(block.width());
+    rect.height = unit.height * static_cast<std::uint32_t>(block.height());
     return rect;
 }
 
