@@ -222,7 +222,7 @@ Fundal::CRefPtr<CVideoMonitorBase> CCellSelection::JoinSelectedMonitors(const st
     state.Init(VideoMonitorType::Connect);
     state.device = first->state.device;
     state.wallID = first->state.wallID;
-    state.name = CWallWindowNames::JoinedScreen(state.device, number);
+    state.SetName(CWallWindowNames::JoinedScreen(state.device, number));
     state.connect = {number, top, left, rows, columns};
     Fundal::CRefPtr<CVideoMonitorBase> joined = centre.CreateMonitor({VideoMonitorType::Connect, &m_frame}, state);
     if (!joined)
