@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+
 namespace Lithra {
 
 namespace {
@@ -20,8 +22,14 @@ void Require(bool succeeded, sqlite3* database)
 Statement Prepare(sqlite3* database, const std::string& text, const Parameters& parameters)
 {
     sqlite3_stmt* prepared = nullptr;
-    Require(sqlite3_prepare_v2(database, text.c_str(), -1, &prepared, nullptr) == SQLITE_OK, database);
+    const char* rest = nullptr;
+    Require(sqlite3_prepare_v2(database, text.c_str(), -1, &prepared, &rest) == SQLITE_OK, database);
     Statement statement(prepared, sqlite3_finalize);
+    if (!prepared)
+        throw CSQLite3Error("there is no statement");
+    // SQLite would compile only the first, and the others would be lost without a word.
+    if (std::string_view(rest).find_first_not_of(" \t\r\n") != std::string_view::npos)
+        throw CSQLite3Error("there is more than one statement");
     if (sqlite3_bind_parameter_count(prepared) != std::ssize(parameters))
         throw CSQLite3Error("wrong number of parameters");
 

@@ -30,7 +30,7 @@ class CSQLite3Conn {
 public:
     void Open(const std::string& path, OpenMode mode = OpenMode::Existing);
 
-    /// Runs one statement, and returns its rows if it has any.
+    /// Runs one statement, and returns its rows if it has any. A text that holds more than one is refused.
     CSQLite3Recordset Execute(const std::string& statement, const Parameters& parameters = {});
 
     void Begin();

@@ -2,7 +2,6 @@
 #include "Quintar/PublicClientController.h"
 #include "tests/support/Fixture.h"
 
-#include <QDirIterator>
 #include <QImage>
 #include <QThread>
 
@@ -54,30 +53,12 @@ struct CaptureWatcher final : IAbstractChannelObserver {
 class HostClient : public VorlaneTest {
 protected:
     IAbstractRuzoDeviceManager& devices() { return *client().deviceManager(); }
-
-    bool add(DeviceCategory category, const Quintar::DeviceLoginParamForAdd& param)
-    {
-        const bool added = Quintar::CPublicClientController::Instance()->DeviceAdd(category, param, nullptr);
-        client().settle();
-        return added;
-    }
-
-    std::vector<std::string> filesContaining(const QByteArray& text) const
-    {
-        std::vector<std::string> paths;
-        for (QDirIterator files(dataPath({}), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-            QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
-                paths.push_back(file.fileName().toStdString());
-        }
-        return paths;
-    }
 };
 
 TEST_F(HostClient, ObserversHearOfANewDevicesLoginAndOfWhatFollows)
 {
     const Watcher watcher(&devices());
-    ASSERT_TRUE(add(DeviceCategory::Decoder, {.nickName = "Annex", .address = "192.0.2.50"}));
+    ASSERT_TRUE(addDevice(DeviceCategory::Decoder, {.nickName = "Annex", .address = "192.0.2.50"}));
     client().renameDevice("Annex", "Wing");
     client().logout("Wing");
     client().settle();
@@ -90,8 +71,9 @@ TEST_F(HostClient, ObserversHearOfANewDevicesLoginAndOfWhatFollows)
 
 TEST_F(HostClient, AnAddedEncoderSurvivesARestartButItsPasswordReachesNoFile)
 {
-    ASSERT_TRUE(add(DeviceCategory::Encoder,
-                    {.newGroup = true, .nickName = "Garage", .address = "192.0.2.51", .password = "typed-secret"}));
+    ASSERT_TRUE(
+        addDevice(DeviceCategory::Encoder,
+                  {.newGroup = true, .nickName = "Garage", .address = "192.0.2.51", .password = "typed-secret"}));
     const DeviceInfoStruct before = client().device("Garage");
     EXPECT_EQ(before.access.password, "typed-secret");
 
@@ -109,8 +91,9 @@ TEST_F(HostClient, AnAddedEncoderSurvivesARestartButItsPasswordReachesNoFile)
 
 TEST_F(HostClient, ARangeAddsTheNewAddressesAndNamesTheKnownOne)
 {
-    EXPECT_FALSE(add(DeviceCategory::Decoder,
-                     {.addMode = AddDeviceMode::IPRegion, .address = "192.0.2.109", .endAddress = "192.0.2.111"}));
+    EXPECT_FALSE(
+        addDevice(DeviceCategory::Decoder,
+                  {.addMode = AddDeviceMode::IPRegion, .address = "192.0.2.109", .endAddress = "192.0.2.111"}));
 
     EXPECT_NE(client().device("192.0.2.110").loginID, NoLoginID);
     EXPECT_NE(client().device("192.0.2.111").loginID, NoLoginID);

@@ -1,11 +1,13 @@
 #include "tests/support/Fixture.h"
 
 #include "Fundal/MessageLoop.h"
+#include "Quintar/PublicClientController.h"
 #include "Vistrel/Utility.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QTest>
 
 namespace {
@@ -67,6 +69,24 @@ Vorlane::DevCategoryAndID VorlaneTest::admit(const std::string& device)
 std::string VorlaneTest::logText() const
 {
     return Vistrel::CFile::ReadAll(m_data.logPath()).toStdString();
+}
+
+std::vector<std::string> VorlaneTest::filesContaining(const QByteArray& text) const
+{
+    std::vector<std::string> paths;
+    for (QDirIterator files(dataPath({}), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+            paths.push_back(file.fileName().toStdString());
+    }
+    return paths;
+}
+
+bool VorlaneTest::addDevice(zelvokorr::Device::DeviceCategory category, const Quintar::DeviceLoginParamForAdd& param)
+{
+    const bool added = Quintar::CPublicClientController::Instance()->DeviceAdd(category, param, nullptr);
+    client().settle();
+    return added;
 }
 
 void VorlaneTest::settle()

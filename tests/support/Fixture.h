@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Quintar/DeviceLoginParamForAdd.h"
 #include "Vorlane/Vorlane.h"
 #include "Vorlane/model/DevCategoryAndID.h"
 #include "host/DataFolder.h"
@@ -11,6 +12,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 /// The whole program in a data directory of its own: the simulated site, the host client and the initialised plug-in.
 class VorlaneTest : public testing::Test {
@@ -39,6 +42,11 @@ protected:
     QString dataPath(const QString& name) const { return m_data.filePath(name); }
     /// All that the logger has written.
     std::string logText() const;
+    /// The files of the data directory that hold the text.
+    std::vector<std::string> filesContaining(const QByteArray& text) const;
+
+    /// Has the host add the device, as the module's add-device buttons do, and waits for its report.
+    bool addDevice(zelvokorr::Device::DeviceCategory category, const Quintar::DeviceLoginParamForAdd& param);
 
     /// Lets the notify loop and the event loop deliver what has been posted to them.
     static void settle();

@@ -63,11 +63,15 @@ Fundal::CRefPtr<CTVWall> CTVWallMgr::CreateWall(TVWallInfo info)
 bool CTVWallMgr::DestroyWall(int id)
 {
     const std::unique_lock lock(m_mutex);
-    const auto entry = m_walls.extract(id);
-    if (!entry)
+    const auto entry = m_walls.find(id);
+    if (entry == m_walls.end())
         return false;
-    DestroyLater(entry.mapped());
-    return CTVWallDBConn::Instance()->Transaction([id] { return DeleteTVWall(id) && DeleteSingleMonitorsOfWall(id); });
+    // Memory and database must agree: a wall forgotten here while its rows stay would return at the next start.
+    if (!CTVWallDBConn::Instance()->Transaction([id] { return DeleteTVWall(id) && DeleteSingleMonitorsOfWall(id); }))
+        return false;
+    DestroyLater(entry->second);
+    m_walls.erase(entry);
+    return true;
 }
 
 Fundal::CRefPtr<CTVWall> CTVWallMgr::GetWall(int id) const

@@ -28,7 +28,8 @@ public:
 
     /// Gives the wall its ID. Null when there are MaxWalls already, or when it cannot be stored.
     Fundal::CRefPtr<CTVWall> CreateWall(TVWallInfo info);
-    /// Also deletes the wall's stored cells. False for an unknown wall, or when the wall is gone but its rows are not.
+    /// Also deletes the wall's stored cells. False for an unknown wall, and when its rows cannot be deleted: the wall
+    /// then stays, in memory and in the database.
     bool DestroyWall(int id);
 
     Fundal::CRefPtr<CTVWall> GetWall(int id) const;

@@ -141,6 +141,24 @@ TEST(OutputAbility, AnEmptyFirstResolutionStandsForThatOfVga)
     EXPECT_THAT(COutputAbility(block).GetResolutions(OutputType::SDI), IsEmpty());
 }
 
+TEST(OutputAbility, AnOutputBelongsToTheTypeWhoseNumbersItFollows)
+{
+    Ortelink::DecoderDevAbility block;
+    block.vga = {.count = 1, .first = 1};
+    block.bnc = {.count = 8, .first = 2};
+    block.dvi = {.count = 1, .first = 10};
+    const COutputAbility outputs(block);
+
+    const auto placeOf = [&](std::uint32_t output) {
+        const auto place = outputs.Classify(output);
+        return place ? std::optional(std::pair{place->type, place->index}) : std::nullopt;
+    };
+    EXPECT_EQ(placeOf(1), std::pair(OutputType::VGA, 0u));
+    EXPECT_EQ(placeOf(5), std::pair(OutputType::BNC, 3u));  // not an HDMI output, of which there are none
+    EXPECT_EQ(placeOf(10), std::pair(OutputType::DVI, 0u));
+    EXPECT_EQ(placeOf(0), std::nullopt);
+}
+
 TEST_F(Resource, SlotsFollowUploadsUntilTheDeviceIsReadAgain)
 {
     const auto wall = resource("NewWall");
@@ -207,6 +225,13 @@ TEST_F(DecodeChannels, AnOutputGetsTheChannelsThatItIsWiredTo)
     for (const auto& [device, output, wanted, channels] : cases)
         EXPECT_EQ(resource(device)->GetDecodeChansForOutput(output, wanted), channels) << device << ' ' << output;
     EXPECT_THAT(site().calls(WriteDisplay), IsEmpty());
+}
+
+TEST_F(DecodeChannels, EachIsTakenOnceAndOnlyIfTheDeviceHasIt)
+{
+    const auto small = resource("Small");
+    EXPECT_THAT(small->AssignDecodeChans({2, 2, 9, 3}, 1, 3).channels, ElementsAre(2, 3));
+    EXPECT_THAT(small->AllocDecodeChans({1, 1}, {1, 4, 4, 2}, 1, 4).channels, ElementsAre(1, 4, 2));
 }
 
 TEST_F(DecodeChannels, AreTakenFromOtherOutputsOnlyOffTheWall)

@@ -14,6 +14,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
 using testing::Pair;
+using testing::SizeIs;
 
 namespace {
 
@@ -204,6 +205,51 @@ TEST_F(MonitorModel, FindersTellTheKindsApart)
     EXPECT_THAT(monitors().GetRoamMonitorsOfWall(Wall), ElementsAre(roam));
 }
 
+TEST_F(MonitorModel, DeviceListsHoldTheDevicesMonitorsOfEachKind)
+{
+    const DevCategoryAndID controller{DeviceCategory::ScreenController, "controller"};
+    MonitorStateStruct controllerOutput = boundCell(3);
+    controllerOutput.device = controller;
+    controllerOutput.areaType = VMAreaDevType::ScreenControllerOutput;
+    MonitorStateStruct led = floating(VideoMonitorType::VirtualLED, Decoder);
+    led.areaType = VMAreaDevType::VirtualLED;
+    MonitorStateStruct onMatrix = boundCell(1);
+    onMatrix.device = Matrix;
+    onMatrix.areaType = VMAreaDevType::MatrixOutput;
+
+    const VideoMonitorID cell = add(boundCell(0));
+    const VideoMonitorID ledID = add(led);
+    const VideoMonitorID controllerCell = add(controllerOutput);
+    const VideoMonitorID roam = add(roamWindow(Decoder, 2));
+    const VideoMonitorID matrixCell = add(onMatrix);
+
+    EXPECT_THAT(monitors().GetMonitorsOfDevice(Decoder), ElementsAre(cell, ledID, roam));
+    EXPECT_THAT(monitors().GetMonitorsOfDevice({DeviceCategory::Matrix, Decoder.id}), IsEmpty());
+    EXPECT_THAT(monitors().GetVirtualLEDMonitorsOfDevice(Decoder), ElementsAre(ledID));
+    EXPECT_THAT(monitors().GetScreenCtrlOutputMonitors(controller), ElementsAre(controllerCell));
+    EXPECT_THAT(monitors().GetScreenCtrlOutputMonitors(Decoder), IsEmpty());
+    EXPECT_THAT(monitors().GetMonitorsOfWall(Wall), SizeIs(5));
+
+    // Only a joined screen looks for the matrix cell that shows its output.
+    const std::string output = onMatrix.normal.outputGUID;
+    EXPECT_EQ(monitors().FindMatrixMonitorByOutputGUID(VMAreaDevType::JoinedScreen, output), matrixCell);
+    EXPECT_EQ(monitors().FindMatrixMonitorByOutputGUID(VMAreaDevType::MatrixOutput, output), std::nullopt);
+    EXPECT_EQ(monitors().FindMatrixMonitorByOutputGUID(VMAreaDevType::JoinedScreen, boundCell(0).normal.outputGUID),
+              std::nullopt);
+}
+
+TEST_F(MonitorModel, APictureNumberGoesOnlyToABaseMapWindowAndSilently)
+{
+    const VideoMonitorID baseMap = add(floating(VideoMonitorType::BaseMap, Decoder));
+    const VideoMonitorID cell = add(boundCell(0));
+    const auto showPicture = [](CVideoMonitorData& data) { data.SetBaseMapPicNo(5); };
+
+    EXPECT_THAT(heardOf(baseMap, showPicture), IsEmpty());
+    EXPECT_EQ(stateOf(baseMap).baseMap.pictureNo, 5u);
+    heardOf(cell, showPicture);
+    EXPECT_EQ(stateOf(cell), boundCell(0));
+}
+
 TEST_F(MonitorModel, TheClosestHiddenRoamWindowIsReused)
 {
     const VideoMonitorID otherDevice = add(roamWindow(Matrix, 4));
@@ -237,6 +283,19 @@ TEST_F(MonitorModel, MonitorsMayGoWhileTheirNotificationsRun)
 
     settle();
     monitors().RemoveObserver(&relay);
+}
+
+using WallState = VorlaneTest;
+
+TEST_F(WallState, StartsWithNothingSelectedAndNoScene)
+{
+    const CVideoWallState& state = *CVideoWallState::Instance();
+
+    EXPECT_EQ(state.GetSelGroupCamera(), (GroupCamera{-1, -1}));
+    EXPECT_EQ(state.GetCurSceneNo(), -1);
+    EXPECT_EQ(state.GetScreenControllerID(), "");
+    EXPECT_EQ(state.GetSceneDevice(), DevCategoryAndID{});
+    EXPECT_FALSE(state.IsBusy());
 }
 
 class AlarmWindow : public MonitorModel {

@@ -1,12 +1,17 @@
 #include "Fundal/StringUtil.h"
 #include "Vorlane/model/DecodeChanState.h"
+#include "Vorlane/model/DecodeOutputInfo.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/MonitorStateStruct.h"
 #include "Vorlane/model/NumberPacking.h"
 #include "Vorlane/model/VideoMonitorID.h"
 #include "Vorlane/model/WallCoordConverter.h"
+#include "zelvokorr/Records.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Vorlane;
 using namespace Ortelink;
@@ -57,6 +62,86 @@ TEST(DeviceTypes, TellWhatAnOutputCanDo)
     EXPECT_TRUE(IsDisplayDivideSupported(701, DeviceCategory::Decoder));
     EXPECT_FALSE(IsDisplayDivideSupported(710, DeviceCategory::Decoder));
     EXPECT_FALSE(IsDisplayDivideSupported(2213, DeviceCategory::Encoder));
+}
+
+/// Every test must say yes to exactly its own numbers among all that any test names, and a few more.
+template <class Argument>
+void expectYesExactlyFor(const char* name, bool (*test)(Argument), const std::vector<int>& yes,
+                         const std::vector<int>& probes)
+{
+    for (const int probe : probes) {
+        const bool expected = std::ranges::find(yes, probe) != yes.end();
+        EXPECT_EQ(test(static_cast<Argument>(probe)), expected) << name << "(" << probe << ")";
+    }
+}
+
+TEST(DeviceTypes, EachTestKnowsItsOwnTypesAndCategories)
+{
+    const std::vector<int> types{-1,  0,   2,   18,   27,   28,   29,   61,   66,   67,   87,   88,  93,
+                                 94,  100, 171, 172,  201,  353,  364,  400,  408,  501,  701,  702, 703,
+                                 706, 710, 711, 2212, 2213, 2232, 2237, 2501, 2502, 2503, 2504, 2505};
+    const std::vector<int> matrices{100, 353, 400, 408};
+    const struct {
+        const char* name;
+        bool (*test)(int);
+        std::vector<int> yes;
+    } byType[] = {
+        {"IsMatrixDevType", IsMatrixDevType, matrices},
+        {"IsCardServerDevType", IsCardServerDevType, {201}},
+        {"IsScreenControllerDevType", IsScreenControllerDevType, {501}},
+        {"IsBigScreenDevType", IsBigScreenDevType, {701}},
+        {"IsSceneDevType", IsSceneDevType, {706, 710, 501, 100, 353, 400, 408}},
+        {"IsWallWndDevType", IsWallWndDevType, {706, 710, 501, 2213, 2232, 2237, 100, 353, 400, 408}},
+        {"IsVirtualLEDDevType", IsVirtualLEDDevType, {501, 706}},
+        {"IsSingleOutputDevType", IsSingleOutputDevType, {28}},
+        {"IsVgaHdmiAlternateDevType", IsVgaHdmiAlternateDevType, {701, 706, 710, 2213, 2232, 2237}},
+        {"IsCardNoSearchDevType",
+         IsCardNoSearchDevType,
+         {2, 18, 61, 66, 67, 87, 88, 93, 94, 171, 172, 2501, 2502, 2503, 2504}},
+    };
+    for (const auto& [name, test, yes] : byType)
+        expectYesExactlyFor(name, test, yes, types);
+
+    const std::vector<int> areas{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const struct {
+        const char* name;
+        bool (*test)(VMAreaDevType::Type);
+        std::vector<int> yes;
+    } byArea[] = {
+        {"IsDecodeDevCategory", IsDecodeDevCategory, {1, 2}},
+        {"IsDevCategory2", IsDevCategory2, {2}},
+        {"IsDevCategory3Or4", IsDevCategory3Or4, {3, 4}},
+        {"IsDevCategory3Or4Or8Or11", IsDevCategory3Or4Or8Or11, {3, 4, 8, 11}},
+        {"IsRoamWallDevCategory", IsRoamWallDevCategory, {5}},
+        {"IsBigScreenDevCategory", IsBigScreenDevCategory, {6}},
+        {"IsVirtualLEDDevCategory", IsVirtualLEDDevCategory, {10}},
+    };
+    for (const auto& [name, test, yes] : byArea)
+        expectYesExactlyFor(name, test, yes, areas);
+
+    const std::vector<int> categories{-1, 0, 1, 2, 4, 6, 7, 9, 100};
+    expectYesExactlyFor(
+        "IsEncodeDevCategory", +[](DeviceCategory c) { return IsEncodeDevCategory(c); }, {0}, categories);
+    expectYesExactlyFor(
+        "IsMatrixDevCategory", +[](DeviceCategory c) { return IsMatrixDevCategory(c); }, {4}, categories);
+    expectYesExactlyFor(
+        "IsScreenControllerDevCategory", +[](DeviceCategory c) { return IsScreenControllerDevCategory(c); }, {9},
+        categories);
+}
+
+TEST(HostRecords, StartOfflineAndUnnumbered)
+{
+    const DecodeOutputInfo output;
+    EXPECT_EQ(output.GetOutputNo(), -1);
+    EXPECT_EQ(output.GetOutputType(), zelvokorr::Device::OutputType::BNC);
+    EXPECT_EQ(output.GetLoginID(), zelvokorr::NoLoginID);
+    EXPECT_EQ(output.GetDevType(), -1);
+    EXPECT_FALSE(output.IsOnline());
+
+    const zelvokorr::DeviceInfoStruct device;
+    EXPECT_EQ(device.category, DeviceCategory::None);
+    EXPECT_EQ(device.loginID, zelvokorr::NoLoginID);
+    EXPECT_EQ(device.deviceType, -1);
 }
 
 SourceByAddress channelOfRecorder(std::uint32_t wide, std::uint8_t narrow)

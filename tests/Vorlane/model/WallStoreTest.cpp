@@ -65,6 +65,18 @@ TEST_F(WallStore, OddRowsLoadSafely)
     EXPECT_EQ(walls().GetWall(1)->GetUnitWidth(), 0);
 }
 
+TEST_F(WallStore, WallsAreReadOnceUntilCleared)
+{
+    InsertTVWall({.id = 3, .name = "Written by another"});
+
+    walls().LoadWalls();
+    EXPECT_THAT(walls().GetAllWalls(), IsEmpty());
+
+    walls().Clear();
+    walls().LoadWalls();
+    EXPECT_EQ(walls().GetWallIDByName("Written by another"), 3);
+}
+
 TEST_F(WallStore, FourWallsShareTheDevicesQuadrants)
 {
     EXPECT_EQ(walls().GetFreeWallOrigin(), QPoint(0, 0));
@@ -94,6 +106,21 @@ TEST_F(WallStore, ADestroyedWallLeavesNothingToItsSuccessor)
 
     EXPECT_THAT(SelectSingleMonitorsOfWall(old->GetID()), IsEmpty());
     EXPECT_THAT(SelectAllTVWalls(), ElementsAre(Field(&TVWallInfo::name, "New")));
+}
+
+TEST_F(WallStore, AWallWhoseRowsCannotBeDeletedStays)
+{
+    const int id = addWall("Hall");
+    AppendSingleMonitor({.tvWallID = id, .outputGUID = "out"});
+    refuse("DELETE ON SingleMonitor");
+
+    EXPECT_FALSE(walls().DestroyWall(id));
+    ASSERT_TRUE(walls().GetWall(id));
+    EXPECT_TRUE(walls().GetWall(id)->SetWallSize(800, 600));
+
+    restart();
+    EXPECT_EQ(walls().GetWall(id)->GetWallWidth(), 800);
+    EXPECT_THAT(SelectSingleMonitorsOfWall(id), SizeIs(1));
 }
 
 TEST_F(WallStore, AFailedWriteIsReportedAndLogged)
@@ -177,6 +204,10 @@ TEST(DestroyEntityTask, WaitsForTheLastOtherHolder)
     entity = nullptr;
     task.Run();
     EXPECT_FALSE(task.IsStillDelay());
+
+    CDestroyEntityTask nothing(nullptr);
+    nothing.Run();
+    EXPECT_FALSE(nothing.IsStillDelay());
 }
 
 }  // namespace

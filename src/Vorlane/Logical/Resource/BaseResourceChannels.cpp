@@ -59,8 +59,9 @@ DecodeChanAssignment CBaseResource::AssignDecodeChans(const Numbers& candidates,
     for (const std::uint32_t channel : candidates) {
         if (taken.size() == wanted)
             break;
+        // A channel that is named twice is taken once; one that the device does not have, never.
         const auto entry = std::ranges::find(before, channel, &DecChanBindInfo::channel);
-        if (entry == before.end())
+        if (entry == before.end() || std::ranges::find(taken, channel) != taken.end())
             continue;
 
         if (entry->used && entry->joinedTo.output == output) {

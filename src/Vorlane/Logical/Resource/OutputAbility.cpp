@@ -34,10 +34,13 @@ std::optional<OutputPlace> COutputAbility::Classify(std::uint32_t output) const
 
     std::optional<OutputPlace> place;
     for (const OutputType type : NumberingOrder) {
-        const std::uint32_t first = Find(type)->first;
-        if (output < first)
+        // A type without outputs may give any first number, often 0.
+        const Ortelink::OutputAbility& ofType = *Find(type);
+        if (ofType.count == 0)
+            continue;
+        if (output < ofType.first)
             break;
-        place = {type, output - first};
+        place = {type, output - ofType.first};
     }
     return place;
 }

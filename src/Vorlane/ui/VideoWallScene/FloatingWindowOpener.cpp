@@ -29,8 +29,9 @@ using Ortelink::tagNET_DVR_RECTCFG_EX;
 namespace {
 
 /// What a roam window of a matrix shows, by the connector of the output beneath it.
-constexpr std::array MatrixSourceTypes{1, 4, 5, 6, 2};
-constexpr int MotionFluencySourceType = 3;
+constexpr std::array MatrixSourceTypes{CVideoMonitorRoam::BncSource, CVideoMonitorRoam::VgaSource,
+                                       CVideoMonitorRoam::HdmiSource, CVideoMonitorRoam::DviSource,
+                                       CVideoMonitorRoam::Interface4Source};
 
 bool HasArea(const tagNET_DVR_RECTCFG& rect)
 {
@@ -306,7 +307,7 @@ void CFloatingWindowOpener::SetMatrixSourceType(CVideoMonitorBase& monitor, cons
     if (!roam)
         return;
     if (output.GetDevType() == DevType::MotionFluency) {
-        roam->SetSourceType(MotionFluencySourceType);
+        roam->SetSourceType(CVideoMonitorRoam::FluencySource);
         return;
     }
     const auto connector = static_cast<std::size_t>(output.GetOutputType());

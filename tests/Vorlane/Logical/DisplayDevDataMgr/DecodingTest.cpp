@@ -1,5 +1,6 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/PluginContext.h"
+#include "Vorlane/model/NumberPacking.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "tests/Vorlane/Logical/DisplayDevDataMgr/DisplayDeviceTest.h"
 
@@ -58,7 +59,8 @@ protected:
 class EveryDecoder : public DeviceDecoding, public testing::WithParamInterface<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(Device, EveryDecoder,
-                         testing::Values("Plain", "Cards", "Joiner", "OldWall", "NewWall", "Matrix"));
+                         testing::Values("Plain", "Cards", "Joiner", "OldWall", "NewWall", "Matrix", "Controller",
+                                         "WallEncoder"));
 
 }  // namespace
 
@@ -96,8 +98,15 @@ TEST_P(EveryDecoder, CyclesPastACameraWithoutASource)
 {
     const auto monitor = monitorOn(GetParam());
     ASSERT_TRUE(device().RefreshMonitorDecChanInfo(monitor));
+    const std::vector cameras{camera("Gate"), camera("Streamed"), camera("Yard")};
+    if (!CResourceMgr::Instance()->GetResource(device().GetKey())->CanLoopDecode()) {
+        EXPECT_FALSE(device().SetLoopDecCameras(monitor, 0, cameras, 20));
+        EXPECT_EQ(lastError(), Fundal::Error::DeviceError(Errors::NotSupported));
+        EXPECT_FALSE(device().GetDecChanInfo(monitor, 0).value().IsLoopDecoding());
+        return;
+    }
 
-    ASSERT_TRUE(device().SetLoopDecCameras(monitor, 0, {camera("Gate"), camera("Streamed"), camera("Yard")}, 20));
+    ASSERT_TRUE(device().SetLoopDecCameras(monitor, 0, cameras, 20));
 
     for (const auto& state : {device().GetDecChanInfo(monitor, 0), device().RefreshDecChanInfo(monitor, 0)}) {
         const auto& entries = state.value().loopInfo.entries;
@@ -241,4 +250,53 @@ TEST_F(DeviceDecoding, SignalInputReplacesTheCameraInTheCachedState)
 
     EXPECT_EQ(device().GetDecChanInfo(window, 0).value().GetDecodeCameraInfos().at(0).channelType,
               ChannelKind::SignalInput);
+}
+
+TEST_F(DeviceDecoding, CycleDwellCanBeChangedWhileItRuns)
+{
+    for (const std::string name : {"Plain", "Joiner", "OldWall", "NewWall"}) {
+        SCOPED_TRACE(name);
+        const auto monitor = monitorOn(name);
+        ASSERT_TRUE(device().SetLoopDecCameras(monitor, 0, {camera("Gate"), camera("Yard")}, 20));
+
+        bool changed = false;
+        if (monitor.kind == VideoMonitorType::Roam) {
+            const std::uint32_t selector = name == "NewWall" ? 1u << 16 : WholeOutput;
+            changed = wall().SetLoopInterval(monitor.roam.windowNo, selector, 45);
+        } else if (monitor.kind == VideoMonitorType::Connect) {
+            changed = device().GetBigScreenData().SetLoopInterval(monitor.connect.bigScreenNo, 45);
+        } else {
+            changed = device().GetDisplayChanData().SetLoopInterval(1, 0, 45);
+        }
+
+        ASSERT_TRUE(changed);
+        EXPECT_EQ(device().GetDecChanInfo(monitor, 0).value().loopInfo.dwellSeconds, 45u);
+        const auto channels = held().channels;
+        const auto cycling = std::ranges::find_if(channels, [](const auto& entry) { return entry.second.cycling; });
+        ASSERT_NE(cycling, channels.end());
+        EXPECT_EQ(cycling->second.dwellSeconds, 45u);
+        EXPECT_EQ(device().RefreshDecChanInfo(monitor, 0).value().loopInfo.dwellSeconds, 45u);
+    }
+}
+
+TEST_F(DeviceDecoding, WindowIsEnlargedByItsNumberFromOneAndRestoredByItsIndex)
+{
+    use("Plain");
+    divideFirstOutput(DivideModeType::Four);
+    CDisplayChanData& outputs = device().GetDisplayChanData();
+
+    ASSERT_TRUE(outputs.DisplayControl(1, 2, true));
+    EXPECT_EQ(site().calls("NET_DVR_MatrixDiaplayControl").back().at<std::uint32_t>(4), 3u);
+    const auto enlarged = outputs.GetEnlargeState(1).value();
+    EXPECT_TRUE(enlarged.enlarged);
+    EXPECT_EQ(enlarged.window, 2);
+
+    ASSERT_TRUE(outputs.DisplayControl(1, 2, false));
+    EXPECT_EQ(site().calls("NET_DVR_MatrixDiaplayControl").back().at<std::uint32_t>(4), 2u);
+    EXPECT_FALSE(outputs.GetEnlargeState(1).value().enlarged);
+
+    site().clearJournal();
+    EXPECT_FALSE(outputs.DisplayControl(1, 36, true));
+    EXPECT_EQ(lastError(), InvalidParameter);
+    EXPECT_THAT(site().journal(), testing::IsEmpty());
 }

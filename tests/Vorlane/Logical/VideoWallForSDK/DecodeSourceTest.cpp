@@ -204,4 +204,52 @@ TEST_F(CycleOfGroup, IsRecognisedOnlyWhenWholeAndInOrder)
     EXPECT_FALSE(Decoder::FindCameraIDByDecodeSource(remote));
 }
 
+/// A decoder that the client reaches by a long host name.
+class NamedDecoder : public DecodeSource {
+protected:
+    static constexpr std::string_view HostName = "decoder-in-hall-b.wall-room.example.invalid";
+
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = DecodeSource::describeSite();
+        std::ranges::find(description.devices, "NewWall", &Simulator::DeviceDescription::name)->access.address =
+            HostName;
+        return description;
+    }
+};
+
+TEST_F(NamedDecoder, SignalInputKeepsTheWholeName)
+{
+    const std::string guid = site().description().findDevice("NewWall")->guid;
+    const auto input = Vorlane::CPluginContext::Instance()->GetRuzoDeviceManager()->GetSignalInputList(guid).at(0);
+
+    const auto source = Decoder::MakeDecodeSourceFromSignalInput(site().loginOf("NewWall"), input);
+
+    ASSERT_EQ(source, byAddress(HostName, 1, "wall", "wall-secret").number(84, 3));
+    EXPECT_THAT(Decoder::FindSignalInputsByDecodeSource(guid, source->stream.byAddress.device),
+                ElementsAre(input.guid));
+}
+
+/// A recorder that the client reaches by a name. This short form resolves to 192.0.2.10 without a name server.
+class NamedRecorder : public DecodeSource {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = DecodeSource::describeSite();
+        std::ranges::find(description.devices, "Recorder", &Simulator::DeviceDescription::name)->access.address =
+            "192.0.522";
+        return description;
+    }
+};
+
+TEST_F(NamedRecorder, CameraIsSentAndFoundByTheFirstAddressOfItsName)
+{
+    const auto source = sourceOf("Yard");
+    ASSERT_EQ(source, recorderChannel(3));
+    EXPECT_THAT(camerasOf(*source), ElementsAre(camera("Yard")));
+
+    client().editCamera(camera("Yard"), [](zelvokorr::CameraStruct& record) { record.hostNameResolvable = false; });
+    EXPECT_THAT(camerasOf(*source), IsEmpty());
+}
+
 }  // namespace

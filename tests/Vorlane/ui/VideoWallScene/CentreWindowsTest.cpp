@@ -1,5 +1,6 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/model/AlarmWndMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
 #include "tests/Vorlane/ui/VideoWallScene/CentreTest.h"
 
 #include <QRect>
@@ -105,6 +106,25 @@ TEST_F(CentreWindows, WallWithoutAFreeWindowNumberOpensNothing)
     EXPECT_THAT(monitorsOf("OldWall", VideoMonitorType::Roam), SizeIs(8));
 }
 
+TEST_F(CentreWindows, MatrixWindowShowsWhatTheOutputBeneathItCarries)
+{
+    admit("Matrix");
+    const auto outputs = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(keyOf("Matrix").id);
+    const auto dvi =
+        std::ranges::find(outputs, zelvokorr::Device::OutputType::DVI, &zelvokorr::DecodeOutputStruct::outputType);
+    ASSERT_NE(dvi, outputs.end());
+    bind(wallID(), 0, 1, "Matrix", dvi->outputNo);
+
+    const auto opened = openRoamWindow("Matrix");
+
+    auto* roam = dynamic_cast<CVideoMonitorRoam*>(opened.monitor.get());
+    ASSERT_TRUE(roam);
+    EXPECT_EQ(roam->GetSourceType(), CVideoMonitorRoam::DviSource);
+    EXPECT_TRUE(roam->IsMovable());
+    EXPECT_EQ(held("Matrix").windows.begin()->second.display.subWindowCount, 1);
+    EXPECT_EQ(lockRows("Matrix").at(0).matrix, true);
+}
+
 TEST_F(CentreWindows, MatrixWindowWhoseDivisionIsRefusedIsClosedAgain)
 {
     admit("Matrix");
@@ -150,11 +170,16 @@ TEST_F(CentreWindows, ClosingARoamWindowTakesItFromDeviceCanvasAndScene)
         ASSERT_TRUE(opened.monitor);
         const VideoMonitorID roam = opened.monitor->GetVideoMonitorID();
         Quintar::CPublicClientController::Instance()->GetOperationLog().ClearRecords();
+        CAlarmWndMgr::Instance()->EnsureSceneAlarmWnd(SceneNo);
+        CAlarmWndMgr::Instance()->SetAlarmWnd(roam, 0, true);
+        ASSERT_TRUE(CAlarmWndMgr::Instance()->IsAlarmWnd(roam, 0));
         if (refused)
             site().refuse(Command::SetWallWindow);
 
         EXPECT_EQ(centre().CloseMonitor(roam), !refused);
         site().behave();
+        // A window that stays keeps its alarm mark.
+        EXPECT_EQ(CAlarmWndMgr::Instance()->IsAlarmWnd(roam, 0), refused);
 
         EXPECT_EQ(widgets().GetVideoMonitor(roam) != nullptr, refused);
         EXPECT_EQ(monitors().GetMonitorData(roam) != nullptr, refused);

@@ -187,6 +187,21 @@ TEST_F(WallCentre, QueriesFindTheDeviceAndOutputOfACell)
     EXPECT_EQ(centre().GetDeviceType({DeviceCategory::Decoder, "unknown"}), 0);
 }
 
+TEST_F(WallCentre, SignalInputBelongsToTheDeviceThatOwnsIt)
+{
+    const int wallID = makeWall(1, 2);
+    const VideoMonitorID wallCell = bind(wallID, 0, 0, "NewWall");
+    const VideoMonitorID plainCell = bind(wallID, 0, 1, "Plain");
+    const auto inputs = client().deviceManager()->GetSignalInputList(keyOf("NewWall").id);
+    ASSERT_FALSE(inputs.empty());
+    const DevCategoryAndID input{keyOf("NewWall").category, inputs.front().guid};
+
+    EXPECT_TRUE(centre().IsInputOfMonitorDevice(wallCell, input));
+    EXPECT_FALSE(centre().IsInputOfMonitorDevice(plainCell, input));
+    EXPECT_FALSE(centre().IsInputOfMonitorDevice(wallCell, {DeviceCategory::Matrix, inputs.front().guid}));
+    EXPECT_FALSE(centre().IsInputOfMonitorDevice(wallCell, {input.category, "unknown"}));
+}
+
 TEST_F(WallCentre, GroupCamerasComeInTheGroupsOrder)
 {
     const auto groups = client().groupManager()->GetGroupList();

@@ -1,0 +1,332 @@
+#include "Ortelink/Command.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "tests/support/WallFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace Vorlane;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+constexpr const char* OutputDrop = "DecoderOutput";
+const std::string SetDisplayCfg = "NET_DVR_MatrixSetDisplayCfg_V41";
+
+}  // namespace
+
+class OutputBinding : public WallTest {
+protected:
+    /// Gives the default wall another size, and starts again with it.
+    void useWall(int rows, int columns)
+    {
+        const auto wall = CTVWallMgr::Instance()->GetWall(static_cast<int>(wallID()));
+        ASSERT_TRUE(wall);
+        ASSERT_TRUE(wall->ModifyWall("Default Wall", rows, columns, AspectMode::FourToThree));
+        restart();
+        showPage();
+        clearMessages();
+        clearLog();
+    }
+
+    static std::vector<zelvokorr::DecodeOutputStruct> outputsOf(const DevCategoryAndID& device)
+    {
+        return CDisplayDevDataMgr::Instance()->GetDecodeOutputList(device.id);
+    }
+
+    std::string outputGUID(const DevCategoryAndID& device, int index) { return outputsOf(device).at(index).guid; }
+
+    MonitorStateStruct stateAt(int row, int column)
+    {
+        CVideoMonitorBase* monitor = cell(row, column);
+        EXPECT_NE(monitor, nullptr) << row << "," << column;
+        const auto state =
+            monitor ? CVideoMonitorDataMgr::Instance()->GetMonitorState(monitor->GetVideoMonitorID()) : std::nullopt;
+        return state.value_or(MonitorStateStruct{});
+    }
+
+    /// The output GUID that each cell of the wall is bound to, row by row; empty for an unbound cell.
+    std::vector<std::string> boundOutputs()
+    {
+        std::vector<std::string> bound;
+        for (int row = 0; row < canvas().GetRows(); ++row)
+            for (int column = 0; column < canvas().GetColumns(); ++column) {
+                const MonitorStateStruct state = stateAt(row, column);
+                bound.push_back(state.areaType == VMAreaDevType::None ? std::string() : state.normal.outputGUID);
+            }
+        return bound;
+    }
+
+    void dropOutputs(int row, int column, const DevCategoryAndID& device, const std::vector<std::string>& outputs)
+    {
+        dropPayload(row, column, outputsPayload(device, outputs));
+    }
+
+    void dropPayload(int row, int column, const QString& payload)
+    {
+        CVideoMonitorBase* target = cell(row, column);
+        ASSERT_NE(target, nullptr);
+        drop(target, OutputDrop, payload);
+    }
+};
+
+TEST_F(OutputBinding, ThreeOutputsFillTheCellsFromTheDropOnAndSurviveARestart)
+{
+    useWall(3, 4);
+    const DevCategoryAndID plain = keyOf("Plain");
+    const auto outputs = outputsOf(plain);
+    ASSERT_GE(outputs.size(), 3u);
+
+    dropOutputs(1, 2, plain, {outputs[0].guid, outputs[1].guid, outputs[2].guid});
+
+    // (1, 2), (1, 3) and (2, 0) in the row-by-row order of the cells; those before (1, 2) stay empty.
+    const std::string none;
+    const std::vector<std::string> expected{
+        none, none, none, none, none, none, outputs[0].guid, outputs[1].guid, outputs[2].guid, none, none, none};
+    EXPECT_EQ(boundOutputs(), expected);
+    const MonitorStateStruct first = stateAt(1, 2);
+    EXPECT_EQ(first.areaType, VMAreaDevType::DecoderOutput);
+    EXPECT_EQ(first.device, plain);
+    EXPECT_EQ(first.name, "Plain:" + outputs[0].name);
+    EXPECT_EQ(first.normal.division, DivideModeType::One);
+    // Each output was given one window with a decoding channel.
+    ASSERT_EQ(site().calls(SetDisplayCfg).size(), 3u);
+    for (const auto& output : {outputs[0], outputs[1], outputs[2]})
+        EXPECT_EQ(site().state("Plain").outputs.at(static_cast<std::uint32_t>(output.outputNo)).display.windowCount,
+                  1u);
+    EXPECT_THAT(logTypes(), ElementsAre(zelvokorr::LogType::BindOutput, zelvokorr::LogType::BindOutput,
+                                        zelvokorr::LogType::BindOutput));
+    EXPECT_EQ(logRecords().front().text, outputs[0].name);
+    EXPECT_THAT(messages(), IsEmpty());
+
+    restart();
+    showPage();
+    EXPECT_EQ(boundOutputs(), expected);
+    EXPECT_EQ(stateAt(2, 0).name, "Plain:" + outputs[2].name);
+}
+
+TEST_F(OutputBinding, AnOutputBoundElsewhereMovesOnlyWhenTheOperatorAgrees)
+{
+    for (const bool agree : {false, true}) {
+        SCOPED_TRACE(agree ? "agreed" : "declined");
+        const DevCategoryAndID plain = keyOf("Plain");
+        const std::string output = outputGUID(plain, 0);
+        dropOutputs(0, 0, plain, {output});
+        ASSERT_EQ(stateAt(0, 0).normal.outputGUID, output);
+        clearLog();
+        site().clearJournal();
+
+        answerNextQuestion(agree);
+        dropOutputs(1, 1, plain, {output});
+
+        EXPECT_THAT(lastQuestion().toStdString(),
+                    HasSubstr("This output has already been used by a monitor.Do you want to change it?"));
+        EXPECT_EQ(stateAt(0, 0).areaType == VMAreaDevType::None, agree);
+        EXPECT_EQ(stateAt(1, 1).normal.outputGUID == output, agree);
+        EXPECT_EQ(logTypes().size(), agree ? 1u : 0u);
+        EXPECT_EQ(site().calls(SetDisplayCfg).empty(), !agree);
+
+        // Both cells stay as they are after a restart.
+        restart();
+        showPage();
+        EXPECT_EQ(stateAt(0, 0).areaType == VMAreaDevType::None, agree);
+        EXPECT_EQ(stateAt(1, 1).normal.outputGUID == output, agree);
+        if (agree)
+            break;
+        // Start the agreed case from a wall whose output is back at (0, 0).
+        answerNextQuestion(true);
+        dropOutputs(0, 0, plain, {output});
+        ASSERT_EQ(stateAt(0, 0).normal.outputGUID, output);
+        ASSERT_EQ(stateAt(1, 1).areaType, VMAreaDevType::None);
+        clearMessages();
+    }
+}
+
+TEST_F(OutputBinding, TheOutputDroppedOnItsOwnCellChangesNothing)
+{
+    const DevCategoryAndID plain = keyOf("Plain");
+    const std::string output = outputGUID(plain, 0);
+    dropOutputs(0, 0, plain, {output});
+    clearLog();
+    site().clearJournal();
+    answerNextQuestion(false);
+
+    dropOutputs(0, 0, plain, {output});
+
+    EXPECT_TRUE(lastQuestion().isEmpty());
+    EXPECT_EQ(stateAt(0, 0).normal.outputGUID, output);
+    EXPECT_THAT(logTypes(), IsEmpty());
+    EXPECT_THAT(site().calls(SetDisplayCfg), IsEmpty());
+}
+
+TEST_F(OutputBinding, ADroppedDeviceFillsTheCellsUntilTheyRunOut)
+{
+    useWall(3, 4);
+    const DevCategoryAndID joiner = keyOf("Joiner");
+    const auto outputs = outputsOf(joiner);
+    ASSERT_GT(outputs.size(), 4u);
+
+    dropOutputs(2, 0, joiner, {std::string()});
+
+    for (int column = 0; column < 4; ++column) {
+        const MonitorStateStruct state = stateAt(2, column);
+        EXPECT_EQ(state.normal.outputGUID, outputs[static_cast<std::size_t>(column)].guid) << column;
+        EXPECT_EQ(state.areaType, VMAreaDevType::BigScreenOutput);
+    }
+    EXPECT_EQ(stateAt(1, 3).areaType, VMAreaDevType::None);
+    EXPECT_EQ(logTypes().size(), 4u);
+}
+
+TEST_F(OutputBinding, MalformedPayloadsBindNothing)
+{
+    const DevCategoryAndID plain = keyOf("Plain");
+    const QString device = QString::fromStdString(plain.id);
+    const QString output = QString::fromStdString(outputGUID(plain, 0));
+    const QString category = QString::number(static_cast<int>(plain.category));
+    const QString payloads[] = {
+        "",
+        device,
+        device + "," + output,
+        device + "," + output + ",plain",
+        "###" + device + "," + output + "," + category,
+        device + ",no-such-output," + category,
+    };
+    for (const QString& payload : payloads) {
+        SCOPED_TRACE(payload.toStdString());
+        dropPayload(0, 0, payload);
+        EXPECT_EQ(stateAt(0, 0).areaType, VMAreaDevType::None);
+        EXPECT_THAT(logTypes(), IsEmpty());
+        EXPECT_THAT(site().calls(SetDisplayCfg), IsEmpty());
+        EXPECT_THAT(messages(), IsEmpty());
+    }
+}
+
+TEST_F(OutputBinding, ADeviceRowAmongOutputsLeavesItsCellAsItWas)
+{
+    const DevCategoryAndID plain = keyOf("Plain");
+    const auto outputs = outputsOf(plain);
+    dropOutputs(0, 0, plain, {outputs[0].guid, std::string(), outputs[1].guid});
+
+    EXPECT_EQ(stateAt(0, 0).normal.outputGUID, outputs[0].guid);
+    EXPECT_EQ(stateAt(0, 1).areaType, VMAreaDevType::None);
+    EXPECT_EQ(stateAt(0, 2).normal.outputGUID, outputs[1].guid);
+}
+
+TEST_F(OutputBinding, WallDecodersPlaceTheOutputAtTheCell)
+{
+    // The older command takes the cell in 16-bit units, the newer in 32-bit units on the first wall.
+    const struct {
+        const char* device;
+        Ortelink::Command command;
+        std::uint32_t number;
+    } cases[] = {
+        {"OldWall", Ortelink::Command::SetDisplayPosition, 0},
+        {"NewWall", Ortelink::Command::SetDisplayPositionEx, Ortelink::FirstWallID},
+    };
+    int column = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        const DevCategoryAndID device = keyOf(c.device);
+        const auto output = outputsOf(device).at(0);
+        const auto outputNo = static_cast<std::uint32_t>(output.outputNo);
+
+        dropOutputs(1, column, device, {output.guid});
+
+        const auto calls = site().calls(c.command);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].channel, c.number | outputNo);
+        const auto position = site().state(c.device).positions;
+        ASSERT_EQ(position.count(outputNo), 1u);
+        EXPECT_GT(position.at(outputNo).width, 0u);
+        const MonitorStateStruct state = stateAt(1, column);
+        EXPECT_EQ(state.areaType, VMAreaDevType::WallOutput);
+        EXPECT_EQ(state.normal.outputGUID, output.guid);
+        EXPECT_EQ(logRecords().back().name, c.device);
+        ++column;
+    }
+    // The two cells lie side by side on their devices' walls.
+    EXPECT_EQ(site().state("OldWall").positions.begin()->second.x, 0u);
+    EXPECT_GT(site().state("NewWall").positions.begin()->second.x, 0u);
+}
+
+TEST_F(OutputBinding, ARefusedPlacementLeavesTheCellEmpty)
+{
+    const DevCategoryAndID device = keyOf("OldWall");
+    site().refuse(Ortelink::Command::SetDisplayPosition);
+
+    dropOutputs(0, 0, device, {outputGUID(device, 0)});
+
+    EXPECT_EQ(stateAt(0, 0).areaType, VMAreaDevType::None);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Set Screen information failed!"));
+    EXPECT_GT(lastMessage().size(), QString("Set Screen information failed!").size());
+    EXPECT_THAT(logTypes(), IsEmpty());
+}
+
+TEST_F(OutputBinding, ARefusedDivisionLeavesTheCellEmpty)
+{
+    const DevCategoryAndID plain = keyOf("Plain");
+    site().refuse(SetDisplayCfg);
+
+    dropOutputs(0, 0, plain, {outputGUID(plain, 0)});
+
+    EXPECT_EQ(stateAt(0, 0).areaType, VMAreaDevType::None);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Set Screen information failed!"));
+    EXPECT_THAT(logTypes(), IsEmpty());
+    restart();
+    showPage();
+    EXPECT_EQ(stateAt(0, 0).areaType, VMAreaDevType::None);
+}
+
+TEST_F(OutputBinding, MatricesAndScreenControllersPlaceTheirOutputsByTheirOwnCommands)
+{
+    const DevCategoryAndID matrix = admit("Matrix");
+    const DevCategoryAndID controller = admit("Controller");
+    const auto matrixOutput = outputsOf(matrix).at(1);
+    const auto controllerOutput = outputsOf(controller).at(0);
+
+    dropOutputs(0, 1, matrix, {matrixOutput.guid});
+    dropOutputs(1, 2, controller, {controllerOutput.guid});
+
+    EXPECT_EQ(stateAt(0, 1).areaType, VMAreaDevType::MatrixOutput);
+    EXPECT_EQ(site().state("Matrix").positions.count(static_cast<std::uint32_t>(matrixOutput.outputNo)), 1u);
+    EXPECT_EQ(stateAt(1, 2).areaType, VMAreaDevType::ScreenControllerOutput);
+    const auto positions = site().state("Controller").positions;
+    ASSERT_EQ(positions.count(static_cast<std::uint32_t>(controllerOutput.outputNo)), 1u);
+    const auto& rect = positions.at(static_cast<std::uint32_t>(controllerOutput.outputNo));
+    // Unit screens of the device's size, at the cell's row and column.
+    EXPECT_EQ(rect.x, 2 * rect.width);
+    EXPECT_EQ(rect.y, 1 * rect.height);
+    EXPECT_EQ(logTypes().size(), 2u);
+}
+
+TEST_F(OutputBinding, ABoundCellTakesTheNewOutputWithItsOwnWindows)
+{
+    const DevCategoryAndID plain = keyOf("Plain");
+    const auto outputs = outputsOf(plain);
+    dropOutputs(0, 0, plain, {outputs[0].guid});
+    ASSERT_TRUE(CVideoWallCenter::Instance()->DivideMonitor(cell(0, 0)->GetVideoMonitorID(), DivideModeType::Four));
+    ASSERT_EQ(stateAt(0, 0).windowStates[3], SubWndState::Normal);
+    clearLog();
+
+    dropOutputs(0, 0, plain, {outputs[1].guid});
+
+    // The cell was closed and given one window for the new output; what it had before is gone.
+    const MonitorStateStruct state = stateAt(0, 0);
+    EXPECT_EQ(state.normal.outputGUID, outputs[1].guid);
+    EXPECT_EQ(state.normal.division, DivideModeType::One);
+    EXPECT_EQ(state.windowStates[0], SubWndState::Normal);
+    EXPECT_EQ(state.windowStates[1], SubWndState::Unused);
+    EXPECT_EQ(state.windowStates[3], SubWndState::Unused);
+    EXPECT_EQ(logTypes().back(), zelvokorr::LogType::BindOutput);
+    restart();
+    showPage();
+    EXPECT_EQ(stateAt(0, 0).normal.outputGUID, outputs[1].guid);
+    EXPECT_EQ(stateAt(0, 0).normal.division, DivideModeType::One);
+}

@@ -1,0 +1,184 @@
+#include "Ortelink/Command.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "tests/support/WallFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace Vorlane;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class PictureDrops : public WallTest {
+protected:
+    CVideoMonitorBase* boundCell(int row, int column, const DevCategoryAndID& device, int output = 0)
+    {
+        const auto outputs = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(device.id);
+        CVideoMonitorBase* target = cell(row, column);
+        EXPECT_TRUE(target && static_cast<std::size_t>(output) < outputs.size());
+        if (!target)
+            return nullptr;
+        drop(target, "DecoderOutput", outputsPayload(device, {outputs.at(static_cast<std::size_t>(output)).guid}));
+        clearMessages();
+        return target;
+    }
+
+    static QString picturePayload(const DevCategoryAndID& device, int picture)
+    {
+        return QString("%1#%2#picture-%3#%3")
+            .arg(static_cast<int>(device.category))
+            .arg(QString::fromStdString(device.id))
+            .arg(picture);
+    }
+
+    static QString numberedPayload(const DevCategoryAndID& device, int number)
+    {
+        return QString("%1#%2").arg(static_cast<int>(device.category)).arg(number);
+    }
+
+    static MonitorStateStruct stateOf(const CVideoMonitorBase* monitor)
+    {
+        return CVideoMonitorDataMgr::Instance()
+            ->GetMonitorState(monitor->GetVideoMonitorID())
+            .value_or(MonitorStateStruct{});
+    }
+
+    /// The picture that the device shows in its only base-map window, or none.
+    std::optional<std::uint32_t> shownPicture(const std::string& device)
+    {
+        const auto state = site().state(device);
+        if (state.baseMapWindows.size() != 1)
+            return std::nullopt;
+        const auto shown = state.baseMaps.find(state.baseMapWindows.begin()->first);
+        if (shown == state.baseMaps.end() || !shown->second.shown)
+            return std::nullopt;
+        return shown->second.pictureNo;
+    }
+};
+
+TEST_F(PictureDrops, APictureOnAMatrixOutputOpensABaseMapWindowThatTakesTheNextPicture)
+{
+    const DevCategoryAndID matrix = admit("Matrix");
+    CVideoMonitorBase* target = boundCell(0, 0, matrix);
+
+    drop(target, "BackGroundData", picturePayload(matrix, 2));
+
+    auto windows = monitors(VideoMonitorType::BaseMap);
+    ASSERT_EQ(windows.size(), 1u) << messages().join("\n").toStdString();
+    EXPECT_EQ(shownPicture("Matrix"), 2u);
+    EXPECT_EQ(stateOf(windows[0]).baseMap.pictureNo, 2u);
+    EXPECT_EQ(windows[0]->parentWidget(), &canvas());
+    // Pictures are arranged in configuration mode; in operate mode the device shows them.
+    EXPECT_EQ(windows[0]->isVisible(), !canvas().IsOperateMode());
+
+    drop(windows[0], "BackGroundData", picturePayload(matrix, 3));
+
+    windows = monitors(VideoMonitorType::BaseMap);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(shownPicture("Matrix"), 3u);
+    EXPECT_EQ(stateOf(windows[0]).baseMap.pictureNo, 3u);
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(PictureDrops, ABaseMapWindowRefusesThePictureOfAnotherDevice)
+{
+    const DevCategoryAndID matrix = admit("Matrix");
+    drop(boundCell(0, 0, matrix), "BackGroundData", picturePayload(matrix, 2));
+    const auto windows = monitors(VideoMonitorType::BaseMap);
+    ASSERT_EQ(windows.size(), 1u);
+    site().clearJournal();
+
+    drop(windows[0], "BackGroundData", picturePayload(keyOf("OldWall"), 3));
+
+    EXPECT_EQ(lastMessage(),
+              "Please ensure the device that the outputs selected and the picture dragged are the same.");
+    EXPECT_EQ(shownPicture("Matrix"), 2u);
+    EXPECT_THAT(site().calls(Ortelink::Command::SetBaseMap), IsEmpty());
+    EXPECT_EQ(monitors(VideoMonitorType::BaseMap).size(), 1u);
+}
+
+TEST_F(PictureDrops, APictureOnADecoderWallOpensItsWindowUnderTheLED)
+{
+    const DevCategoryAndID device = keyOf("OldWall");
+    CVideoMonitorBase* target = boundCell(0, 0, device);
+    drop(target, "VirtualLED", numberedPayload(device, 1));
+    const auto leds = monitors(VideoMonitorType::VirtualLED);
+    ASSERT_EQ(leds.size(), 1u) << messages().join("\n").toStdString();
+
+    drop(target, "BackGroundData", picturePayload(device, 2));
+
+    const auto windows = monitors(VideoMonitorType::BaseMap);
+    ASSERT_EQ(windows.size(), 1u) << messages().join("\n").toStdString();
+    EXPECT_EQ(site().state("OldWall").baseMapWindows.size(), 1u);
+    EXPECT_EQ(shownPicture("OldWall").has_value(), true);
+    const QObjectList& children = canvas().children();
+    EXPECT_LT(children.indexOf(windows[0]), children.indexOf(leds[0]));
+}
+
+TEST_F(PictureDrops, MalformedPicturePayloadsDoNothing)
+{
+    const DevCategoryAndID matrix = admit("Matrix");
+    CVideoMonitorBase* target = boundCell(0, 0, matrix);
+    const QString guid = QString::fromStdString(matrix.id);
+    const QString category = QString::number(static_cast<int>(matrix.category));
+    const QString payloads[] = {
+        "",
+        category + "#" + guid + "#picture",
+        category + "#" + guid + "#picture#2#2",
+        "matrix#" + guid + "#picture#2",
+        category + "#" + guid + "#picture#-1",
+        category + "#" + guid + "#picture#second",
+    };
+    site().clearJournal();
+    for (const QString& payload : payloads) {
+        SCOPED_TRACE(payload.toStdString());
+        drop(target, "BackGroundData", payload);
+        EXPECT_THAT(monitors(VideoMonitorType::BaseMap), IsEmpty());
+        EXPECT_THAT(site().calls(Ortelink::Command::SetBaseMapWnd), IsEmpty());
+        EXPECT_THAT(messages(), IsEmpty());
+    }
+}
+
+TEST_F(PictureDrops, NumberedWindowsOpenOnlyOverACellOfTheirDevicesKind)
+{
+    const DevCategoryAndID device = keyOf("OldWall");
+    CVideoMonitorBase* target = boundCell(0, 0, device);
+    const DevCategoryAndID matrix = admit("Matrix");
+
+    // Another kind of device, a missing or extra field: nothing.
+    for (const QString& payload : {numberedPayload(matrix, 1), QString::number(static_cast<int>(device.category)),
+                                   numberedPayload(device, 1) + "#1", QString("#1")}) {
+        drop(target, "VirtualLED", payload);
+        drop(target, "BaseMap", payload);
+    }
+    EXPECT_THAT(monitors(VideoMonitorType::VirtualLED), IsEmpty());
+    EXPECT_THAT(monitors(VideoMonitorType::BaseMap), IsEmpty());
+    EXPECT_THAT(messages(), IsEmpty());
+
+    drop(target, "VirtualLED", numberedPayload(device, 1));
+    drop(target, "BaseMap", numberedPayload(device, 1));
+
+    const auto leds = monitors(VideoMonitorType::VirtualLED);
+    const auto windows = monitors(VideoMonitorType::BaseMap);
+    ASSERT_EQ(leds.size(), 1u) << messages().join("\n").toStdString();
+    ASSERT_EQ(windows.size(), 1u) << messages().join("\n").toStdString();
+    // Both lie over the whole cell, the picture under the text.
+    EXPECT_TRUE(leds[0]->geometry().intersects(target->geometry()));
+    EXPECT_TRUE(windows[0]->geometry().intersects(target->geometry()));
+    EXPECT_LT(canvas().children().indexOf(windows[0]), canvas().children().indexOf(leds[0]));
+}
+
+TEST_F(PictureDrops, ARefusedBaseMapWindowIsReported)
+{
+    const DevCategoryAndID device = keyOf("OldWall");
+    CVideoMonitorBase* target = boundCell(0, 0, device);
+    site().refuse(Ortelink::Command::SetBaseMapWnd);
+
+    drop(target, "BaseMap", numberedPayload(device, 1));
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Open the BaseMap window failed."));
+    EXPECT_GT(lastMessage().size(), QString("Open the BaseMap window failed.").size());
+    EXPECT_THAT(monitors(VideoMonitorType::BaseMap), IsEmpty());
+}
