@@ -12,7 +12,6 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QRubberBand>
@@ -35,7 +34,7 @@ constexpr int JoinButtonSize = 24;
 constexpr std::uint8_t NoOutput = 255;
 // What the device gets when the output's own configuration has none.
 constexpr std::uint8_t DefaultVideoStandard = 2;
-constexpr std::uint32_t DefaultResolution = 67207228;
+constexpr std::uint32_t DefaultResolution = 0x0401803C;  // 1024 x 768 at 60
 
 QString JoinShapeList()
 {
@@ -118,7 +117,8 @@ QPoint CCellSelection::ClampToCurrentWindow(QPoint point) const
     if (!current.monitor)
         return point;
     const VideoMonitorSubArea* window = current.monitor->GetSubArea(current.window);
-    if (!window)
+    // The current window may be on the canvas of another wall.
+    if (!window || !m_frame.isAncestorOf(window))
         return point;
     const QRect area(window->mapTo(&m_frame, QPoint()), window->size());
     return {std::clamp(point.x(), area.left(), area.right()), std::clamp(point.y(), area.top(), area.bottom())};

@@ -29,6 +29,8 @@ using Quintar::CPublicClientController;
 
 const QString RecordSeparator = QStringLiteral("###");
 const QString FieldSeparator = QStringLiteral(",");
+// Cameras and signal inputs come from no device of another make.
+constexpr int NoDevice = zelvokorr::NoID;
 // A whole group, where a camera row names its camera.
 constexpr std::uint32_t WholeGroup = 4294967295u;
 
@@ -139,14 +141,14 @@ void CDecodeDrops::OnGroupStreamDrop(const QString& payload)
         return;
     WhileBusy([&] {
         if (cameras.size() == 1) {
-            const auto failure = Decode(-1, cameras.front(), target->monitor, target->window, {});
+            const auto failure = Decode(NoDevice, cameras.front(), target->monitor, target->window, {});
             if (failure && !failure->isEmpty())
                 ShowMessage(*failure);
             return;
         }
         FillWindows(*target, cameras.size(),
                     [this, &cameras](std::size_t item, const VideoMonitorID& monitor, int window) {
-                        return Decode(-1, cameras[item], monitor, window, {});
+                        return Decode(NoDevice, cameras[item], monitor, window, {});
                     });
     });
 }
@@ -207,7 +209,7 @@ void CDecodeDrops::DropInputIntoItsOutput(const std::vector<SignalInputDropRecor
         ShowMessage(Tr("The input must be droped into its output."));
         return;
     }
-    const auto failure = Decode(-1, -1, target->monitor, target->window, input.inputGUID);
+    const auto failure = Decode(NoDevice, zelvokorr::NoID, target->monitor, target->window, input.inputGUID);
     if (failure && !failure->isEmpty())
         ShowMessage(*failure);
 }
@@ -219,14 +221,15 @@ void CDecodeDrops::DropScreenControllerInputs(const std::vector<SignalInputDropR
         return;
     WhileBusy([&] {
         if (records.size() == 1) {
-            const auto failure = Decode(-1, -1, target->monitor, target->window, records.front().inputGUID);
+            const auto failure =
+                Decode(NoDevice, zelvokorr::NoID, target->monitor, target->window, records.front().inputGUID);
             if (failure && !failure->isEmpty())
                 ShowMessage(*failure);
             return;
         }
         FillWindows(*target, records.size(),
                     [this, &records](std::size_t item, const VideoMonitorID& monitor, int window) {
-                        return Decode(-1, -1, monitor, window, records[item].inputGUID);
+                        return Decode(NoDevice, zelvokorr::NoID, monitor, window, records[item].inputGUID);
                     });
     });
 }
@@ -331,14 +334,14 @@ std::optional<QString> CDecodeDrops::Decode(int deviceID, int cameraID, const Vi
         return CPublicClientController::GetErrorInfo();
     }
     const QString error = QString::fromStdString(state->name) + QStringLiteral(" : ");
-    if (deviceID == -1 && cameraID == zelvokorr::NoID && source.empty()) {
+    if (deviceID == NoDevice && cameraID == zelvokorr::NoID && source.empty()) {
         Fundal::Error::SetLastError(InvalidParameter);
         return CanvasMessage::WithLastError(error);
     }
     if (state->areaType == VMAreaDevType::None)
         return Tr("Do not config the output");
 
-    if (deviceID == -1 && cameraID != zelvokorr::NoID) {
+    if (deviceID == NoDevice && cameraID != zelvokorr::NoID) {
         const auto* camera = CPublicClientController::Instance()->GetICameraByID(cameraID);
         if (!camera)
             return error;

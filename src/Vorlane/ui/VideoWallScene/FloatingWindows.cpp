@@ -430,17 +430,19 @@ void CFloatingWindows::FinishVirtualLEDMove(CVideoMonitorBase& window)
         window.RestoreGeometry();
         return;
     }
-    m_pTaskMonitor = &window;
+    // The progress dialog lets events run, in which the device may go and take its windows along.
+    const Fundal::CRefPtr<CVideoMonitorBase> held(&window);
+    m_pTaskMonitor = held.get();
     Vistrel::CWaitWatcher::Instance()->RunTask([this] { DoMoveVirtualLEDWindow(); }, m_frame.window(),
                                                CVideoMonitorFrame::tr("Processing..."));
     m_pTaskMonitor = nullptr;
     if (!m_bTaskResult) {
-        window.RestoreGeometry();
+        held->RestoreGeometry();
         ShowMessage(
             CVideoMonitorFrame::tr("Failed to move the virtual led window.") +
             Quintar::CPublicClientController::GetErrorInfoByCode(CVideoWallState::Instance()->GetVirtualLEDError()));
     }
-    window.SaveGeometry();
+    held->SaveGeometry();
 }
 
 void CFloatingWindows::DoMoveVirtualLEDWindow()

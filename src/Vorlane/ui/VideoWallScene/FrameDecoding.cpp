@@ -58,7 +58,7 @@ bool CFrameDecoding::StartDecode(const VideoMonitorID& id, int window, int camer
     bool result = false;
     if (cameraID != zelvokorr::NoID) {
         // A stream of another make's device: nothing here knows how to ask a decoder for it.
-        if (extraID != -1) {
+        if (extraID != zelvokorr::NoID) {
             Fundal::Error::SetLastError(Fundal::Error::InvalidParameter);
         } else {
             result = device->StartDynamicDecode(state, window, cameraID);
@@ -182,6 +182,7 @@ void CFrameDecoding::RefreshWindowState(const VideoMonitorID& id, int window)
 void CFrameDecoding::ShowCycleMark(CVideoMonitorBase& monitor, int window, const DecodeChanState& state) const
 {
     monitor.SetSubAreaCycling(window, m_frame.IsOperateMode() && state.IsLoopDecodeRunning());
+    monitor.SetSubAreaDecoding(window, m_frame.IsOperateMode() && state.IsDecChanEnabled());
 }
 
 }  // namespace Vorlane

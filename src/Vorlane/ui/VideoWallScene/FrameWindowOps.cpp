@@ -29,6 +29,8 @@ constexpr std::uint32_t SameWindowClicked = MainFrameView::SidePanelAndCamera;
 constexpr std::uint32_t LocalPlayWindowSelected = MainFrameView::SidePanelAndCamera | MainFrameView::PlaybackWindow;
 
 const VideoMonitorID CurrentMonitor{};
+// The decodes started here are of cameras and signal inputs, which come from no device of another make.
+constexpr int NoDevice = zelvokorr::NoID;
 
 bool NeedsRoamWindow(VMAreaDevType::Type area)
 {
@@ -154,7 +156,7 @@ void CFrameWindowOps::OpenWindowAndDecode(int cameraID, const VideoMonitorID& ta
         return;
     }
     if (NeedsRoamWindow(state->areaType)) {
-        if (const auto failure = OpenWindowAndDecodeInto(target, {}, cameraID, -1, source))
+        if (const auto failure = OpenWindowAndDecodeInto(target, {}, cameraID, NoDevice, source))
             ShowMessage(*failure);
         return;
     }
@@ -164,7 +166,7 @@ void CFrameWindowOps::OpenWindowAndDecode(int cameraID, const VideoMonitorID& ta
         ShowMessage(Tr("Stop playback first."));
         return;
     }
-    if (!m_frame.StartDecode(target, window, cameraID, -1, source))
+    if (!m_frame.StartDecode(target, window, cameraID, NoDevice, source))
         ShowMessage(CanvasMessage::WithLastError(Tr("Failed to start decode!")));
 }
 
@@ -233,7 +235,7 @@ void CFrameWindowOps::OpenDrawnWindow(QRect band)
         ShowMessage(Tr("Please select a camera."));
         return;
     }
-    if (const auto failure = OpenWindowAndDecodeInto(cell, band, camera, -1, {}))
+    if (const auto failure = OpenWindowAndDecodeInto(cell, band, camera, NoDevice, {}))
         ShowMessage(*failure);
 }
 

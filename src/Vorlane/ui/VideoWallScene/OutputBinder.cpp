@@ -43,6 +43,12 @@ enum RecordField { DeviceGUIDField = 0, OutputGUIDField = 1, CategoryField = 2, 
 const QString RecordSeparator = "###";
 const QString FieldSeparator = ",";
 
+/// The device names its outputs by their ids on its wall when it reports their positions.
+int PlainOutputNo(const Ortelink::DisplayPositionCfgEx& position)
+{
+    return static_cast<int>(position.outputNo & 0xFFFF);
+}
+
 Tarvex::ScreenSize UnitScreenSize(const DevCategoryAndID& device)
 {
     const auto resource = CResourceMgr::Instance()->GetResource(device);
@@ -342,8 +348,7 @@ void COutputBinder::SyncScreenControllerOutputs(const DevCategoryAndID& device)
 
     auto* monitors = CVideoMonitorDataMgr::Instance();
     for (const Ortelink::DisplayPositionCfgEx& position : *positions) {
-        const auto output =
-            CDisplayDevDataMgr::Instance()->GetDecOutputChannel(device, static_cast<int>(position.outputNo));
+        const auto output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(device, PlainOutputNo(position));
         const int row = static_cast<int>(position.rect.y / unit.height);
         const int column = static_cast<int>(position.rect.x / unit.width);
         const auto cell = monitors->FindNormalMonitorByCell(wall->id, row, column);
@@ -354,7 +359,7 @@ void COutputBinder::SyncScreenControllerOutputs(const DevCategoryAndID& device)
         MonitorStateStruct state = data->GetMonitorState();
         state.device = device;
         state.areaType = VMAreaDevType::ScreenControllerOutput;
-        state.SetName(output ? output->GetMonitorName() : std::string());
+        state.SetName(output ? output->GetMonitorName() : CVideoWallCenter::Instance()->GetDeviceName(device) + ':');
         state.normal.division = DivideModeType::One;
         state.normal.row = row;
         state.normal.column = column;

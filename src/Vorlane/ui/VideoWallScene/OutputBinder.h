@@ -8,7 +8,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Vorlane {
@@ -20,12 +19,6 @@ struct MonitorStateStruct;
 /// it to the cell in the model.
 class COutputBinder {
 public:
-    /// One output of a drop, with the category of the device that was dragged.
-    struct DroppedOutput {
-        DeviceCategory category = DeviceCategory::None;
-        std::string outputGUID;
-    };
-
     explicit COutputBinder(CVideoMonitorFrame& frame);
 
     /// A "DecoderOutput" payload: outputs, or whole devices, go to the cells from the current one on, row by row.
@@ -36,10 +29,15 @@ public:
     /// Mirrors the positions that a screen controller reports for its outputs into the cells of its wall.
     void SyncScreenControllerOutputs(const DevCategoryAndID& device);
 
+private:
+    /// One output of a drop, with the category of the device that was dragged.
+    struct DroppedOutput {
+        DeviceCategory category = DeviceCategory::None;
+        std::string outputGUID;
+    };
+
     /// The outputs named by a payload, in its order. Empty for a payload that is malformed.
     std::vector<DroppedOutput> ParsePayload(const QString& payload) const;
-
-private:
     /// The cells that a drop may fill, in row order: those not before the current one and not joined.
     std::optional<std::vector<VideoMonitorID>> CollectCells(const MonitorStateStruct& current);
     void NoteHighResolutionOutput(const MonitorStateStruct& cell);

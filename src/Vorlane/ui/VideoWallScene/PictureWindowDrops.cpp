@@ -128,6 +128,7 @@ void CPictureWindowDrops::ShowBackgroundOnMatrix(const VideoMonitorID& current, 
         }
         Adopt(window, m_frame.IsOperateMode());
         shownIn = window->GetVideoMonitorID();
+        windowNo = WindowNoOf(shownIn).value_or(*windowNo);
         const auto resource = CResourceMgr::Instance()->GetResource(picture.device);
         window->SetMovable(resource && resource->IsMatrixBaseMapSupported());
     }
@@ -159,8 +160,14 @@ void CPictureWindowDrops::ShowBackgroundElsewhere(const VideoMonitorID& current,
     Adopt(window, m_frame.IsOperateMode());
     if (const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(current))
         StackUnderVirtualLED(window, state->device);
-    if (!baseMaps.ShowBaseMap(*windowNo, true))
+    if (!baseMaps.ShowBaseMap(WindowNoOf(window->GetVideoMonitorID()).value_or(*windowNo), true))
         ShowFailure(CVideoMonitorFrame::tr("Failed to show basemap!"));
+}
+
+std::optional<std::uint32_t> CPictureWindowDrops::WindowNoOf(const VideoMonitorID& window)
+{
+    const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(window);
+    return state ? std::optional(state->baseMap.windowNo) : std::nullopt;
 }
 
 std::vector<VideoMonitorID> CPictureWindowDrops::SelectedCells(const VideoMonitorID& current)

@@ -27,6 +27,7 @@ public:
     /// A "VirtualLED" payload: the LED's window over the current cell.
     void DropVirtualLED(const QString& payload);
 
+private:
     struct BackgroundPayload {
         DevCategoryAndID device;
         std::uint32_t pictureNo = 0;
@@ -38,8 +39,6 @@ public:
     };
     static std::optional<BackgroundPayload> ParseBackground(const QString& payload);
     static std::optional<NumberedPayload> ParseNumbered(const QString& payload);
-
-private:
     /// A Normal cell of the dropped device's category, and the dropped number.
     struct TargetCell {
         VideoMonitorID id;
@@ -50,6 +49,8 @@ private:
     std::optional<TargetCell> CurrentCellOfDevice(const QString& payload);
     /// The selected cells, or the current monitor alone.
     static std::vector<VideoMonitorID> SelectedCells(const VideoMonitorID& current);
+    /// A picture that is shown already keeps its window, which the centre moves instead of opening another.
+    static std::optional<std::uint32_t> WindowNoOf(const VideoMonitorID& window);
     void ShowBackgroundOnMatrix(const VideoMonitorID& current, std::optional<std::uint32_t> windowNo,
                                 const BackgroundPayload& picture);
     void ShowBackgroundElsewhere(const VideoMonitorID& current, const BackgroundPayload& picture);

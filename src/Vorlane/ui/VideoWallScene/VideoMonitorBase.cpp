@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -126,10 +127,11 @@ void CVideoMonitorBase::Release() const
 void CVideoMonitorBase::ScheduleDeletion() const
 {
     auto* self = const_cast<CVideoMonitorBase*>(this);
+    if (QThread::currentThread() == thread())
+        self->hide();  // gone from the canvas at once
     QMetaObject::invokeMethod(
         self,
         [self] {
-            self->hide();
             if (self->HasOneRef())
                 delete self;  // Nobody took it up again meanwhile.
         },
@@ -190,14 +192,7 @@ void CVideoMonitorBase::InitUI()
     m_pGridLayout->setContentsMargins({});
     m_pGridLayout->addWidget(CreateSubArea(0), 0, 0);
 
-    m_pBtnClose = new QPushButton(this);
-    m_pBtnClose->setObjectName("m_pBtnClose");
-    m_pBtnClose->setGeometry(width() - CornerStep, CornerTop, CornerSize, CornerSize);
-    m_pBtnClose->setMaximumSize(CornerSize, CornerSize);
-    m_pBtnClose->setFlat(true);
-    FilterChild(m_pBtnClose);
-    m_pBtnClose->hide();
-    connect(m_pBtnClose, &QPushButton::clicked, this, &CVideoMonitorBase::OnBtnClose);
+    // The close button is made when the mouse first comes over a monitor that offers it.
 }
 
 VideoMonitorSubArea* CVideoMonitorBase::CreateSubArea(int index)
@@ -223,6 +218,21 @@ void CVideoMonitorBase::EnsureSubAreas(int count)
         subArea->SetOperateMode(m_bOperateMode);
         subArea->hide();
     }
+}
+
+QPushButton* CVideoMonitorBase::GetCloseButton()
+{
+    if (m_pBtnClose)
+        return m_pBtnClose;
+    m_pBtnClose = new QPushButton(this);
+    m_pBtnClose->setObjectName("m_pBtnClose");
+    m_pBtnClose->setGeometry(width() - CornerStep, CornerTop, CornerSize, CornerSize);
+    m_pBtnClose->setMaximumSize(CornerSize, CornerSize);
+    m_pBtnClose->setFlat(true);
+    FilterChild(m_pBtnClose);
+    m_pBtnClose->hide();
+    connect(m_pBtnClose, &QPushButton::clicked, this, &CVideoMonitorBase::OnBtnClose);
+    return m_pBtnClose;
 }
 
 void CVideoMonitorBase::EnsureLockLabel()
@@ -279,9 +289,14 @@ int CVideoMonitorBase::GetWindowCount() const
 
 int CVideoMonitorBase::GetSubAreaUnderCursor() const
 {
-    const QPoint cursor = mapFromGlobal(QCursor::pos());
+    return SubAreaAt(mapFromGlobal(QCursor::pos()));
+}
+
+int CVideoMonitorBase::SubAreaAt(const QPoint& point) const
+{
+    // A smaller division only hides the windows beyond it, which keep their last place.
     for (int i = 0; i < GetSubAreaCount(); ++i)
-        if (m_subAreas[i]->geometry().contains(cursor))
+        if (!m_subAreas[i]->isHidden() && m_subAreas[i]->geometry().contains(point))
             return i;
     return -1;
 }
@@ -302,9 +317,9 @@ void CVideoMonitorBase::SetSubAreaLocalPlay(int index, bool bPlay)
     if (!bPlay || !playWnd)
         return;
     FilterChild(playWnd);
-    if (m_pToolBar) {
-        playWnd->SetToolBar(m_pToolBar);
-        playWnd->SetToolBarParent(m_pToolBar->parentWidget());
+    if (CVideoMonitorToolBar* toolBar = GetToolBar()) {
+        playWnd->SetToolBar(toolBar);
+        playWnd->SetToolBarParent(toolBar->parentWidget());
     }
 }
 
@@ -491,12 +506,29 @@ void CVideoMonitorBase::SetOperateMode(bool bOperate)
         VideoMonitorSubArea* subArea = m_subAreas[i];
         subArea->SetOperateMode(bOperate);
         subArea->SetCycling(false);
+        subArea->SetDecoding(false);
         if (!bOperate || subArea->IsLocalPlaying())
             continue;
         const auto decoding = data->device->GetDecChanInfo(state, i);
         subArea->SetCycling(decoding && decoding->IsLoopDecodeRunning());
         subArea->SetDecoding(decoding && decoding->IsDecChanEnabled());
     }
+}
+
+void CVideoMonitorBase::OfferOutputMenu(bool bOperate,
+                                        const QList<CVideoMonitorMenuMgr::MenuActionType>& operateActions)
+{
+    m_pMenuMgr->ShowActions({});
+    if (!GetMonitorState() || m_areaDevType == VMAreaDevType::None)
+        return;
+    if (!bOperate) {
+        m_pMenuMgr->ShowActions({CVideoMonitorMenuMgr::OutputConfig});
+        return;
+    }
+    if (operateActions.isEmpty())
+        return;
+    m_pMenuMgr->ShowActions(operateActions);
+    emit SignalVMMenuNeedUpdate(m_id, 0);
 }
 
 int CVideoMonitorBase::GetDivideModeForLayout() const
@@ -552,10 +584,15 @@ void CVideoMonitorBase::Reset()
     emit SignalVMDevTypeChanged(VMAreaDevType::None);
     SetMonitorName({});
     SetDivideMode(DivideModeType::One);
+    HideCloseButton();
+    HideToolBar();
+}
+
+void CVideoMonitorBase::HideCloseButton()
+{
     if (m_pBtnClose)
         m_pBtnClose->hide();
     m_bCloseBtnShown = false;
-    HideToolBar();
 }
 
 void CVideoMonitorBase::HideToolBar()
@@ -593,9 +630,9 @@ void CVideoMonitorBase::SetToolBarVisible(bool bShow)
     }
     if (bShow == m_bToolBarShown || !m_pToolBar)
         return;
+    m_bToolBarShown = bShow;
     m_pToolBar->raise();
     m_pToolBar->setVisible(bShow);
-    m_bToolBarShown = bShow;
 }
 
 void CVideoMonitorBase::OnHoverEnter()
@@ -603,35 +640,38 @@ void CVideoMonitorBase::OnHoverEnter()
     if (!ShouldShowToolBar()) {
         HideToolBar();
     } else if (!m_bToolBarShown && GetToolBar()) {
+        // Showing it sends the monitor another enter, which must find it shown.
+        m_bToolBarShown = true;
         m_pToolBar->raise();
         m_pToolBar->show();
-        m_bToolBarShown = true;
     }
     if (!ShouldShowCloseButton()) {
-        m_pBtnClose->hide();
-        m_bCloseBtnShown = false;
+        HideCloseButton();
     } else if (!m_bCloseBtnShown) {
-        m_pBtnClose->show();
-        m_pBtnClose->raise();
         m_bCloseBtnShown = true;
+        GetCloseButton()->show();
+        m_pBtnClose->raise();
     }
     LayoutCorners();
 }
 
 void CVideoMonitorBase::OnHoverLeave()
 {
+    // Between two children of the monitor the mouse has not left it. Hiding the bar there would hand the mouse back
+    // to the window beneath, whose enter shows the bar again, and so on.
+    if (rect().contains(mapFromGlobal(QCursor::pos())))
+        return;
     if (m_pToolBar && (!ShouldShowToolBar() || !m_pToolBar->IsMouseEnterExtend())) {
         m_pToolBar->hide();
         m_bToolBarShown = false;
     }
-    m_pBtnClose->hide();
-    m_bCloseBtnShown = false;
+    HideCloseButton();
     LayoutCorners();
 }
 
 bool CVideoMonitorBase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_pBtnClose) {
+    if (m_pMenuMgr) {
         if (event->type() == QEvent::Enter)
             OnHoverEnter();
         else if (event->type() == QEvent::Leave)
@@ -642,9 +682,8 @@ bool CVideoMonitorBase::eventFilter(QObject* watched, QEvent* event)
 
 void CVideoMonitorBase::LayoutCorners()
 {
-    if (!m_pBtnClose)
-        return;
-    m_pBtnClose->setGeometry(width() - CornerStep, CornerTop, CornerSize, CornerSize);
+    if (m_pBtnClose)
+        m_pBtnClose->setGeometry(width() - CornerStep, CornerTop, CornerSize, CornerSize);
     if (m_pLabelLock)
         m_pLabelLock->setGeometry(width() - (m_bCloseBtnShown ? 2 : 1) * CornerStep, CornerTop, CornerSize, CornerSize);
     LayoutRightMargins();
@@ -701,12 +740,8 @@ void CVideoMonitorBase::dragEnterEvent(QDragEnterEvent* event)
     event->accept();
     if (!selectsWindow)
         return;
-    for (int i = 0; i < GetSubAreaCount(); ++i) {
-        if (m_subAreas[i]->geometry().contains(event->pos())) {
-            emit SignalMonitorAreaClick(m_id, i, false);
-            return;
-        }
-    }
+    if (const int window = SubAreaAt(event->pos()); window >= 0)
+        emit SignalMonitorAreaClick(m_id, window, false);
 }
 
 void CVideoMonitorBase::dragMoveEvent(QDragMoveEvent* event)

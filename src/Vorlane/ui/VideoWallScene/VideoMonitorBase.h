@@ -189,6 +189,9 @@ protected:
     /// The state of the monitor's data; empty without data.
     std::optional<MonitorStateStruct> GetMonitorState() const;
     CVideoMonitorToolBar* GetExistingToolBar() const { return m_pToolBar; }
+    /// The menu of a cell or joined screen: the output's settings to configure, and to operate the actions given,
+    /// whose states the canvas then sets. Without data or an output there is none.
+    void OfferOutputMenu(bool bOperate, const QList<CVideoMonitorMenuMgr::MenuActionType>& operateActions);
     /// Lets a kind follow the mouse over the children as over itself.
     void FilterChild(QWidget* child);
     void LayoutCorners();
@@ -196,6 +199,10 @@ protected:
 private:
     VideoMonitorSubArea* CreateSubArea(int index);
     void EnsureSubAreas(int count);
+    /// The shown window at a point of the monitor; -1 when none.
+    int SubAreaAt(const QPoint& point) const;
+    QPushButton* GetCloseButton();
+    void HideCloseButton();
     void EnsureLockLabel();
     bool NeedsToolBar() const;
     bool ShouldShowCloseButton() const;

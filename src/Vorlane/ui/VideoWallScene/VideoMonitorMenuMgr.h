@@ -124,6 +124,7 @@ private:
     QMenu* m_pTransparencyMenu = nullptr;
     std::map<MenuActionType, Vistrel::CAction*> m_actions;
     bool m_bEmpty = true;
+    bool m_bOfferedNothing = false;  ///< an empty list came before the actions were made
 };
 
 }  // namespace Vorlane

@@ -111,6 +111,7 @@ void VideoMonitorSubArea::SetText(const QString& text)
 
 void VideoMonitorSubArea::SetWndState(int state)
 {
+    const SubAreaState before = m_state;
     m_state.alarmWindow = state == SubWndState::Alarm;
     m_state.hasChannel = state != SubWndState::NoChannel;
     if (IsLocalPlaying()) {
@@ -125,7 +126,9 @@ void VideoMonitorSubArea::SetWndState(int state)
         m_state.savedPicture.clear();
         m_state.pictureRect = {};
     }
-    update();
+    if (m_state.alarmWindow != before.alarmWindow || m_state.hasChannel != before.hasChannel ||
+        m_state.picture != before.picture)
+        update();
 }
 
 void VideoMonitorSubArea::SetOperateMode(bool bOperate)

@@ -66,8 +66,11 @@ Fundal::CRefPtr<CVideoMonitorBase> CVideoWallCenter::CreateMonitor(const VideoMo
     if (!monitor)
         return nullptr;
     const auto data = CVideoMonitorDataMgr::Instance()->CreateMonitorData(monitor->GetVideoMonitorID());
-    if (!data)
+    if (!data) {
+        // A widget without data would be kept for nothing.
+        CVideoMonitorMgr::Instance()->RemoveVideoMonitor(monitor->GetVideoMonitorID());
         return nullptr;
+    }
 
     // The tool bar and the lock mark exist before the first notification arrives.
     monitor->SetAreaDevType(state.areaType);

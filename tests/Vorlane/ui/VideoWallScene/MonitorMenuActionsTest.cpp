@@ -3,6 +3,12 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/Dialogs/BackGroundShow.h"
+#include "Vorlane/ui/Dialogs/DecChannelState.h"
+#include "Vorlane/ui/Dialogs/ShowLogoDlg.h"
+#include "Vorlane/ui/Dialogs/TVWallDecOut.h"
+#include "Vorlane/ui/Dialogs/UpdateLogo.h"
+#include "Vorlane/ui/Dialogs/UpdateLogoEx.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
@@ -10,7 +16,15 @@
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/support/WallFixture.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using namespace Vorlane;
 using Action = CVideoMonitorMenuMgr::MenuActionType;
@@ -66,6 +80,24 @@ protected:
         ASSERT_NE(action, nullptr);
         action->trigger();
         settle();
+    }
+
+    /// Handles the next dialog of that class, which is then closed unless the handler closed it.
+    template <class Dialog>
+    void whenDialogOpens(std::function<void(Dialog&)> handle)
+    {
+        auto* timer = new QTimer(&canvas());
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, handle] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            handle(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        timer->start(5);
     }
 
     std::uint32_t outputNoOf(const CVideoMonitorBase* monitor)
@@ -224,5 +256,177 @@ TEST_F(MenuActions, StoppingAndResumingDecodingReachesTheDevice)
     EXPECT_FALSE(decoding());
     choose(monitor, 0, Action::StartDecode);
     EXPECT_TRUE(decoding());
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(MenuActions, OutputConfigOfAJoinedScreenOpensItsFirstScreensOutput)
+{
+    boundCell(0, 0, "Joiner", 2);
+    boundCell(0, 1, "Joiner", 3);
+    const auto joined =
+        canvas().JoinSelectedMonitors({cell(0, 0)->GetVideoMonitorID(), cell(0, 1)->GetVideoMonitorID()}, 0);
+    ASSERT_TRUE(joined) << messages().join("\n").toStdString();
+    settle();
+    const auto outputs = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(keyOf("Joiner").id);
+
+    std::string configured;
+    whenDialogOpens<CTVWallDecOut>([&](CTVWallDecOut& dialog) { configured = dialog.GetOutput()->GetOutputGUID(); });
+    choose(joined.get(), 0, Action::OutputConfig);
+
+    EXPECT_EQ(configured, outputs.at(2).guid);
+}
+
+TEST_F(MenuActions, BackgroundControlStoresOnlyAPictureThatWasShown)
+{
+    const DevCategoryAndID matrix = admit("Matrix");
+    CVideoMonitorBase* target = boundCell(0, 0, "Matrix");
+    canvas().SetOperateMode(false);
+    drop(target, "BackGroundData",
+         QString("%1#%2#picture#2").arg(static_cast<int>(matrix.category)).arg(QString::fromStdString(matrix.id)));
+    const auto windows = monitors(VideoMonitorType::BaseMap);
+    ASSERT_EQ(windows.size(), 1u) << messages().join("\n").toStdString();
+    CVideoMonitorBase* window = windows[0];
+
+    QString name;
+    whenDialogOpens<CBackGroundShow>([&](CBackGroundShow& dialog) {
+        name = dialog.findChild<QLabel*>("labelMatrixName")->text();
+        dialog.GetLeftBtn()->click();  // hides the picture
+    });
+    choose(window, 0, Action::BackGroundControl);
+    EXPECT_EQ(name, "Matrix");
+    EXPECT_EQ(stateOf(window).baseMap.pictureNo, 2u);
+
+    whenDialogOpens<CBackGroundShow>([&](CBackGroundShow& dialog) {
+        dialog.findChild<QSpinBox*>("spinBoxPictureNo")->setValue(3);
+        dialog.GetConfirmBtn()->click();
+    });
+    choose(window, 0, Action::BackGroundControl);
+    EXPECT_EQ(stateOf(window).baseMap.pictureNo, 3u);
+    const auto shown = site().state("Matrix").baseMaps.at(stateOf(window).baseMap.windowNo);
+    EXPECT_EQ(shown.shown, 1);
+    EXPECT_EQ(shown.pictureNo, 3u);
+}
+
+TEST_F(MenuActions, UploadLogoOffersTheDevicesLogoSlotsOnlyToItsRoamWindows)
+{
+    CVideoMonitorBase* window = roamWindow("NewWall");
+    ASSERT_NE(window, nullptr);
+    std::uint32_t logoAreas = 0;
+    std::uint32_t maxWidth = 0;
+    whenDialogOpens<CUpdateLogoEx>([&](CUpdateLogoEx& dialog) {
+        logoAreas = dialog.m_logoAreaCount;
+        maxWidth = dialog.m_maxWidth;
+    });
+    choose(window, 0, Action::UploadLogo);
+    EXPECT_GT(logoAreas, 0u);
+    EXPECT_GT(maxWidth, 0u);
+
+    bool simple = false;
+    whenDialogOpens<CUpdateLogo>([&](CUpdateLogo&) { simple = true; });
+    choose(boundCell(1, 1, "Plain"), 0, Action::UploadLogo);
+    EXPECT_TRUE(simple);
+}
+
+TEST_F(MenuActions, ACycleIsPausedAndResumedFromTheMenu)
+{
+    CVideoMonitorBase* monitor = boundCell(0, 0, "Plain");
+    QWidget* area = monitor->GetSubArea(0);
+    press(area, area->rect().center());
+    release(area, area->rect().center());
+    ASSERT_TRUE(canvas().OpenWindowAndCycle({client().camera("Gate").id, client().camera("Lobby").id}, 5));
+    settle();
+    const auto cycling = [&] {
+        const auto channels = site().state("Plain").channels;
+        return std::count_if(channels.begin(), channels.end(), [](const auto& entry) { return entry.second.cycling; });
+    };
+    ASSERT_EQ(cycling(), 1);
+
+    choose(monitor, 0, Action::StartCycling);
+    EXPECT_EQ(cycling(), 0);
+    choose(monitor, 0, Action::StartCycling);
+    EXPECT_EQ(cycling(), 1);
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(MenuActions, OnePictureViewRunsPerDevice)
+{
+    CVideoMonitorBase* first = roamWindow("NewWall");
+    ASSERT_NE(first, nullptr);
+    CVideoMonitorBase* target = boundCell(1, 1, "NewWall", 1);
+    canvas().OpenWindowAndDecode(client().camera("Lobby").id, target->GetVideoMonitorID(), 0, {});
+    settle();
+    const auto windows = monitors(VideoMonitorType::Roam);
+    ASSERT_EQ(windows.size(), 2u);
+    CVideoMonitorBase* second = windows[0] == first ? windows[1] : windows[0];
+
+    choose(first, 0, Action::StartPictureView);
+    ASSERT_TRUE(waitUntil([&] { return first->GetSubArea(0)->IsPicturePreviewing(); }))
+        << messages().join("\n").toStdString();
+
+    choose(second, 0, Action::StartPictureView);
+    EXPECT_TRUE(second->GetSubArea(0)->IsPicturePreviewing());
+    EXPECT_FALSE(first->GetSubArea(0)->IsPicturePreviewing());
+    EXPECT_THAT(messages(), IsEmpty());
+
+    choose(second, 0, Action::StartPictureView);
+    EXPECT_FALSE(second->GetSubArea(0)->IsPicturePreviewing());
+}
+
+TEST_F(MenuActions, LevelsOfTheSubMenusReachTheRoamWindow)
+{
+    CVideoMonitorBase* window = roamWindow("NewWall");
+    ASSERT_NE(window, nullptr);
+    const std::uint32_t number = stateOf(window).roam.windowNo & 0xFFFF;
+
+    choose(window, 0, Action::TransparencyMiddle);
+    EXPECT_EQ(site().state("NewWall").windows.at(number).transparency.level, 4);
+    choose(window, 0, Action::TransparencyHigh);
+    EXPECT_EQ(site().state("NewWall").windows.at(number).transparency.level, 7);
+
+    choose(window, 0, Action::Fluency);
+    const auto channels = site().state("NewWall").channels;
+    EXPECT_TRUE(std::any_of(channels.begin(), channels.end(),
+                            [](const auto& entry) { return entry.second.cfg.decodeDelay == 5; }));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(MenuActions, ShowingALogoTakesThePlaceChosenInItsDialog)
+{
+    CVideoMonitorBase* window = roamWindow("NewWall");
+    ASSERT_NE(window, nullptr);
+    site().clearJournal();
+
+    whenDialogOpens<CShowLogoDlg>([](CShowLogoDlg& dialog) {
+        dialog.findChild<QSpinBox*>("spinBoxX")->setValue(64);
+        dialog.GetConfirmBtn()->click();
+    });
+    choose(window, 0, Action::ShowLogo);
+
+    EXPECT_TRUE(window->IsSubAreaLogoShown(0));
+    const auto writes = site().calls(Ortelink::Command::SetLogoDisplay);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].at<std::uint8_t>(8), 1);
+    EXPECT_EQ(writes[0].at<std::uint32_t>(12), 64u);
+    EXPECT_EQ(lastMessage(), "Show logo succeeded.");
+
+    // A dialog closed without showing leaves the mark as it was.
+    window->SetSubAreaLogoShown(0, false);
+    whenDialogOpens<CShowLogoDlg>([](CShowLogoDlg& dialog) { dialog.reject(); });
+    choose(window, 0, Action::ShowLogo);
+    EXPECT_FALSE(window->IsSubAreaLogoShown(0));
+}
+
+TEST_F(MenuActions, TheDecodeStateDialogListsTheWindowsCamera)
+{
+    CVideoMonitorBase* monitor = boundCell(0, 0, "Plain");
+    ASSERT_TRUE(canvas().StartDecode(monitor->GetVideoMonitorID(), 0, client().camera("Gate").id, -1, {}));
+    settle();
+
+    int rows = -1;
+    whenDialogOpens<CDecChannelState>(
+        [&](CDecChannelState& dialog) { rows = dialog.findChild<QTableWidget*>("tableDecodeState")->rowCount(); });
+    choose(monitor, 0, Action::DecodeCameraState);
+
+    EXPECT_EQ(rows, 1);
     EXPECT_THAT(messages(), IsEmpty());
 }

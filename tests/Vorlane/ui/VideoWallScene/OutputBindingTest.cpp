@@ -1,12 +1,20 @@
 #include "Ortelink/Command.h"
+#include "Vistrel/WarningDlg.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/Resource/BaseResource.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/support/WallFixture.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 using namespace Vorlane;
@@ -69,12 +77,41 @@ protected:
         dropPayload(row, column, outputsPayload(device, outputs));
     }
 
+    /// Every question until the test ends gets the answer, and is counted.
+    void answerQuestions(bool bYes, int& count)
+    {
+        delete m_pAnswerer;
+        m_pAnswerer = new QTimer;
+        QObject::connect(m_pAnswerer, &QTimer::timeout, m_pAnswerer, [this, bYes, &count] {
+            auto* dialog = qobject_cast<Vistrel::CWarningDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++count;
+            m_question = dialog->GetText();
+            bYes ? dialog->accept() : dialog->reject();
+        });
+        m_pAnswerer->start(5);
+    }
+
+    void TearDown() override
+    {
+        delete m_pAnswerer;
+        m_pAnswerer = nullptr;
+        WallTest::TearDown();
+    }
+
+    QString lastQuestion() const { return m_question.isEmpty() ? WallTest::lastQuestion() : m_question; }
+
     void dropPayload(int row, int column, const QString& payload)
     {
         CVideoMonitorBase* target = cell(row, column);
         ASSERT_NE(target, nullptr);
         drop(target, OutputDrop, payload);
     }
+
+private:
+    QTimer* m_pAnswerer = nullptr;
+    QString m_question;
 };
 
 TEST_F(OutputBinding, ThreeOutputsFillTheCellsFromTheDropOnAndSurviveARestart)
@@ -110,6 +147,17 @@ TEST_F(OutputBinding, ThreeOutputsFillTheCellsFromTheDropOnAndSurviveARestart)
     showPage();
     EXPECT_EQ(boundOutputs(), expected);
     EXPECT_EQ(stateAt(2, 0).name, "Plain:" + outputs[2].name);
+
+    // One of them dropped again elsewhere asks; declining changes nothing.
+    clearLog();
+    site().clearJournal();
+    answerNextQuestion(false);
+    dropOutputs(0, 1, plain, {outputs[1].guid});
+    EXPECT_THAT(lastQuestion().toStdString(),
+                HasSubstr("This output has already been used by a monitor.Do you want to change it?"));
+    EXPECT_EQ(boundOutputs(), expected);
+    EXPECT_THAT(logTypes(), IsEmpty());
+    EXPECT_THAT(site().calls(SetDisplayCfg), IsEmpty());
 }
 
 TEST_F(OutputBinding, AnOutputBoundElsewhereMovesOnlyWhenTheOperatorAgrees)
@@ -329,4 +377,115 @@ TEST_F(OutputBinding, ABoundCellTakesTheNewOutputWithItsOwnWindows)
     showPage();
     EXPECT_EQ(stateAt(0, 0).normal.outputGUID, outputs[1].guid);
     EXPECT_EQ(stateAt(0, 0).normal.division, DivideModeType::One);
+}
+
+TEST_F(OutputBinding, OutputsGoOnlyOnOnlineOutputsAndPlainCells)
+{
+    const DevCategoryAndID oldWall = keyOf("OldWall");
+    dropOutputs(0, 0, oldWall, {outputGUID(oldWall, 0)});
+    canvas().OpenWindowAndDecode(client().camera("Gate").id, cell(0, 0)->GetVideoMonitorID(), 0, {});
+    settle();
+    const auto windows = monitors(VideoMonitorType::Roam);
+    ASSERT_EQ(windows.size(), 1u) << messages().join("\n").toStdString();
+    const DevCategoryAndID plain = keyOf("Plain");
+    clearLog();
+    clearMessages();
+
+    drop(windows[0], OutputDrop, outputsPayload(plain, {outputGUID(plain, 0)}));
+    EXPECT_EQ(lastMessage(), "The output has been used for screen splicing.");
+
+    client().logout("Plain");
+    settle();
+    dropOutputs(1, 1, plain, {outputGUID(plain, 0)});
+    EXPECT_EQ(lastMessage(), "The output is not online.");
+
+    EXPECT_EQ(stateAt(1, 1).areaType, VMAreaDevType::None);
+    EXPECT_THAT(logTypes(), IsEmpty());
+}
+
+TEST_F(OutputBinding, AnOddRecorderOutputAsksBeforeItSwitchesEveryScreenTo1080p)
+{
+    const DevCategoryAndID recorder = keyOf("WallEncoder");
+    const auto outputs = outputsOf(recorder);
+    ASSERT_GE(outputs.size(), 4u);
+    // Output 2 runs at 3840 x 2160.
+    dropOutputs(0, 0, recorder, {outputs[1].guid});
+    ASSERT_EQ(stateAt(0, 0).areaType, VMAreaDevType::WallRecorderOutput) << messages().join("\n").toStdString();
+    constexpr std::uint32_t UltraHD30 = (3840 / 8) << 19 | (2160 / 2) << 8 | 30;
+    ASSERT_TRUE(VideoWallForSDK::CVideoWallDisplay::SetOutputCfg(site().loginOf("WallEncoder"),
+                                                                 static_cast<std::uint32_t>(outputs[1].outputNo),
+                                                                 {.resolution = UltraHD30, .displayFormat = 1}));
+
+    int questions = 0;
+    answerQuestions(false, questions);
+    dropOutputs(0, 1, recorder, {outputs[0].guid});
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(stateAt(0, 1).areaType, VMAreaDevType::None);
+
+    // Once agreed, the other odd output of the same drop does not ask again.
+    questions = 0;
+    answerQuestions(true, questions);
+    dropOutputs(0, 1, recorder, {outputs[0].guid, outputs[2].guid});
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(stateAt(0, 1).normal.outputGUID, outputs[0].guid);
+    EXPECT_EQ(stateAt(0, 2).normal.outputGUID, outputs[2].guid);
+    EXPECT_THAT(lastQuestion().toStdString(),
+                HasSubstr("The operation would switch all screens resolution to 1080p/60Hz. Continue?"));
+}
+
+TEST_F(OutputBinding, AScreenControllersWallFollowsThePositionsItsDeviceReports)
+{
+    TVWallInfo info;
+    info.name = "Screens";
+    info.row = 2;
+    info.column = 2;
+    info.deviceID = ScreenControllerWallDeviceID;
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(info));
+    restart();
+    showPage();
+    const DevCategoryAndID controller = admit("Controller");
+    const auto outputs = outputsOf(controller);
+    ASSERT_GE(outputs.size(), 2u);
+    // The device already shows its second output at the bottom right unit.
+    const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(controller);
+    ASSERT_TRUE(device);
+    Ortelink::DisplayPositionCfgEx placed;
+    placed.enabled = 1;
+    placed.wallID = Ortelink::FirstWallID;
+    placed.outputNo = static_cast<std::uint32_t>(outputs[1].outputNo);
+    const auto unit =
+        CResourceMgr::Instance()->GetResource(controller)->GetUnitScreenSize().value_or(Tarvex::ScreenSize{128, 128});
+    placed.rect = {unit.width, unit.height, unit.width, unit.height};
+    ASSERT_TRUE(device->GetDisplayChanData().SetDisplayPositionEx(placed.outputNo, placed));
+
+    CVideoMonitorBase* target = cell(0, 0, 1);
+    ASSERT_NE(target, nullptr);
+    drop(target, OutputDrop, outputsPayload(controller, {outputs[0].guid}));
+
+    const auto stateOf = [&](int row, int column) {
+        return CVideoMonitorDataMgr::Instance()->GetMonitorState(cell(row, column, 1)->GetVideoMonitorID()).value();
+    };
+    EXPECT_EQ(stateOf(0, 0).normal.outputGUID, outputs[0].guid);
+    const MonitorStateStruct mirrored = stateOf(1, 1);
+    EXPECT_EQ(mirrored.areaType, VMAreaDevType::ScreenControllerOutput);
+    EXPECT_EQ(mirrored.normal.outputGUID, outputs[1].guid);
+    EXPECT_EQ(mirrored.device, controller);
+    EXPECT_EQ(stateOf(0, 1).areaType, VMAreaDevType::None);
+}
+
+TEST_F(OutputBinding, AnOutputStaysWhereItIsWhenItsCellCannotBeClosed)
+{
+    const DevCategoryAndID device = keyOf("OldWall");
+    const std::string output = outputGUID(device, 0);
+    dropOutputs(0, 0, device, {output});
+    clearLog();
+    site().refuse(Ortelink::Command::SetDisplayPosition);
+
+    answerNextQuestion(true);
+    dropOutputs(1, 1, device, {output});
+
+    EXPECT_EQ(stateAt(0, 0).normal.outputGUID, output);
+    EXPECT_EQ(stateAt(1, 1).areaType, VMAreaDevType::None);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Operation failed!"));
+    EXPECT_THAT(logTypes(), IsEmpty());
 }

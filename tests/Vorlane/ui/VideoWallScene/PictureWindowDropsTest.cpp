@@ -157,8 +157,9 @@ TEST_F(PictureDrops, NumberedWindowsOpenOnlyOverACellOfTheirDevicesKind)
     EXPECT_THAT(monitors(VideoMonitorType::BaseMap), IsEmpty());
     EXPECT_THAT(messages(), IsEmpty());
 
-    drop(target, "VirtualLED", numberedPayload(device, 1));
+    // The picture comes first, while the device has no LED window to keep above it.
     drop(target, "BaseMap", numberedPayload(device, 1));
+    drop(target, "VirtualLED", numberedPayload(device, 1));
 
     const auto leds = monitors(VideoMonitorType::VirtualLED);
     const auto windows = monitors(VideoMonitorType::BaseMap);
@@ -181,4 +182,29 @@ TEST_F(PictureDrops, ARefusedBaseMapWindowIsReported)
     EXPECT_THAT(lastMessage().toStdString(), StartsWith("Open the BaseMap window failed."));
     EXPECT_GT(lastMessage().size(), QString("Open the BaseMap window failed.").size());
     EXPECT_THAT(monitors(VideoMonitorType::BaseMap), IsEmpty());
+}
+
+TEST_F(PictureDrops, APictureShownAlreadyMovesItsOwnWindow)
+{
+    const DevCategoryAndID matrix = admit("Matrix");
+    drop(boundCell(0, 0, matrix, 0), "BackGroundData", picturePayload(matrix, 2));
+    ASSERT_EQ(monitors(VideoMonitorType::BaseMap).size(), 1u) << messages().join("\n").toStdString();
+    const QRect before = monitors(VideoMonitorType::BaseMap)[0]->geometry();
+    CVideoMonitorBase* other = boundCell(1, 1, matrix, 1);
+    site().clearJournal();
+
+    drop(other, "BackGroundData", picturePayload(matrix, 2));
+
+    const auto windows = monitors(VideoMonitorType::BaseMap);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_NE(windows[0]->geometry(), before);
+    EXPECT_EQ(site().state("Matrix").baseMapWindows.size(), 1u);
+    EXPECT_EQ(shownPicture("Matrix"), 2u);
+    // The picture is shown again in that window, not in another.
+    const std::uint32_t windowNo = site().state("Matrix").baseMapWindows.begin()->first;
+    const auto shows = site().calls(Ortelink::Command::SetBaseMap);
+    ASSERT_FALSE(shows.empty());
+    for (const auto& show : shows)
+        EXPECT_EQ(show.channel, windowNo);
+    EXPECT_THAT(messages(), IsEmpty());
 }

@@ -172,6 +172,16 @@ TEST_F(MonitorWidget, DragSelectsTheWindowUnderItOnlyForPayloadsItTakes)
             EXPECT_FALSE(caseClicks[0][2].toBool());
         }
     }
+
+    // Undivided again, the hidden windows keep their places but take no drag.
+    changeState(id, [](auto& state) { state.normal.division = DivideModeType::One; });
+    ASSERT_TRUE(waitUntil([&] { return monitor->GetSubArea(0)->geometry().contains(lowerRight); }));
+    ASSERT_TRUE(monitor->GetSubArea(3)->geometry().contains(lowerRight));
+    QSignalSpy undivided(monitor, &CVideoMonitorBase::SignalMonitorAreaClick);
+    dragAndDrop(
+        monitor, [](QMimeData& mime) { mime.setProperty("GroupStream", "1#2"); }, lowerRight);
+    ASSERT_EQ(undivided.size(), 1);
+    EXPECT_EQ(undivided[0][1].toInt(), 0);
 }
 
 TEST_F(MonitorWidget, DropTellsItsPayloadOnlyWhenWellFormedAndFromThisProgram)
@@ -207,10 +217,14 @@ TEST_F(MonitorWidget, CloseButtonMayLetTheMonitorGo)
     QObject::connect(monitor, &CVideoMonitorBase::SignalMonitorCloseBtnClick,
                      [](const VideoMonitorID& closed) { centre().RemoveMonitor(closed); });
 
+    monitor->SetOperateMode(false);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(monitor, &enter);
     auto* close = monitor->findChild<QPushButton*>("m_pBtnClose");
     ASSERT_TRUE(close);
     close->click();
     EXPECT_FALSE(widgets().GetVideoMonitor(id));
+    EXPECT_TRUE(monitor->isHidden()) << "gone from the canvas at once";
     EXPECT_TRUE(waitUntil([&] { return monitor.isNull(); }));
 }
 
@@ -218,7 +232,6 @@ TEST_F(MonitorWidget, OffersCloseButtonAndToolBarOnHoverByModeAndKind)
 {
     const VideoMonitorID id = bind(wallID(), 0, 1, "Plain");
     CVideoMonitorBase* monitor = widgetOf(id);
-    auto* close = monitor->findChild<QPushButton*>("m_pBtnClose");
     const auto hover = [&] {
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(monitor->GetSubArea(0), &enter);
@@ -228,8 +241,14 @@ TEST_F(MonitorWidget, OffersCloseButtonAndToolBarOnHoverByModeAndKind)
         QCoreApplication::sendEvent(monitor->GetSubArea(0), &left);
     };
 
+    monitor->SetOperateMode(true);
+    hover();
+    EXPECT_EQ(monitor->findChild<QPushButton*>("m_pBtnClose"), nullptr) << "made only when first offered";
+
     monitor->SetOperateMode(false);
     hover();
+    auto* close = monitor->findChild<QPushButton*>("m_pBtnClose");
+    ASSERT_TRUE(close);
     EXPECT_TRUE(close->isVisible());
     EXPECT_FALSE(monitor->GetToolBar() && monitor->GetToolBar()->isVisible());
     EXPECT_EQ(monitor->GetSubArea(0)->GetState().rightMargin, 18);

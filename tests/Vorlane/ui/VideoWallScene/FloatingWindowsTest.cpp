@@ -1,0 +1,407 @@
+#include "Ortelink/Command.h"
+#include "Quintar/Rights.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "tests/support/WallFixture.h"
+
+#include <QSignalSpy>
+#include <gmock/gmock.h>
+
+using namespace Vorlane;
+using Ortelink::Command;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+namespace {
+
+/// Roam windows on cells of a decoder that drives a wall of its own.
+class RoamWindows : public WallTest {
+protected:
+    void SetUp() override
+    {
+        WallTest::SetUp();
+        for (int column = 0; column < 4; ++column)
+            bindCell(0, column, "NewWall", column + 1);
+    }
+
+    /// The device's rectangle of a roam window.
+    std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> heldRect(const CVideoMonitorBase* window)
+    {
+        const auto windows = site().state("NewWall").windows;
+        const auto found = windows.find(stateOf(window)->roam.windowNo & 0xFFFF);
+        if (found == windows.end())
+            return std::nullopt;
+        return found->second.rect;
+    }
+};
+
+TEST_F(RoamWindows, ADragWritesTheWindowOnceWhenTheMouseIsReleased)
+{
+    const QRect start(cell(0, 0)->geometry().topLeft() + QPoint(20, 20), cell(0, 0)->size() / 2);
+    CVideoMonitorBase* window = openRoamWindow(0, 0, start);
+    ASSERT_TRUE(window);
+    const auto before = heldRect(window);
+    site().clearJournal();
+
+    const QPoint grip = window->rect().center();
+    press(window, grip);
+    moveTo(window, grip + QPoint(30, 0));
+    moveTo(window, grip + QPoint(60, 0));
+
+    EXPECT_THAT(site().journal(), IsEmpty());
+    EXPECT_NE(window->geometry().topLeft(), start.topLeft());
+
+    release(window, grip + QPoint(60, 0));
+
+    EXPECT_THAT(site().calls(Command::SetWallWindowEx), SizeIs(1)) << site().journal().size();
+    EXPECT_NE(heldRect(window), before);
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(RoamWindows, WithoutTheRightToOperateTheWallNothingIsWritten)
+{
+    CVideoMonitorBase* window =
+        openRoamWindow(0, 1, QRect(cell(0, 1)->geometry().topLeft() + QPoint(30, 30), QSize(90, 60)));
+    ASSERT_TRUE(window);
+    const QRect before = window->geometry();
+    client().deny(Quintar::Right::OperateWall);
+    site().clearJournal();
+
+    dragBy(window, window->rect().center(), {40, 0});
+    doubleClick(window, window->rect().center());
+
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_THAT(site().calls(Command::SetWallWindowEx), IsEmpty());
+}
+
+TEST_F(RoamWindows, ARefusedMoveLeavesTheWindowWhereItWas)
+{
+    CVideoMonitorBase* window =
+        openRoamWindow(0, 1, QRect(cell(0, 1)->geometry().topLeft() + QPoint(30, 30), QSize(90, 60)));
+    ASSERT_TRUE(window);
+    const QRect before = window->geometry();
+    site().refuse(Command::SetWallWindowEx);
+
+    dragBy(window, window->rect().center(), {40, 0});
+
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to move the roaming window."));
+    EXPECT_GT(lastMessage().size(), QString("Failed to move the roaming window.").size());
+}
+
+TEST_F(RoamWindows, APressWithControlHeldStartsNoDrag)
+{
+    CVideoMonitorBase* window =
+        openRoamWindow(0, 1, QRect(cell(0, 1)->geometry().topLeft() + QPoint(30, 30), QSize(90, 60)));
+    ASSERT_TRUE(window);
+    const QRect before = window->geometry();
+    site().clearJournal();
+
+    dragBy(window, window->rect().center(), {40, 0}, Qt::ControlModifier);
+
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_THAT(site().calls(Command::SetWallWindowEx), IsEmpty());
+}
+
+TEST_F(RoamWindows, AWindowHeldAtTheEdgeFollowsTheMouseBackAtOnce)
+{
+    const QRect last = cell(0, 3)->geometry();
+    CVideoMonitorBase* window = openRoamWindow(0, 3, QRect(last.topLeft() + QPoint(40, 40), QSize(100, 60)));
+    ASSERT_TRUE(window);
+    const int edge = canvas().width() - window->width();
+    const QPoint grip = window->rect().center();
+    const QPoint start = window->mapTo(&canvas(), grip);
+
+    press(window, grip);
+    moveTo(&canvas(), start + QPoint(last.right() - start.x() + 50, 0));
+    ASSERT_EQ(window->x(), edge);
+    moveTo(&canvas(), start + QPoint(last.right() - start.x() + 30, 0));
+
+    EXPECT_EQ(window->x(), edge - 20);
+    release(&canvas(), start + QPoint(last.right() - start.x() + 30, 0));
+}
+
+TEST_F(RoamWindows, TakingAWindowOnAgainPlacesAndLocksItWithoutWiringItTwice)
+{
+    CVideoMonitorBase* window =
+        openRoamWindow(0, 1, QRect(cell(0, 1)->geometry().topLeft() + QPoint(30, 30), QSize(90, 60)));
+    ASSERT_TRUE(window);
+    const MonitorStateStruct state = *stateOf(window);
+    const QRect placed = window->geometry();
+    window->move(0, 0);
+    auto lock =
+        SelectRoamWndLockMonitor(state.device, CVideoWallState::Instance()->GetCurSceneNo(), state.roam.windowNo);
+    ASSERT_TRUE(lock);
+    lock->locked = true;
+    ASSERT_TRUE(UpdateRoamWndLockMonitor(*lock));
+    const QSignalSpy refreshes(CVideoWallCenter::Instance(), &CVideoWallCenter::SignalUpdateCurMonitorMainFrameState);
+
+    ASSERT_EQ(canvas().LoadRoamWindows(state, window->GetVideoMonitorID()).get(), window);
+    EXPECT_EQ(window->geometry(), placed);
+    EXPECT_TRUE(window->IsLocked());
+    click(window, window->rect().center());
+
+    // A second wiring would hand the click over twice, and the second would find the window selected already.
+    ASSERT_THAT(refreshes, SizeIs(1));
+    EXPECT_EQ(refreshes[0][0].toUInt(), 65535u);
+}
+
+TEST_F(RoamWindows, AResizedCanvasPlacesTheWindowsWhereTheirDeviceHasThem)
+{
+    CVideoMonitorBase* window = openRoamWindow(0, 1);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->geometry(), cell(0, 1)->geometry());
+
+    mainFrame().resize(PageSize / 2);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(wallID()));
+        return canvas().width() < PageSize.width() / 2 && canvas().size() == QSize(wall->wallWidth, wall->wallHeight);
+    }));
+
+    EXPECT_EQ(window->geometry(), cell(0, 1)->geometry());
+}
+
+TEST_F(RoamWindows, InOperateModeABandDrawsANewRoamWindowOfTheSelectedCamera)
+{
+    const QRect target = cell(0, 2)->geometry();
+    const QPoint from = target.topLeft() + QPoint(20, 20);
+    const QPoint to = from + QPoint(80, 50);
+
+    bandOver(from, to);
+    EXPECT_EQ(lastMessage(), "Please select a camera.");
+    EXPECT_THAT(monitorIDs(VideoMonitorType::Roam), IsEmpty());
+
+    CVideoWallState::Instance()->SetSelGroupCamera({.cameraID = client().camera("Gate").id});
+    bandOver(from, to);
+
+    const auto windows = monitors(VideoMonitorType::Roam);
+    ASSERT_THAT(windows, SizeIs(1));
+    EXPECT_EQ(windows[0]->geometry().topLeft(), from);
+    EXPECT_EQ(site().state("NewWall").windows.size(), 1u);
+}
+
+/// Roam windows of a decoder of the older wall commands, which numbers its windows from 1.
+class OlderRoamWindows : public WallTest {};
+
+TEST_F(OlderRoamWindows, TheSelectionKeysStepThroughTheDevicesWindowsAndWrapAround)
+{
+    bindCell(0, 0, "OldWall", 1);
+    std::vector<VideoMonitorID> opened;
+    for (int i = 0; i < 7; ++i) {
+        CVideoMonitorBase* window = openRoamWindow(0, 0);
+        ASSERT_TRUE(window);
+        opened.push_back(window->GetVideoMonitorID());
+    }
+    for (const int closed : {1, 3, 4, 6})
+        ASSERT_TRUE(CVideoWallCenter::Instance()->CloseMonitor(opened[static_cast<std::size_t>(closed - 1)]));
+    const auto windowOf = [&](VideoMonitorID id) { return id.IsValid() ? int(stateOf(id)->roam.windowNo) : 0; };
+    const DevCategoryAndID device = keyOf("OldWall");
+    using Mode = CVideoMonitorFrame::SelectWndMode;
+
+    const struct {
+        Mode mode;
+        int index;
+        int window;
+    } cases[] = {
+        {Mode::PreviousWindow, 5, 2}, {Mode::PreviousWindow, 2, 7}, {Mode::NextWindow, 7, 2},
+        {Mode::NextWindow, 3, 5},     {Mode::WindowByIndex, 4, 5},  {Mode::WindowByIndex, 5, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(windowOf(canvas().LocateRoamVMByIndex(device, c.mode, c.index)), c.window)
+            << int(c.mode) << " from " << c.index;
+    EXPECT_FALSE(canvas().LocateRoamVMByIndex(keyOf("NewWall"), Mode::NextWindow, 1).IsValid());
+}
+
+/// A roam window of a matrix, which shows only outputs of the matrix that can show its source.
+class MatrixRoamWindow : public WallTest {
+protected:
+    void SetUp() override
+    {
+        WallTest::SetUp();
+        admit("Matrix");
+        bindCell(0, 0, "Matrix", 1);  // HDMI
+        bindCell(0, 1, "Matrix", 2);  // HDMI
+        bindCell(0, 2, "Matrix", 5);  // DVI
+        bindCell(1, 0, "Plain", 1);
+        m_pWindow = openRoamWindow(0, 0, QRect(cell(0, 0)->geometry().topLeft() + QPoint(30, 30), QSize(90, 60)));
+        ASSERT_TRUE(m_pWindow);
+        site().clearJournal();
+    }
+
+    /// Drags the window by its middle so that its top left corner lands at the point of the canvas.
+    void dragTo(QPoint topLeft) { dragBy(m_pWindow, m_pWindow->rect().center(), topLeft - m_pWindow->pos()); }
+
+    CVideoMonitorBase* m_pWindow = nullptr;
+};
+
+TEST_F(MatrixRoamWindow, StaysOnlyOverOutputsOfItsMatrixThatShowItsSource)
+{
+    const struct {
+        const char* over;
+        QPoint cell;
+        bool stays;
+        QString message;
+    } cases[] = {
+        {"another HDMI output", {0, 1}, true, {}},
+        {"a DVI output", {0, 2}, true, {}},
+        {"an output of another device", {1, 0}, false, "The outputs covered are belong to different devices."},
+    };
+    for (const auto& c : cases) {
+        clearMessages();
+        site().clearJournal();
+        const QRect before = m_pWindow->geometry();
+
+        dragTo(cell(c.cell.x(), c.cell.y())->geometry().topLeft() + QPoint(30, 30));
+
+        EXPECT_EQ(m_pWindow->geometry() != before, c.stays) << c.over;
+        EXPECT_EQ(site().calls(Command::SetWallWindow).size(), c.stays ? 1u : 0u) << c.over;
+        EXPECT_EQ(lastMessage(), c.message) << c.over;
+    }
+}
+
+TEST_F(RoamWindows, APictureOverSelectedCellsCoversTheirBlockOnTheDeviceWall)
+{
+    for (const QPoint position : {QPoint(1, 2), QPoint(1, 3), QPoint(2, 2), QPoint(2, 3)})
+        bindCell(position.x(), position.y(), "NewWall", 5 + position.x() * 4 + position.y());
+    bindCell(3, 0, "Plain", 3);  // BNC
+    bindCell(3, 1, "Plain", 4);  // BNC
+    const DevCategoryAndID wall = keyOf("NewWall");
+    const auto unit =
+        CResourceMgr::Instance()->GetResource(wall)->GetUnitScreenSize().value_or(Tarvex::ScreenSize{128, 128});
+    const auto ids = [&](std::initializer_list<QPoint> positions) {
+        std::vector<VideoMonitorID> found;
+        for (const QPoint position : positions)
+            found.push_back(cell(position.x(), position.y())->GetVideoMonitorID());
+        return found;
+    };
+
+    const auto rect =
+        canvas().GetBackgroundRectOfSelection(wall.category, wall.id, ids({{1, 2}, {1, 3}, {2, 2}, {2, 3}}));
+
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(*rect, (Ortelink::tagNET_DVR_RECTCFG_EX{2 * unit.width, unit.height, 2 * unit.width, 2 * unit.height}));
+    EXPECT_FALSE(canvas().GetBackgroundRectOfSelection(wall.category, wall.id, ids({{1, 2}, {3, 0}})));
+    EXPECT_EQ(lastMessage(),
+              "Please ensure the device that the outputs selected and the picture dragged are the same.");
+    const DevCategoryAndID plain = keyOf("Plain");
+    EXPECT_FALSE(canvas().GetBackgroundRectOfSelection(plain.category, plain.id, ids({{3, 0}, {3, 1}})));
+    EXPECT_EQ(lastMessage(), "BNC do not support background.");
+}
+
+/// A background picture of a matrix, shown in a window that the canvas can move in configuration mode.
+class MatrixBaseMapWindow : public MatrixRoamWindow {
+protected:
+    void SetUp() override
+    {
+        MatrixRoamWindow::SetUp();
+        CVideoWallCenter::Instance()->CloseMonitor(m_pWindow->GetVideoMonitorID());
+        canvas().SetOperateMode(false);
+        const DevCategoryAndID matrix = keyOf("Matrix");
+        drop(
+            cell(0, 0), "BackGroundData",
+            QString("%1#%2#picture-2#2").arg(static_cast<int>(matrix.category)).arg(QString::fromStdString(matrix.id)));
+        const auto windows = monitors(VideoMonitorType::BaseMap);
+        ASSERT_THAT(windows, SizeIs(1)) << messages().join("\n").toStdString();
+        m_pWindow = windows[0];
+        site().clearJournal();
+    }
+};
+
+TEST_F(MatrixBaseMapWindow, MovesOverOutputsOfItsMatrixOnly)
+{
+    dragTo(cell(0, 1)->geometry().topLeft() + QPoint(30, 30));
+    EXPECT_THAT(site().calls(Command::SetBaseMapWnd), SizeIs(1));
+    // A base-map window snaps to whole cells.
+    EXPECT_EQ(m_pWindow->geometry().topLeft(), cell(0, 1)->geometry().topLeft());
+
+    const QRect before = m_pWindow->geometry();
+    site().clearJournal();
+    dragTo(cell(1, 0)->geometry().topLeft() + QPoint(30, 30));
+
+    EXPECT_EQ(m_pWindow->geometry(), before);
+    EXPECT_THAT(site().calls(Command::SetBaseMapWnd), IsEmpty());
+    EXPECT_EQ(lastMessage(), "The outputs covered are belong to different devices.");
+}
+
+TEST_F(MatrixBaseMapWindow, ALoginPlacesTheWindowWhereTheDeviceHasIt)
+{
+    const MonitorStateStruct state = *stateOf(m_pWindow);
+    const QRect placed = m_pWindow->geometry();
+    CVideoWallCenter::Instance()->RemoveMonitor(m_pWindow->GetVideoMonitorID());
+    settle();
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(state.device)->GetBaseMapData().RefreshBaseMapWnds());
+
+    const auto window = canvas().CreateBaseMapWindow(state);
+
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->geometry(), placed);
+    EXPECT_EQ(window->parentWidget(), &canvas());
+    MonitorStateStruct unknown = state;
+    unknown.baseMap.windowNo += 7;
+    EXPECT_FALSE(canvas().CreateBaseMapWindow(unknown));
+}
+
+/// The scrolling text of a decoder that drives a wall, placed as a login of the device places it.
+class VirtualLEDWindow : public WallTest {
+protected:
+    void SetUp() override
+    {
+        WallTest::SetUp();
+        bindCell(0, 0, "OldWall", 1);
+        const auto opened = CVideoWallCenter::Instance()->OpenVirtualLEDWindow(1, cell(0, 0)->GetVideoMonitorID(), {},
+                                                                               QRect(QPoint(30, 30), QSize(160, 40)));
+        ASSERT_TRUE(opened);
+        const MonitorStateStruct state = *stateOf(opened.get());
+        CVideoWallCenter::Instance()->RemoveMonitor(opened->GetVideoMonitorID());
+        ASSERT_TRUE(
+            CDisplayDevDataMgr::Instance()->GetDisplayDevData(state.device)->GetVirtualLEDData().RefreshVirtualLED());
+        m_pWindow = canvas().CreateVirtualLEDWindow(state).get();
+        ASSERT_TRUE(m_pWindow);
+        settle();
+        site().clearJournal();
+    }
+
+    std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> heldRect()
+    {
+        const auto leds = site().state("OldWall").virtualLeds;
+        return leds.empty() ? std::nullopt : std::optional(leds.begin()->second.rect);
+    }
+
+    CVideoMonitorBase* m_pWindow = nullptr;
+};
+
+TEST_F(VirtualLEDWindow, IsWrittenBehindTheProgressDialogWhenTheMouseIsReleased)
+{
+    const auto before = heldRect();
+    ASSERT_TRUE(before);
+
+    dragBy(m_pWindow, m_pWindow->rect().center(), {60, 100});
+
+    EXPECT_NE(heldRect(), before);
+    EXPECT_THAT(site().calls(Command::SetVirtualLED), SizeIs(1));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(VirtualLEDWindow, ARefusedWriteTakesTheWindowBackAndSaysWhy)
+{
+    const QRect before = m_pWindow->geometry();
+    site().refuse(Command::SetVirtualLED);
+
+    dragBy(m_pWindow, m_pWindow->rect().center(), {60, 100});
+
+    EXPECT_EQ(m_pWindow->geometry(), before);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to move the virtual led window."));
+    EXPECT_GT(lastMessage().size(), QString("Failed to move the virtual led window.").size());
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+#include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
+
+#include <QSignalSpy>
+#include <gmock/gmock.h>
+
+using namespace Vorlane;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using zelvokorr::LogType;
+
+namespace {
+
+class WindowOps : public DecodingCanvasTest {
+protected:
+    /// A roam window over the whole cell, decoding the camera, as a double click in the stream tree opens it.
+    CVideoMonitorRoam* openOver(CVideoMonitorBase* cell, const std::string& name)
+    {
+        const auto before = monitors(VideoMonitorType::Roam).size();
+        canvas().OpenWindowAndDecode(camera(name), cell->GetVideoMonitorID(), 0, {});
+        const auto windows = monitors(VideoMonitorType::Roam);
+        EXPECT_EQ(windows.size(), before + 1) << lastMessage().toStdString();
+        return windows.size() > before ? dynamic_cast<CVideoMonitorRoam*>(windows.back()) : nullptr;
+    }
+
+    Ortelink::tagNET_DVR_RECTCFG_EX heldRect(const std::string& device, const CVideoMonitorBase* window)
+    {
+        const auto number = stateOf(window).roam.windowNo & 0xFFFF;
+        return site().state(device).windows.at(number).rect;
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowOps, ClickingTheCurrentWindowAgainOnlyRefreshesItsPanel)
+{
+    auto* target = bind(0, 0, "Plain", 1);
+    CVideoMonitorMgr::Instance()->ClearSelection();
+    ready();
+    QSignalSpy refreshes(CVideoWallCenter::Instance(), &CVideoWallCenter::SignalUpdateCurMonitorMainFrameState);
+
+    press(target, target->rect().center());
+    release(target, target->rect().center());
+    ASSERT_FALSE(refreshes.isEmpty());
+    EXPECT_EQ(refreshes.last().at(0).toUInt(), MainFrameView::All);
+    refreshes.clear();
+
+    press(target, target->rect().center());
+    release(target, target->rect().center());
+    ASSERT_EQ(refreshes.size(), 1);
+    EXPECT_EQ(refreshes.front().at(0).toUInt(), MainFrameView::SidePanelAndCamera);
+}
+
+TEST_F(WindowOps, ADoubleClickedCameraOpensAWindowWhereTheOutputNeedsOne)
+{
+    auto* wallCell = bind(0, 0, "NewWall", 1);
+    ready();
+
+    // Even a decoder that takes zero channels gets none by a double click.
+    canvas().OpenWindowAndDecode(camera("Zero"), wallCell->GetVideoMonitorID(), 0, {});
+    EXPECT_EQ(lastMessage(), "Decoder can not decoding zero channel stream.");
+    EXPECT_THAT(monitors(VideoMonitorType::Roam), IsEmpty());
+
+    auto* window = openOver(wallCell, "Gate");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->geometry(), wallCell->geometry());
+    EXPECT_THAT(decodedCameraChannels("NewWall"), ElementsAre(cameraChannel("Gate")));
+
+    // On the roam window itself the camera replaces what it shows.
+    canvas().OpenWindowAndDecode(camera("Lobby"), window->GetVideoMonitorID(), 0, {});
+    EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+    EXPECT_THAT(decodedCameraChannels("NewWall"), ElementsAre(cameraChannel("Lobby")));
+}
+
+TEST_F(WindowOps, ACycleOnAWallOutputStartsInANewWindow)
+{
+    auto* wallCell = bind(0, 0, "NewWall", 1);
+    canvas().OnSignalMonitorAreaClick(wallCell->GetVideoMonitorID(), 0, true);
+    ready();
+    site().refuse("NET_DVR_MatrixSetLoopDecChanInfo_V41");
+
+    EXPECT_FALSE(canvas().OpenWindowAndCycle({camera("Gate"), camera("Lobby")}, 15));
+    EXPECT_TRUE(lastMessageStartsWith("Failed to start decode!"));
+    // The window stays open; only its cycle failed.
+    ASSERT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+    EXPECT_THAT(logTypes(), ElementsAre(LogType::OpenRoamWindow));
+
+    site().behave();
+    canvas().OnSignalMonitorAreaClick(wallCell->GetVideoMonitorID(), 0, true);
+    EXPECT_TRUE(canvas().OpenWindowAndCycle({camera("Gate"), camera("Lobby")}, 15));
+    const auto held = site().state("NewWall");
+    EXPECT_TRUE(std::ranges::any_of(
+        held.channels, [](const auto& each) { return each.second.cycling && each.second.dwellSeconds == 15u; }));
+    const auto records = logRecords();
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[records.size() - 2].type, LogType::SetCycle);
+    EXPECT_EQ(records.back().type, LogType::StartCycle);
+    EXPECT_EQ(records.back().name, "Gate");
+}
+
+TEST_F(WindowOps, AWindowSnapsToTheCellEdgesNearIt)
+{
+    auto* window = openOver(bind(0, 0, "NewWall", 1), "Gate");
+    ASSERT_NE(window, nullptr);
+    const int w = cell(0, 0)->width();
+    const int h = cell(0, 0)->height();
+    ASSERT_GT(w, 60);
+
+    const struct {
+        QRect saved;
+        QRect moved;
+        QRect snapped;
+    } cases[] = {
+        // Both side edges are near grid lines, and both snap.
+        {QRect(QPoint(w - 20, 30), QPoint(2 * w - 25, 60)), QRect(QPoint(w - 5, 30), QPoint(2 * w - 10, 60)),
+         QRect(QPoint(w, 30), QPoint(2 * w - 1, 60))},
+        // Only the left edge snaps, and the moved window keeps its width.
+        {QRect(QPoint(w - 20, 30), QPoint(w + 155, 60)), QRect(QPoint(w - 5, 30), QPoint(w + 170, 60)),
+         QRect(QPoint(w, 30), QPoint(w + 175, 60))},
+        // A resize moves one edge, which snaps alone.
+        {QRect(QPoint(30, 30), QPoint(w - 30, 60)), QRect(QPoint(30, 30), QPoint(w - 4, 60)),
+         QRect(QPoint(30, 30), QPoint(w - 1, 60))},
+    };
+    for (const auto& c : cases) {
+        window->setGeometry(c.saved);
+        window->SaveGeometry();
+        window->setGeometry(c.moved);
+        EXPECT_EQ(canvas().SnapRect(*window), c.snapped) << c.moved.left() << ".." << c.moved.right();
+        EXPECT_EQ(window->geometry(), c.moved);
+    }
+    (void)h;
+}
+
+TEST_F(WindowOps, ADoubleClickFillsTheCellsAWindowTouches)
+{
+    auto* wallCell = bind(0, 0, "NewWall", 1);
+    bind(0, 1, "NewWall", 2);
+    auto* window = openOver(wallCell, "Gate");
+    ASSERT_NE(window, nullptr);
+    // Over the right half of the first cell and the left half of the second.
+    const QRect across(wallCell->width() / 2, 0, wallCell->width(), wallCell->height() / 2);
+    window->setGeometry(across);
+    window->SaveGeometry();
+    ASSERT_TRUE(window->ApplyGeometry());
+    ready();
+    site().refuse(Ortelink::Command::SetWallWindowEx);
+
+    canvas().ToggleRoamFill(window->GetVideoMonitorID());
+    EXPECT_EQ(window->geometry(), across);
+    EXPECT_FALSE(window->IsSnapped());
+    EXPECT_TRUE(lastMessageStartsWith("Failed to move the roaming window."));
+
+    site().behave();
+    canvas().ToggleRoamFill(window->GetVideoMonitorID());
+    EXPECT_EQ(window->geometry(), wallCell->geometry().united(cell(0, 1)->geometry()));
+    EXPECT_TRUE(window->IsSnapped());
+    const auto rect = heldRect("NewWall", window);
+    EXPECT_EQ(rect.x, 0u);
+    EXPECT_EQ(rect.y, 0u);
+
+    canvas().ToggleRoamFill(window->GetVideoMonitorID());
+    EXPECT_EQ(window->geometry(), across);
+    EXPECT_FALSE(window->IsSnapped());
+
+    window->SetLock(true);
+    canvas().ToggleRoamFill(window->GetVideoMonitorID());
+    EXPECT_EQ(window->geometry(), across);
+}
+
+TEST_F(WindowOps, RaisingFollowsTheDevicesLayers)
+{
+    auto* first = openOver(bind(0, 0, "OldWall", 1), "Gate");
+    auto* second = openOver(bind(0, 1, "OldWall", 2), "Lobby");
+    ASSERT_TRUE(first && second);
+    ready();
+
+    // The last one opened is on top already.
+    canvas().MoveMonitorToTop(second->GetVideoMonitorID());
+    EXPECT_THAT(site().calls(Ortelink::Command::SetWallWindow), IsEmpty());
+
+    canvas().MoveMonitorToTop(first->GetVideoMonitorID());
+    const auto held = site().state("OldWall");
+    const auto layerOf = [&](const CVideoMonitorBase* window) {
+        return held.windows.at(stateOf(window).roam.windowNo).layer;
+    };
+    EXPECT_GT(layerOf(first), layerOf(second));
+    const auto siblings = canvas().children();
+    EXPECT_GT(siblings.indexOf(first), siblings.indexOf(second));
+
+    canvas().MoveMonitorToBottom(first->GetVideoMonitorID());
+    const auto after = site().state("OldWall");
+    EXPECT_LT(after.windows.at(stateOf(first).roam.windowNo).layer,
+              after.windows.at(stateOf(second).roam.windowNo).layer);
+    EXPECT_LT(canvas().children().indexOf(first), canvas().children().indexOf(second));
+    EXPECT_THAT(messages(), IsEmpty());
+
+    site().refuse(Ortelink::Command::WindowToTop);
+    site().refuse(Ortelink::Command::SetWallWindow);
+    canvas().MoveMonitorToTop(first->GetVideoMonitorID());
+    EXPECT_TRUE(lastMessageStartsWith("Move window to top failed."));
+    EXPECT_LT(canvas().children().indexOf(first), canvas().children().indexOf(second));
+}
+
+TEST_F(WindowOps, ARefusedCloseKeepsTheWindowAndSaysSo)
+{
+    auto* window = openOver(bind(0, 0, "NewWall", 1), "Gate");
+    ASSERT_NE(window, nullptr);
+    const auto id = window->GetVideoMonitorID();
+    ready();
+    site().refuse(Ortelink::Command::SetWallWindowEx);
+
+    canvas().OnSignalMonitorCloseBtnClick(id);
+    EXPECT_FALSE(canvas().GetLastCloseResult());
+    EXPECT_TRUE(lastMessageStartsWith("Operation failed!"));
+    EXPECT_EQ(site().state("NewWall").windows.size(), 1u);
+
+    site().behave();
+    canvas().OnSignalMonitorCloseBtnClick(id);
+    EXPECT_TRUE(canvas().GetLastCloseResult());
+    EXPECT_TRUE(site().state("NewWall").windows.empty());
+    EXPECT_THAT(monitors(VideoMonitorType::Roam), IsEmpty());
+}
+
+TEST_F(WindowOps, ABandDrawnOverAWallOutputOpensAWindowOfAtLeastAQuarterCell)
+{
+    auto* wallCell = bind(0, 0, "NewWall", 1);
+    canvas().SetOperateMode(true);
+    ready();
+    const QPoint from = wallCell->geometry().topLeft() + QPoint(20, 20);
+
+    bandOver(from, from + QPoint(12, 12));
+    EXPECT_EQ(lastMessage(), "Please select a camera.");
+    EXPECT_THAT(monitors(VideoMonitorType::Roam), IsEmpty());
+
+    CVideoWallState::Instance()->SetSelGroupCamera({groupID("Entrances"), camera("Yard")});
+    bandOver(from, from + QPoint(12, 12));
+
+    ASSERT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+    const QSize quarter(wallCell->width() / 4, wallCell->height() / 4);
+    EXPECT_EQ(monitors(VideoMonitorType::Roam).front()->geometry(), QRect(from, quarter));
+    EXPECT_EQ(site().state("NewWall").windows.size(), 1u);
+    EXPECT_THAT(decodedCameraChannels("NewWall"), ElementsAre(cameraChannel("Yard")));
+}
+
+TEST_F(WindowOps, ARectangleDraggedInAMatrixWindowZoomsIntoIt)
+{
+    admit("Matrix");
+    auto* window = openOver(bind(0, 0, "Matrix", 1), "Gate");
+    ASSERT_NE(window, nullptr);
+    canvas().OnSignalMonitorAreaClick(window->GetVideoMonitorID(), 0, true);
+    const QPoint from = window->geometry().topLeft() + QPoint(10, 10);
+    const QPoint to = from + QPoint(40, 20);
+    ready();
+
+    canvas().ZoomByRectangle(from, to);
+    ASSERT_EQ(site().calls("NET_DVR_ScreenZoomIn").size(), 1u) << lastMessage().toStdString();
+    auto zoom = site().calls("NET_DVR_ScreenZoomIn").back().at<Ortelink::ZoomParam>();
+    EXPECT_LT(zoom.firstCorner.x, zoom.secondCorner.x);
+    EXPECT_LT(zoom.firstCorner.y, zoom.secondCorner.y);
+
+    // Dragged leftwards, the far corner comes first.
+    canvas().ZoomByRectangle(to, from);
+    zoom = site().calls("NET_DVR_ScreenZoomIn").back().at<Ortelink::ZoomParam>();
+    EXPECT_GT(zoom.firstCorner.x, zoom.secondCorner.x);
+    EXPECT_THAT(messages(), IsEmpty());
+
+    site().refuse("NET_DVR_ScreenZoomIn");
+    canvas().ZoomByRectangle(from, to);
+    EXPECT_TRUE(lastMessageStartsWith("Electronic zooming failed."));
+}
+
+TEST_F(WindowOps, AWindowTheDeviceWillNotRaiseStaysBeneath)
+{
+    auto* first = openOver(bind(0, 0, "NewWall", 1), "Gate");
+    auto* second = openOver(bind(0, 1, "NewWall", 2), "Lobby");
+    ASSERT_TRUE(first && second);
+    first->stackUnder(second);
+    ready();
+    site().refuse(Ortelink::Command::WindowToTop);
+
+    canvas().MoveMonitorToTop(first->GetVideoMonitorID());
+
+    EXPECT_TRUE(lastMessageStartsWith("Move window to top failed."));
+    EXPECT_LT(canvas().children().indexOf(first), canvas().children().indexOf(second));
+
+    site().behave();
+    canvas().MoveMonitorToTop(first->GetVideoMonitorID());
+    EXPECT_GT(canvas().children().indexOf(first), canvas().children().indexOf(second));
+}
