@@ -120,5 +120,4 @@ private:
 
 }  // namespace Vorlane
 
-Q_DECLARE_METATYPE(zelvokorr::Device::DeviceCategory)
 Q_DECLARE_METATYPE(std::string)
