@@ -104,7 +104,7 @@ TEST_F(Capture, WindowsOfOneCameraShareOneCaptureAndGetItsPictureTogether)
     EXPECT_EQ(client().openLoans(), loansBefore) << "every channel went back to the host";
 }
 
-TEST_F(Capture, AnExistingPictureIsShownAtOnceUnlessTheUpdateIsForced)
+TEST_F(Capture, AnExistingPictureIsShownAtOnceUnlessForcedAndNeverForAnOfflineCamera)
 {
     decode(0, "Gate");
     update({0}, true);
@@ -124,6 +124,16 @@ TEST_F(Capture, AnExistingPictureIsShownAtOnceUnlessTheUpdateIsForced)
     ASSERT_TRUE(served());
     EXPECT_GE(QFileInfo(capturePath("Gate")).lastModified(), taken);
     EXPECT_EQ(picture(0), capturePath("Gate"));
+
+    // An offline camera's old picture is not shown, and no new one is asked for.
+    client().logout("Recorder");
+    client().settle();
+    for (const bool bForce : {false, true}) {
+        showOld(0);
+        update({0}, bForce);
+        EXPECT_EQ(picture(0), "") << (bForce ? "forced" : "not forced");
+        EXPECT_EQ(m_pCapture->GetCaptureCount(), 0);
+    }
 }
 
 TEST_F(Capture, WindowsWithoutACameraAreClearedAndLocalPlaysAreLeftAlone)
