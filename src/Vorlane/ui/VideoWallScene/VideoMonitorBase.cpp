@@ -107,7 +107,17 @@ CVideoMonitorBase::CVideoMonitorBase(const VideoMonitorID& id, const VideoMonito
     connect(this, &CVideoMonitorBase::SignalUpdateState, this, &CVideoMonitorBase::OnUpdateState, Qt::AutoConnection);
 }
 
-CVideoMonitorBase::~CVideoMonitorBase() = default;
+CVideoMonitorBase::~CVideoMonitorBase()
+{
+    // A canvas that dies first takes its monitors with it: the manager must then not keep them.
+    if (!m_bDeletingItself)
+        if (auto* manager = CVideoMonitorMgr::ExistingInstance())
+            manager->RemoveVideoMonitor(m_id);
+    // Whoever let it go without unbinding it from its data must not leave the data calling a dead observer.
+    if (auto* monitors = CVideoMonitorDataMgr::ExistingInstance())
+        if (const auto data = monitors->GetMonitorData(m_id))
+            data->RemoveObserver(this);
+}
 
 void CVideoMonitorBase::AddRef() const
 {
@@ -132,8 +142,10 @@ void CVideoMonitorBase::ScheduleDeletion() const
     QMetaObject::invokeMethod(
         self,
         [self] {
-            if (self->HasOneRef())
-                delete self;  // Nobody took it up again meanwhile.
+            if (!self->HasOneRef())
+                return;  // somebody took it up again meanwhile
+            self->m_bDeletingItself = true;
+            delete self;
         },
         Qt::QueuedConnection);
 }

@@ -229,6 +229,7 @@ private:
     bool m_bCloseBtnShown = false;
     bool m_bToolBarShown = false;
     QGridLayout* m_pGridLayout = nullptr;
+    bool m_bDeletingItself = false;  ///< the last reference went, rather than the Qt parent
     int m_divideMode = DivideModeType::One;
 };
 

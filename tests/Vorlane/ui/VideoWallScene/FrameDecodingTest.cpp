@@ -4,11 +4,13 @@
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorToolBar.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
@@ -211,4 +213,21 @@ TEST_F(CanvasDecoding, TheContextMenuIsThatOfTheCurrentMonitorWhereverTheClickIs
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown->parentWidget(), decoding);
     EXPECT_EQ(decoding->GetMenuMgr()->GetAction(CVideoMonitorMenuMgr::StartDecode)->text(), "Stop Decode");
+}
+
+TEST_F(CanvasDecoding, EnteringOperateModeMakesNoToolBars)
+{
+    auto* wallCell = bind(0, 0, "NewWall", 1);
+    // Away from the wall, so that no monitor makes its bar for the mouse.
+    QCursor::setPos(canvas().mapToGlobal(QPoint(-100, -100)));
+    canvas().OpenWindowAndDecode(camera("Gate"), wallCell->GetVideoMonitorID(), 0, {});
+    ASSERT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+    auto* window = monitors(VideoMonitorType::Roam).front();
+    settle();
+    ASSERT_EQ(window->findChild<CVideoMonitorToolBar*>(), nullptr);
+
+    canvas().SetOperateMode(false);
+    canvas().SetOperateMode(true);
+
+    EXPECT_EQ(window->findChild<CVideoMonitorToolBar*>(), nullptr);
 }
