@@ -71,7 +71,6 @@ private:
     void OnRelease(CVideoMonitorBase& window);
     void FinishVirtualLEDMove(CVideoMonitorBase& window);
     bool MayMove() const;
-    void ShowMessage(const QString& text) const;
 
     CVideoMonitorFrame& m_frame;
     QPoint m_dragOrigin;  ///< global position of the press

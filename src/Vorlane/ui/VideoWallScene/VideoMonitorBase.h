@@ -58,7 +58,8 @@ bool MovesTopEdge(int zone);
 /// operator does on it into signals for the canvas.
 ///
 /// Its reference count is its one owner. When the last reference goes it is hidden and deleted later on the GUI thread,
-/// so that a slot of its own signal may let it go. The canvas must let its monitors go before it is deleted itself.
+/// so that a slot of its own signal may let it go. Should its canvas die first and take it along, it leaves its data
+/// and the manager as it goes.
 class CVideoMonitorBase : public QFrame, public CEntity, public CVMDataObserver {
     Q_OBJECT
 

@@ -79,9 +79,12 @@ TEST_F(RoamWindows, WithoutTheRightToOperateTheWallNothingIsWritten)
 
     dragBy(window, window->rect().center(), {40, 0});
     doubleClick(window, window->rect().center());
+    // A press on a locked window raises it on the device, with the right only.
+    window->SetLock(true);
+    click(window, window->rect().center());
 
     EXPECT_EQ(window->geometry(), before);
-    EXPECT_THAT(site().calls(Command::SetWallWindowEx), IsEmpty());
+    EXPECT_THAT(site().journal(), IsEmpty());
 }
 
 TEST_F(RoamWindows, ARefusedMoveLeavesTheWindowWhereItWas)
