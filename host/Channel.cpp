@@ -60,8 +60,10 @@ bool CameraChannel::StartCapture()
 {
     if (!IsOnline())
         return false;
-    m_context.notifier.post(
-        [this] { report(capture() ? ChannelState::CaptureFinished : ChannelState::CaptureFailed); });
+    m_context.notifier.post([this] {
+        const ChannelState state = capture() ? ChannelState::CaptureFinished : ChannelState::CaptureFailed;
+        m_context.captures.pass([this, state] { report(state); });
+    });
     return true;
 }
 

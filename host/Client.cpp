@@ -239,6 +239,11 @@ void Client::report(const std::string& device, DeviceState state)
     d->device(device).report(state);
 }
 
+void Client::holdCaptures(bool bHold)
+{
+    d->context.captures.hold(bHold);
+}
+
 void Client::settle()
 {
     d->context.notifier.settle();

@@ -46,6 +46,8 @@ public:
     void editCamera(zelvokorr::ID cameraId, const std::function<void(zelvokorr::CameraStruct&)>& edit);
     /// Tells the device's observers, and changes nothing.
     void report(const std::string& device, zelvokorr::Device::DeviceState state);
+    /// While held, cameras take their still pictures but nobody hears of it. Releasing reports them all.
+    void holdCaptures(bool bHold);
     /// Runs the event loop until all observers have heard everything, and what they queued has been handled.
     void settle();
 

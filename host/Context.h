@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
+#include <mutex>
+#include <vector>
 
 namespace Simulator {
 class Site;
@@ -37,6 +40,40 @@ private:
     std::atomic<int> m_open = 0;
 };
 
+/// Lets a test keep the cameras' still pictures from being reported, as a slow device would.
+class CaptureGate {
+public:
+    /// Runs the report now, or keeps it until the gate opens.
+    void pass(std::function<void()> report)
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_bHeld) {
+            m_held.push_back(std::move(report));
+            return;
+        }
+        lock.unlock();
+        report();
+    }
+
+    void hold(bool bHold)
+    {
+        std::vector<std::function<void()>> released;
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_bHeld = bHold;
+            if (!bHold)
+                released.swap(m_held);
+        }
+        for (auto& report : released)
+            report();
+    }
+
+private:
+    std::mutex m_mutex;
+    bool m_bHeld = false;
+    std::vector<std::function<void()>> m_held;
+};
+
 inline QString dataPath(const QString& name)
 {
     return QString::fromStdString(Fundal::FileUtil::GetCurExeDirUtf8()) + name;
@@ -47,6 +84,7 @@ struct Context {
     Simulator::Site& site;
     Notifier notifier;
     Loans loans;
+    CaptureGate captures;
     /// The names that the operator gave, in a section for each device. For the GUI thread.
     QSettings names{dataPath("Devices.ini"), QSettings::IniFormat};
 };

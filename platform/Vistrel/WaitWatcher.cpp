@@ -17,6 +17,7 @@ void CWaitWatcher::Run(const std::function<void()>& task, const std::function<vo
     if (onCancel)
         CChaseDialog::ReConnect(dialog->GetCancelBtn(), dialog.data(), onCancel);
 
+    ++m_running;
     QFutureWatcher<void> watcher;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, dialog, &CChaseDialog::OnStopChaseByAccept);
     watcher.setFuture(QtConcurrent::run(task));
@@ -25,6 +26,21 @@ void CWaitWatcher::Run(const std::function<void()>& task, const std::function<vo
     // The dialog ends early when the program quits or the parent goes, while the task still uses the caller's data.
     watcher.waitForFinished();
     delete dialog;
+    if (--m_running > 0)
+        return;
+    // Work deferred by the last one may start another task, and defer further work.
+    auto deferred = std::move(m_deferred);
+    m_deferred.clear();
+    for (auto& work : deferred)
+        work();
+}
+
+void CWaitWatcher::RunWhenIdle(std::function<void()> work)
+{
+    if (IsRunning())
+        m_deferred.push_back(std::move(work));
+    else
+        work();
 }
 
 }  // namespace Vistrel

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 class QWidget;
 
@@ -16,6 +17,22 @@ namespace Vistrel {
 /// The GUI thread goes on handling events meanwhile. The last error is the pool thread's: a task hands it back itself.
 class CWaitWatcher : public CUiSingleton<CWaitWatcher> {
 public:
+    /// A window's task: it reads and writes only the window's members, which the window reads once the call returns.
+    template <class Owner>
+    void RunTask(Owner* owner, void (Owner::*task)(), QWidget* parent, const QString& text)
+    {
+        RunTask([owner, task] { (owner->*task)(); }, parent, text);
+    }
+
+    /// The cancel slot runs on the GUI thread, once per click; the task has to notice through the owner's members.
+    template <class Owner>
+    void RunTaskWithCancel(Owner* owner, void (Owner::*task)(), void (Owner::*cancelSlot)(), QWidget* parent,
+                           const QString& text)
+    {
+        RunTaskWithCancel([owner, task] { (owner->*task)(); }, [owner, cancelSlot] { (owner->*cancelSlot)(); }, parent,
+                          text);
+    }
+
     /// Gives the task's result.
     template <class Task>
     auto RunTask(Task task, QWidget* parent, const QString& text)
@@ -37,9 +54,17 @@ public:
         }
     }
 
+    /// Whether a task is running. The events that the dialog's loop delivers meanwhile must not touch its data.
+    bool IsRunning() const { return m_running > 0; }
+    /// Runs the work at once, or on the GUI thread when the last running task has returned.
+    void RunWhenIdle(std::function<void()> work);
+
 private:
-    static void Run(const std::function<void()>& task, const std::function<void()>& onCancel, QWidget* parent,
-                    const QString& text);
+    void Run(const std::function<void()>& task, const std::function<void()>& onCancel, QWidget* parent,
+             const QString& text);
+
+    int m_running = 0;
+    std::vector<std::function<void()>> m_deferred;
 };
 
 }  // namespace Vistrel

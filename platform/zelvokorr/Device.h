@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include <cstdint>
 
 namespace zelvokorr {
@@ -51,3 +53,6 @@ inline constexpr std::uint32_t WallCommandsFeature = 4;
 
 }  // namespace Device
 }  // namespace zelvokorr
+
+// Signals carry it across threads.
+Q_DECLARE_METATYPE(zelvokorr::Device::DeviceCategory)

@@ -66,37 +66,41 @@ enum class ChannelKind : std::int32_t {
     Stream = 3,  ///< Its address is used as it stands, never resolved.
 };
 
+/// The host's record of a camera, handed out by value. Its fields stand in the host's order; the module reads only a
+/// few of them and carries the rest unchanged, to the operation log for one.
 struct CameraStruct : ResourceStruct {
-    ID id = NoID;
-    ID channelID = NoID;  ///< The host's number of the device channel behind the camera.
     std::string guid;
+    ID channelID = NoID;  ///< The host's number of the device channel behind the camera.
+    std::string deviceSerial;
+    ID id = NoID;
     std::string name;
     ID groupID = NoID;
     std::string groupName;
-    ID deviceID = NoID;
-    std::string deviceSerial;
-    Device::CompanyType companyType = Device::CompanyType::Native;
 
     ChannelKind channelKind = ChannelKind::Normal;
     std::int32_t channelNo = -1;
+    std::int32_t searchStreamType = 0;  ///< 1 makes a record search ask for the sub-stream.
+    std::int32_t cloudSearchStreamType = 0;
     std::int32_t transportProtocol = 0;  ///< 0 is TCP.
     std::int32_t streamType = 0;         ///< 0 is the main stream.
-    std::int32_t searchStreamType = 0;   ///< 1 makes a record search ask for the sub-stream.
-    std::int32_t cloudSearchStreamType = 0;
-    ID streamMediaServerID = NoID;
-    ID streamID = NoID;
-    ID transcoderID = NoID;
-    ID linkedID = NoID;     ///< The channel that feeds a camera of an auxiliary device.
-    std::string streamKey;  ///< What the player needs to open an encrypted stream.
+    /// IP talk is possible only when neither of these is 0.
+    std::int32_t ipTalkChannel = 0;
+    std::int32_t ipTalkEnabled = 0;
 
     /// A device's host name may be resolved only when both of these are set.
     bool hostNameKnown = false;
     bool hostNameResolvable = false;
 
-    /// IP talk is possible only when neither of these is 0.
-    std::int32_t ipTalkChannel = 0;
-    std::int32_t ipTalkEnabled = 0;
+    std::string streamKey;   ///< What the player needs to open an encrypted stream.
     bool cloudTalk = false;  ///< A camera of a cloud device can talk.
+    ID linkedID = NoID;      ///< The channel that feeds a camera of an auxiliary device.
+
+    // The host's own, which no other party reads.
+    ID deviceID = NoID;
+    Device::CompanyType companyType = Device::CompanyType::Native;
+    ID streamMediaServerID = NoID;
+    ID streamID = NoID;
+    ID transcoderID = NoID;
 };
 
 struct GroupStruct {

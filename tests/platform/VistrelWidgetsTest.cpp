@@ -111,6 +111,43 @@ TEST(VistrelDialog, ProgressStaysUntilItsTaskEnds)
                                           nullptr, "Searching..."));
 }
 
+TEST(VistrelDialog, AWindowsTaskFillsItsMembersAndWorkDeferredMeanwhileRunsAfterIt)
+{
+    struct Window {
+        QSemaphore go;
+        int result = 0;
+        int cancels = 0;
+        void DoWork()
+        {
+            go.acquire();
+            result = 42;
+        }
+        void OnCancel()
+        {
+            ++cancels;
+            go.release();
+        }
+    } window;
+    CWaitWatcher watcher;
+    int seen = -1;
+    whenShown<CChaseDialog>([&](CChaseDialog& dialog) {
+        EXPECT_TRUE(watcher.IsRunning());
+        // A device event while the dialog runs: it must wait for the task's data.
+        watcher.RunWhenIdle([&] { seen = window.result; });
+        EXPECT_EQ(seen, -1);
+        dialog.GetCancelBtn()->click();
+    });
+    watcher.RunTaskWithCancel(&window, &Window::DoWork, &Window::OnCancel, nullptr, "Searching...");
+    EXPECT_EQ(window.cancels, 1);
+    EXPECT_EQ(seen, 42);
+    EXPECT_FALSE(watcher.IsRunning());
+
+    window.go.release();
+    watcher.RunTask(&window, &Window::DoWork, nullptr, "Processing...");
+    watcher.RunWhenIdle([&] { seen = 7; });
+    EXPECT_EQ(seen, 7) << "nothing runs, so the work is done at once";
+}
+
 TEST(VistrelToolBar, ButtonFollowsItsActionWhileItHasAPlace)
 {
     CPlayWndToolBar bar;

@@ -77,8 +77,8 @@ void CShowLogoDlg::OnShow()
     cfg.enabled = 1;
     cfg.x = static_cast<std::uint32_t>(m_pX->value());
     cfg.y = static_cast<std::uint32_t>(m_pY->value());
-    cfg.flash = m_pFlash->isVisible() && m_pFlash->isChecked();
-    cfg.transparent = m_pTransparent->isVisible() && m_pTransparent->isChecked();
+    cfg.flash = !m_pFlash->isHidden() && m_pFlash->isChecked();
+    cfg.transparent = !m_pTransparent->isHidden() && m_pTransparent->isChecked();
     auto* messages = Quintar::CInformationMgr::Instance();
     const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(m_state.device);
     if (!device || !device->SetWallLogoCfg(m_state, m_window, cfg)) {

@@ -1,18 +1,18 @@
 #include "Vorlane/ui/VideoWallScene/CellSelection.h"
 
-#include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/Utility.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/BigScreenData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayChanData.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/VideoWallScene/WallWindowNames.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QRubberBand>
@@ -31,11 +31,9 @@ constexpr BigScreenMode JoinShapes[] = {{1, 2}, {2, 1}, {2, 2}, {2, 3}, {3, 2}, 
 
 /// A band smaller than this either way is a click.
 constexpr int MinBandSize = 10;
-constexpr int JoinButtonSize = 24;
 constexpr std::uint8_t NoOutput = 255;
 // What the device gets when the output's own configuration has none.
 constexpr std::uint8_t DefaultVideoStandard = 2;
-constexpr std::uint32_t DefaultResolution = 67207228;
 
 QString JoinShapeList()
 {
@@ -118,7 +116,8 @@ QPoint CCellSelection::ClampToCurrentWindow(QPoint point) const
     if (!current.monitor)
         return point;
     const VideoMonitorSubArea* window = current.monitor->GetSubArea(current.window);
-    if (!window)
+    // The current window may be on the canvas of another wall.
+    if (!window || !m_frame.isAncestorOf(window))
         return point;
     const QRect area(window->mapTo(&m_frame, QPoint()), window->size());
     return {std::clamp(point.x(), area.left(), area.right()), std::clamp(point.y(), area.top(), area.bottom())};
@@ -163,8 +162,8 @@ void CCellSelection::SelectMonitorsForJoin(const QRect& band)
     if (!bJoinable)
         return;
     const QRect cell = last->geometry();
-    m_frame.m_pJoinButton->setGeometry(cell.right() - JoinButtonSize, cell.bottom() - JoinButtonSize, JoinButtonSize,
-                                       JoinButtonSize);
+    constexpr int Size = CVideoMonitorFrame::JoinButtonSize;
+    m_frame.m_pJoinButton->setGeometry(cell.right() - Size, cell.bottom() - Size, Size, Size);
     m_frame.m_pJoinButton->show();
     m_frame.m_pJoinButton->raise();
 }
@@ -183,11 +182,12 @@ Fundal::CRefPtr<CVideoMonitorBase> CCellSelection::JoinSelectedMonitors(const st
     for (const VideoMonitorID& id : ids) {
         const std::optional<MonitorOutputData> cell = centre.GetMonitorOutputInfo(id);
         if (!cell || !cell->output || cell->state.device != first->state.device) {
-            ShowMessage(CVideoMonitorFrame::tr("All the sub-screen must relate to the decoding output."));
+            CanvasMessage::Show(&m_frame,
+                                CVideoMonitorFrame::tr("All the sub-screen must relate to the decoding output."));
             return nullptr;
         }
         if (cell->output->GetOutputType() == zelvokorr::Device::OutputType::BNC) {
-            ShowMessage(CVideoMonitorFrame::tr("BNC do not support big screen."));
+            CanvasMessage::Show(&m_frame, CVideoMonitorFrame::tr("BNC do not support big screen."));
             return nullptr;
         }
         cells.push_back({id, cell->state, *cell->output});
@@ -197,34 +197,32 @@ Fundal::CRefPtr<CVideoMonitorBase> CCellSelection::JoinSelectedMonitors(const st
         return std::pair(a.state.normal.row, a.state.normal.column) <
                std::pair(b.state.normal.row, b.state.normal.column);
     });
-    const auto [minRow, maxRow] = std::ranges::minmax(cells, {}, [](const JoinCell& c) { return c.state.normal.row; });
-    const auto [minColumn, maxColumn] =
-        std::ranges::minmax(cells, {}, [](const JoinCell& c) { return c.state.normal.column; });
-    const int top = minRow.state.normal.row;
-    const int left = minColumn.state.normal.column;
-    const int rows = maxRow.state.normal.row - top + 1;
-    const int columns = maxColumn.state.normal.column - left + 1;
-    QString name = CVideoMonitorFrame::tr("Screen");
+    QRect block;  // x columns, y rows
+    for (const JoinCell& cell : cells)
+        block |= QRect(cell.state.normal.column, cell.state.normal.row, 1, 1);
+    const int top = block.top();
+    const int left = block.left();
+    const int rows = block.height();
+    const int columns = block.width();
 
     std::uint32_t number = bigScreenNo;
     if (bigScreenNo == 0) {
+        HandOverLocalPlayback(ids.front(), first->state);
         const std::optional<std::uint32_t> created = CreateBigScreen(*first, cells, rows, columns);
         if (!created)
             return nullptr;
         number = *created;
-        name += QString::number(number);
         Quintar::CPublicClientController::Instance()->WriteTVWallOprateLog(
-            zelvokorr::LogType::JoinScreens, {}, DeviceCategory::Decoder, Vistrel::ConvertFromUnicode(name),
+            zelvokorr::LogType::JoinScreens, {}, DeviceCategory::Decoder,
+            Vistrel::ConvertFromUnicode(CVideoMonitorFrame::tr("Screen") + QString::number(number)),
             zelvokorr::LogElement::JoinedScreen);
-    } else {
-        name += QString::number(number);
     }
 
     MonitorStateStruct state;
     state.Init(VideoMonitorType::Connect);
     state.device = first->state.device;
     state.wallID = first->state.wallID;
-    state.SetName(Vistrel::ConvertFromUnicode(Vistrel::ConvertToUnicode(first->output->GetName()) + ":" + name));
+    state.SetName(CWallWindowNames::JoinedScreen(state.device, number));
     state.connect = {number, top, left, rows, columns};
     Fundal::CRefPtr<CVideoMonitorBase> joined = centre.CreateMonitor({VideoMonitorType::Connect, &m_frame}, state);
     if (!joined)
@@ -235,36 +233,40 @@ Fundal::CRefPtr<CVideoMonitorBase> CCellSelection::JoinSelectedMonitors(const st
     return joined;
 }
 
+void CCellSelection::HandOverLocalPlayback(const VideoMonitorID& id, const MonitorStateStruct& state)
+{
+    const Fundal::CRefPtr<CVideoMonitorBase> monitor = CVideoMonitorMgr::Instance()->GetVideoMonitor(id);
+    if (!monitor)
+        return;
+    // A window that plays a recording here is about to lose its output.
+    for (int window = 0; window < CVideoWallCenter::GetMonitorWindowCount(state); ++window) {
+        if (monitor->IsSubAreaLocalPlaying(window))
+            CVideoWallCenter::Instance()->UpdateMonitorMainFrameState(id, window, MainFrameView::WallPlayback);
+    }
+}
+
 std::optional<std::uint32_t> CCellSelection::CreateBigScreen(const MonitorOutputData& first,
                                                              const std::vector<JoinCell>& cells, int rows, int columns)
 {
-    CVideoWallCenter& centre = *CVideoWallCenter::Instance();
-    // A window that plays a recording here is about to lose its output.
-    for (int window = 0; window < CVideoWallCenter::GetMonitorWindowCount(first.state); ++window) {
-        const Fundal::CRefPtr<CVideoMonitorBase> monitor =
-            CVideoMonitorMgr::Instance()->GetVideoMonitor(cells.front().id);
-        if (monitor && monitor->IsSubAreaLocalPlaying(window))
-            centre.UpdateMonitorMainFrameState(cells.front().id, window, MainFrameView::WallPlayback);
-    }
     CDisplayDevData& device = *first.device;
     const std::optional<Ortelink::DisplayCfgV41> display =
         device.GetDisplayChanData().GetDisplayCfg(static_cast<std::uint32_t>(first.output->GetOutputNo()));
     if (!display) {
-        ShowMessage(CVideoMonitorFrame::tr("Get display channel config failed!") +
-                    Quintar::CPublicClientController::GetErrorInfo());
+        CanvasMessage::Show(&m_frame,
+                            CanvasMessage::WithLastError(CVideoMonitorFrame::tr("Get display channel config failed!")));
         return std::nullopt;
     }
     if (display->decodeChannels[0] == 0) {
-        ShowMessage(CVideoMonitorFrame::tr("Get decode resource failed!"));
+        CanvasMessage::Show(&m_frame, CVideoMonitorFrame::tr("Get decode resource failed!"));
         return std::nullopt;
     }
     if (!IsJoinShape(rows, columns) || rows * columns > static_cast<int>(cells.size())) {
-        ShowMessage(CVideoMonitorFrame::tr("The device only support %1 mode.").arg(JoinShapeList()));
+        CanvasMessage::Show(&m_frame, CVideoMonitorFrame::tr("The device only support %1 mode.").arg(JoinShapeList()));
         return std::nullopt;
     }
     const std::optional<std::uint32_t> number = device.GetBigScreenData().GetFreeBigScreenNo();
     if (!number) {
-        ShowMessage(CVideoMonitorFrame::tr("The screens  number already achieved maximum."));
+        CanvasMessage::Show(&m_frame, CVideoMonitorFrame::tr("The screens  number already achieved maximum."));
         return std::nullopt;
     }
     Ortelink::BigScreenCfg cfg;
@@ -273,23 +275,18 @@ std::optional<std::uint32_t> CCellSelection::CreateBigScreen(const MonitorOutput
     cfg.columns = static_cast<std::uint8_t>(columns);
     cfg.decodeChannel = display->decodeChannels[0];
     cfg.videoStandard = display->videoStandard != 0 ? display->videoStandard : DefaultVideoStandard;
-    cfg.resolution = display->resolution != 0 ? display->resolution : DefaultResolution;
+    cfg.resolution = display->resolution != 0 ? display->resolution : Ortelink::DefaultResolution;
     for (std::size_t i = 0; i < cells.size() && i < cfg.screens.size(); ++i) {
         const auto outputNo = static_cast<std::uint8_t>(cells[i].output.GetOutputNo());
         cfg.screens[i].sequence = outputNo == 0 || outputNo == NoOutput ? NoOutput : static_cast<std::uint8_t>(i + 1);
         cfg.screens[i].outputNo = outputNo;
     }
     if (!device.GetBigScreenData().SetBigScreenCfg(*number, cfg)) {
-        ShowMessage(CVideoMonitorFrame::tr("Join the big screen failed!") +
-                    Quintar::CPublicClientController::GetErrorInfo());
+        CanvasMessage::Show(&m_frame,
+                            CanvasMessage::WithLastError(CVideoMonitorFrame::tr("Join the big screen failed!")));
         return std::nullopt;
     }
     return number;
-}
-
-void CCellSelection::ShowMessage(const QString& text) const
-{
-    Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, &m_frame);
 }
 
 CCellSelection& CVideoMonitorFrame::CellSelection()

@@ -43,11 +43,12 @@ public:
     };
 
 private:
+    /// Tells the main window of each window of the cell that plays a recording here, before the cell is joined.
+    static void HandOverLocalPlayback(const VideoMonitorID& id, const MonitorStateStruct& state);
     /// Writes the joined screen to the decoder of the first cell. Its number, or none after a message.
     std::optional<std::uint32_t> CreateBigScreen(const MonitorOutputData& first, const std::vector<JoinCell>& cells,
                                                  int rows, int columns);
     void EndBand();
-    void ShowMessage(const QString& text) const;
 
     CVideoMonitorFrame& m_frame;
     bool m_bBanding = false;

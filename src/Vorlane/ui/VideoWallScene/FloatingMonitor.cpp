@@ -14,6 +14,12 @@ CFloatingMonitor::CFloatingMonitor(const VideoMonitorID& id, const VideoMonitorC
     setMouseTracking(true);
 }
 
+void CFloatingMonitor::SetWindowRect(const Ortelink::tagNET_DVR_RECTCFG_EX& rect)
+{
+    SetupConverter();
+    setGeometry(m_converter.DevRectToWidgetRect(rect));
+}
+
 void CFloatingMonitor::RestoreGeometry()
 {
     setGeometry(m_savedGeometry);

@@ -19,6 +19,7 @@ class CFloatingMonitor : public CVideoMonitorBase {
 public:
     CFloatingMonitor(const VideoMonitorID& id, const VideoMonitorCreateParam& param);
 
+    void SetWindowRect(const Ortelink::tagNET_DVR_RECTCFG_EX& rect) override;
     void RestoreGeometry() override;
     void MoveBy(const QPoint& offset) override;
     QPoint AdjustMoveOffset(QPoint offset) override;
@@ -50,6 +51,8 @@ protected:
     static int ZoneAt(const QPoint& point, const QSize& size, ZoneSet set);
     static Qt::CursorShape CursorOfZone(int zone);
 
+    /// Whether the window is where the drag started, so that there is nothing to write.
+    bool IsUnmoved() const { return geometry() == m_savedGeometry; }
     /// The wall of the monitor's state; null without data or wall.
     Fundal::CRefPtr<CTVWall> GetWall() const;
     /// Sets the converter up from the monitor's wall and device. A kind whose device sizes its cells otherwise

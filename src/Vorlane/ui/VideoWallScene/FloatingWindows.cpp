@@ -1,7 +1,6 @@
 #include "Vorlane/ui/VideoWallScene/FloatingWindows.h"
 
 #include "Fundal/Error.h"
-#include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/WaitWatcher.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
@@ -13,6 +12,7 @@
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBaseMap.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
@@ -22,6 +22,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 
 #include <QMouseEvent>
+#include <QRect>
 
 #include <algorithm>
 #include <map>
@@ -173,14 +174,9 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindows::CreateBaseMapWindow(const M
     const std::optional<Ortelink::BaseMapWndCfg> cfg = FindBaseMapWindow(state, *device);
     if (!cfg)
         return nullptr;
-    Fundal::CRefPtr<CVideoMonitorBase> window =
-        CVideoWallCenter::Instance()->CreateMonitor({VideoMonitorType::BaseMap, &m_frame}, state);
-    if (!dynamic_cast<CVideoMonitorBaseMap*>(window.get()))
-        return nullptr;
-    m_frame.PrepareMonitor(window.get());
-    window->SetWindowRect(cfg->rect);
-    Show(*window);
-    return window;
+    return CreatePlaced(VideoMonitorType::BaseMap, state, cfg->rect, [](const CVideoMonitorBase* window) {
+        return dynamic_cast<const CVideoMonitorBaseMap*>(window) != nullptr;
+    });
 }
 
 Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindows::CreateVirtualLEDWindow(const MonitorStateStruct& state)
@@ -192,12 +188,21 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindows::CreateVirtualLEDWindow(cons
         device->GetVirtualLEDData().GetVirtualLEDRect(state.virtualLED.ledNo);
     if (!rect)
         return nullptr;
-    Fundal::CRefPtr<CVideoMonitorBase> window =
-        CVideoWallCenter::Instance()->CreateMonitor({VideoMonitorType::VirtualLED, &m_frame}, state);
-    if (!dynamic_cast<CVideoMonitorVirtualLED*>(window.get()))
+    return CreatePlaced(VideoMonitorType::VirtualLED, state, *rect, [](const CVideoMonitorBase* window) {
+        return dynamic_cast<const CVideoMonitorVirtualLED*>(window) != nullptr;
+    });
+}
+
+Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindows::CreatePlaced(VideoMonitorType::Type kind,
+                                                                  const MonitorStateStruct& state,
+                                                                  const Ortelink::tagNET_DVR_RECTCFG_EX& rect,
+                                                                  bool (*isOfClass)(const CVideoMonitorBase*))
+{
+    Fundal::CRefPtr<CVideoMonitorBase> window = CVideoWallCenter::Instance()->CreateMonitor({kind, &m_frame}, state);
+    if (!isOfClass(window.get()))
         return nullptr;
     m_frame.PrepareMonitor(window.get());
-    window->SetWindowRect(*rect);
+    window->SetWindowRect(rect);
     Show(*window);
     return window;
 }
@@ -415,8 +420,8 @@ void CFloatingWindows::OnRelease(CVideoMonitorBase& window)
     }
     if (!window.ApplyGeometry()) {
         window.RestoreGeometry();
-        ShowMessage(CVideoMonitorFrame::tr("Failed to move the roaming window.") +
-                    Quintar::CPublicClientController::GetErrorInfo());
+        CanvasMessage::Show(&m_frame,
+                            CanvasMessage::WithLastError(CVideoMonitorFrame::tr("Failed to move the roaming window.")));
     }
     window.SaveGeometry();
     if (window.GetType() == VideoMonitorType::Roam)
@@ -430,17 +435,20 @@ void CFloatingWindows::FinishVirtualLEDMove(CVideoMonitorBase& window)
         window.RestoreGeometry();
         return;
     }
-    m_pTaskMonitor = &window;
+    // The progress dialog lets events run, in which the device may go and take its windows along.
+    const Fundal::CRefPtr<CVideoMonitorBase> held(&window);
+    m_pTaskMonitor = held.get();
+    m_bTaskResult = false;
     Vistrel::CWaitWatcher::Instance()->RunTask([this] { DoMoveVirtualLEDWindow(); }, m_frame.window(),
                                                CVideoMonitorFrame::tr("Processing..."));
     m_pTaskMonitor = nullptr;
     if (!m_bTaskResult) {
-        window.RestoreGeometry();
-        ShowMessage(
-            CVideoMonitorFrame::tr("Failed to move the virtual led window.") +
-            Quintar::CPublicClientController::GetErrorInfoByCode(CVideoWallState::Instance()->GetVirtualLEDError()));
+        held->RestoreGeometry();
+        CanvasMessage::Show(&m_frame, CVideoMonitorFrame::tr("Failed to move the virtual led window.") +
+                                          Quintar::CPublicClientController::GetErrorInfoByCode(
+                                              CVideoWallState::Instance()->GetVirtualLEDError()));
     }
-    window.SaveGeometry();
+    held->SaveGeometry();
 }
 
 void CFloatingWindows::DoMoveVirtualLEDWindow()
@@ -475,7 +483,8 @@ bool CFloatingWindows::CheckCoveredOutputs(CVideoMonitorBase* window)
             continue;
         const bool bBound = state->areaType != VMAreaDevType::None;
         if (bBound && state->device != floating->state.device) {
-            ShowMessage(CVideoMonitorFrame::tr("The outputs covered are belong to different devices."));
+            CanvasMessage::Show(&m_frame,
+                                CVideoMonitorFrame::tr("The outputs covered are belong to different devices."));
             return false;
         }
         covered.Add(
@@ -599,39 +608,31 @@ CFloatingWindows::GetBackgroundRectOfSelection(DeviceCategory category, const st
     const DevCategoryAndID device{category, deviceGUID};
     bool bMotionFluency = false;
     bool bOther = false;
-    int minRow = 0;
-    int maxRow = 0;
-    int minColumn = 0;
-    int maxColumn = 0;
+    QRect block;  // x columns, y rows
     int wallID = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const std::optional<MonitorOutputData> cell = CVideoWallCenter::Instance()->GetMonitorOutputInfo(cells[i]);
+    for (const VideoMonitorID& id : cells) {
+        const std::optional<MonitorOutputData> cell = CVideoWallCenter::Instance()->GetMonitorOutputInfo(id);
         if (!cell || !cell->output)
             return std::nullopt;
         if (cell->state.device != device) {
-            ShowMessage(CVideoMonitorFrame::tr(
-                "Please ensure the device that the outputs selected and the picture dragged are the same."));
+            CanvasMessage::Show(
+                &m_frame,
+                CVideoMonitorFrame::tr(
+                    "Please ensure the device that the outputs selected and the picture dragged are the same."));
             return std::nullopt;
         }
         if (cell->output->GetOutputType() == OutputType::BNC) {
-            ShowMessage(CVideoMonitorFrame::tr("BNC do not support background."));
+            CanvasMessage::Show(&m_frame, CVideoMonitorFrame::tr("BNC do not support background."));
             return std::nullopt;
         }
         (cell->output->GetDevType() == DevType::MotionFluency ? bMotionFluency : bOther) = true;
-        const int row = cell->state.normal.row;
-        const int column = cell->state.normal.column;
-        if (i == 0) {
-            minRow = maxRow = row;
-            minColumn = maxColumn = column;
+        if (block.isNull())
             wallID = cell->state.wallID;
-        }
-        minRow = std::min(minRow, row);
-        maxRow = std::max(maxRow, row);
-        minColumn = std::min(minColumn, column);
-        maxColumn = std::max(maxColumn, column);
+        block |= QRect(cell->state.normal.column, cell->state.normal.row, 1, 1);
     }
     if (bMotionFluency && bOther) {
-        ShowMessage(
+        CanvasMessage::Show(
+            &m_frame,
             CVideoMonitorFrame::tr("The type  of output for motion fluency can not mixed with other output type."));
         return std::nullopt;
     }
@@ -643,16 +644,11 @@ CFloatingWindows::GetBackgroundRectOfSelection(DeviceCategory category, const st
         resource->GetUnitScreenSize().value_or(Tarvex::ScreenSize{DefaultUnitScreenSize, DefaultUnitScreenSize});
     const QPoint origin = IsScreenControllerDevCategory(category) ? QPoint() : wall->GetWallStartDev();
     Ortelink::tagNET_DVR_RECTCFG_EX rect;
-    rect.x = unit.width * static_cast<std::uint32_t>(minColumn) + static_cast<std::uint32_t>(origin.x());
-    rect.y = unit.height * static_cast<std::uint32_t>(minRow) + static_cast<std::uint32_t>(origin.y());
-    rect.width = unit.width * static_cast<std::uint32_t>(maxColumn - minColumn + 1);
-    rect.height = unit.height * static_cast<std::uint32_t>(maxRow - minRow + 1);
+    rect.x = unit.width * static_cast<std::uint32_t>(block.left()) + static_cast<std::uint32_t>(origin.x());
+    rect.y = unit.height * static_cast<std::uint32_t>(block.top()) + static_cast<std::uint32_t>(origin.y());
+    rect.width = unit.width * static_cast<std::uint32_t>(block.width());
+    rect.height = unit.height * static_cast<std::uint32_t>(block.height());
     return rect;
-}
-
-void CFloatingWindows::ShowMessage(const QString& text) const
-{
-    Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, &m_frame);
 }
 
 CFloatingWindows& CVideoMonitorFrame::FloatingWindows()

@@ -214,11 +214,17 @@ void CMonitorMenuState::SetActionStates(const MenuTarget& target, const DecodeCh
 void CMonitorMenuState::UpdateMonitorToolBar(const VideoMonitorID& id, int window)
 {
     const auto monitor = CVideoMonitorMgr::Instance()->GetVideoMonitor(id);
-    auto* toolBar = monitor ? monitor->GetToolBar() : nullptr;
-    if (!toolBar)
+    if (!monitor)
         return;
     const auto* subArea = monitor->GetSubArea(window);
-    if (subArea && subArea->IsLocalPlaying()) {
+    const bool localPlay = subArea && subArea->IsLocalPlaying();
+    // A bar made later starts in the mode of its kind, so only a playback needs one now. A wall of hundreds of
+    // monitors entering operate mode so makes none.
+    auto* toolBar = localPlay ? monitor->GetToolBar()
+                              : monitor->findChild<CVideoMonitorToolBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!toolBar)
+        return;
+    if (localPlay) {
         toolBar->SetMode(CVideoMonitorToolBar::PlaybackMode);
         if (auto* playWnd = subArea->GetPlayWnd())
             toolBar->LinkPlaybackMenu(playWnd->GetPlaybackMenu());

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -106,7 +107,17 @@ CVideoMonitorBase::CVideoMonitorBase(const VideoMonitorID& id, const VideoMonito
     connect(this, &CVideoMonitorBase::SignalUpdateState, this, &CVideoMonitorBase::OnUpdateState, Qt::AutoConnection);
 }
 
-CVideoMonitorBase::~CVideoMonitorBase() = default;
+CVideoMonitorBase::~CVideoMonitorBase()
+{
+    // A canvas that dies first takes its monitors with it: the manager must then not keep them.
+    if (!m_bDeletingItself)
+        if (auto* manager = CVideoMonitorMgr::ExistingInstance())
+            manager->RemoveVideoMonitor(m_id);
+    // Whoever let it go without unbinding it from its data must not leave the data calling a dead observer.
+    if (auto* monitors = CVideoMonitorDataMgr::ExistingInstance())
+        if (const auto data = monitors->GetMonitorData(m_id))
+            data->RemoveObserver(this);
+}
 
 void CVideoMonitorBase::AddRef() const
 {
@@ -126,12 +137,15 @@ void CVideoMonitorBase::Release() const
 void CVideoMonitorBase::ScheduleDeletion() const
 {
     auto* self = const_cast<CVideoMonitorBase*>(this);
+    if (QThread::currentThread() == thread())
+        self->hide();  // gone from the canvas at once
     QMetaObject::invokeMethod(
         self,
         [self] {
-            self->hide();
-            if (self->HasOneRef())
-                delete self;  // Nobody took it up again meanwhile.
+            if (!self->HasOneRef())
+                return;  // somebody took it up again meanwhile
+            self->m_bDeletingItself = true;
+            delete self;
         },
         Qt::QueuedConnection);
 }
@@ -287,9 +301,14 @@ int CVideoMonitorBase::GetWindowCount() const
 
 int CVideoMonitorBase::GetSubAreaUnderCursor() const
 {
-    const QPoint cursor = mapFromGlobal(QCursor::pos());
+    return SubAreaAt(mapFromGlobal(QCursor::pos()));
+}
+
+int CVideoMonitorBase::SubAreaAt(const QPoint& point) const
+{
+    // A smaller division only hides the windows beyond it, which keep their last place.
     for (int i = 0; i < GetSubAreaCount(); ++i)
-        if (m_subAreas[i]->geometry().contains(cursor))
+        if (!m_subAreas[i]->isHidden() && m_subAreas[i]->geometry().contains(point))
             return i;
     return -1;
 }
@@ -310,9 +329,9 @@ void CVideoMonitorBase::SetSubAreaLocalPlay(int index, bool bPlay)
     if (!bPlay || !playWnd)
         return;
     FilterChild(playWnd);
-    if (m_pToolBar) {
-        playWnd->SetToolBar(m_pToolBar);
-        playWnd->SetToolBarParent(m_pToolBar->parentWidget());
+    if (CVideoMonitorToolBar* toolBar = GetToolBar()) {
+        playWnd->SetToolBar(toolBar);
+        playWnd->SetToolBarParent(toolBar->parentWidget());
     }
 }
 
@@ -506,6 +525,22 @@ void CVideoMonitorBase::SetOperateMode(bool bOperate)
         subArea->SetCycling(decoding && decoding->IsLoopDecodeRunning());
         subArea->SetDecoding(decoding && decoding->IsDecChanEnabled());
     }
+}
+
+void CVideoMonitorBase::OfferOutputMenu(bool bOperate,
+                                        const QList<CVideoMonitorMenuMgr::MenuActionType>& operateActions)
+{
+    m_pMenuMgr->ShowActions({});
+    if (!GetMonitorState() || m_areaDevType == VMAreaDevType::None)
+        return;
+    if (!bOperate) {
+        m_pMenuMgr->ShowActions({CVideoMonitorMenuMgr::OutputConfig});
+        return;
+    }
+    if (operateActions.isEmpty())
+        return;
+    m_pMenuMgr->ShowActions(operateActions);
+    emit SignalVMMenuNeedUpdate(m_id, 0);
 }
 
 int CVideoMonitorBase::GetDivideModeForLayout() const
@@ -717,12 +752,8 @@ void CVideoMonitorBase::dragEnterEvent(QDragEnterEvent* event)
     event->accept();
     if (!selectsWindow)
         return;
-    for (int i = 0; i < GetSubAreaCount(); ++i) {
-        if (m_subAreas[i]->geometry().contains(event->pos())) {
-            emit SignalMonitorAreaClick(m_id, i, false);
-            return;
-        }
-    }
+    if (const int window = SubAreaAt(event->pos()); window >= 0)
+        emit SignalMonitorAreaClick(m_id, window, false);
 }
 
 void CVideoMonitorBase::dragMoveEvent(QDragMoveEvent* event)

@@ -58,7 +58,8 @@ bool MovesTopEdge(int zone);
 /// operator does on it into signals for the canvas.
 ///
 /// Its reference count is its one owner. When the last reference goes it is hidden and deleted later on the GUI thread,
-/// so that a slot of its own signal may let it go. The canvas must let its monitors go before it is deleted itself.
+/// so that a slot of its own signal may let it go. Should its canvas die first and take it along, it leaves its data
+/// and the manager as it goes.
 class CVideoMonitorBase : public QFrame, public CEntity, public CVMDataObserver {
     Q_OBJECT
 
@@ -189,6 +190,9 @@ protected:
     /// The state of the monitor's data; empty without data.
     std::optional<MonitorStateStruct> GetMonitorState() const;
     CVideoMonitorToolBar* GetExistingToolBar() const { return m_pToolBar; }
+    /// The menu of a cell or joined screen: the output's settings to configure, and to operate the actions given,
+    /// whose states the canvas then sets. Without data or an output there is none.
+    void OfferOutputMenu(bool bOperate, const QList<CVideoMonitorMenuMgr::MenuActionType>& operateActions);
     /// Lets a kind follow the mouse over the children as over itself.
     void FilterChild(QWidget* child);
     void LayoutCorners();
@@ -196,6 +200,8 @@ protected:
 private:
     VideoMonitorSubArea* CreateSubArea(int index);
     void EnsureSubAreas(int count);
+    /// The shown window at a point of the monitor; -1 when none.
+    int SubAreaAt(const QPoint& point) const;
     QPushButton* GetCloseButton();
     void HideCloseButton();
     void EnsureLockLabel();
@@ -224,6 +230,7 @@ private:
     bool m_bCloseBtnShown = false;
     bool m_bToolBarShown = false;
     QGridLayout* m_pGridLayout = nullptr;
+    bool m_bDeletingItself = false;  ///< the last reference went, rather than the Qt parent
     int m_divideMode = DivideModeType::One;
 };
 

@@ -23,15 +23,9 @@ void CVideoMonitorBaseMap::SetOperateMode(bool bOperate)
     CVideoMonitorBase::SetOperateMode(bOperate);
 }
 
-void CVideoMonitorBaseMap::SetWindowRect(const Ortelink::tagNET_DVR_RECTCFG_EX& rect)
-{
-    SetupConverter();
-    setGeometry(m_converter.DevRectToWidgetRect(rect));
-}
-
 bool CVideoMonitorBaseMap::ApplyGeometry()
 {
-    if (geometry() == m_savedGeometry)
+    if (IsUnmoved())
         return true;
     const auto state = GetMonitorState();
     if (!state)

@@ -13,7 +13,6 @@ public:
 
     VideoMonitorType::Type GetType() const override { return VideoMonitorType::BaseMap; }
     void SetOperateMode(bool bOperate) override;
-    void SetWindowRect(const Ortelink::tagNET_DVR_RECTCFG_EX& rect) override;
     bool ApplyGeometry() override;
 
 public slots:

@@ -23,17 +23,9 @@ void CVideoMonitorConnect::OnSignalVMDevTypeChanged(VMAreaDevType::Type enumVMDe
 void CVideoMonitorConnect::UpdateMenuActions(bool bOperate)
 {
     using Menu = CVideoMonitorMenuMgr;
-    GetMenuMgr()->ShowActions({});
-    if (!GetMonitorState() || GetAreaDevType() == VMAreaDevType::None)
-        return;
-    if (!bOperate) {
-        GetMenuMgr()->ShowActions({Menu::OutputConfig});
-        return;
-    }
-    GetMenuMgr()->ShowActions({Menu::StartDecode, Menu::StartCycling, Menu::Refresh, Menu::OpenSound,
-                               Menu::DecodeCameraState, Menu::UploadLogo, Menu::ShowLogo, Menu::SetAlarmWindow,
-                               Menu::GotoPlayback});
-    emit SignalVMMenuNeedUpdate(GetVideoMonitorID(), 0);
+    OfferOutputMenu(bOperate,
+                    {Menu::StartDecode, Menu::StartCycling, Menu::Refresh, Menu::OpenSound, Menu::DecodeCameraState,
+                     Menu::UploadLogo, Menu::ShowLogo, Menu::SetAlarmWindow, Menu::GotoPlayback});
 }
 
 }  // namespace Vorlane

@@ -1,11 +1,11 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 
-#include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/Utility.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
@@ -35,8 +35,6 @@ public:
         frame->setWindowTitle(tr("Form"));
     }
 };
-
-constexpr int JoinButtonSize = 24;
 
 MonitorStateStruct EmptyCell(unsigned int wallID, int row, int column)
 {
@@ -186,8 +184,7 @@ bool CVideoMonitorFrame::RemoveCell(int row, int column)
     }
     if (const auto joined = monitors.FindConnectMonitorByCell(wallID, row, column)) {
         if (!centre.CloseMonitor(*joined)) {
-            Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
-                tr("Operate failed! ") + Quintar::CPublicClientController::GetErrorInfo(), this);
+            CanvasMessage::Show(this, CanvasMessage::WithLastError(tr("Operate failed! ")));
             return false;
         }
     }
@@ -228,7 +225,8 @@ void CVideoMonitorFrame::SetOperateMode(bool bOperate)
     }
     if (!bOperate)
         return;
-    if (m_pJoinButton->isVisible()) {
+    // Offered, even while the canvas is in a tab that is not shown.
+    if (!m_pJoinButton->isHidden()) {
         m_pJoinButton->hide();
         if (widgets.IsMultiSelection()) {
             if (const std::optional<MonitorWindow> current = widgets.GetCurrentID())

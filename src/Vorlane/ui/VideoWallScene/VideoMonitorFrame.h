@@ -47,6 +47,9 @@ class CVideoMonitorFrame : public QFrame {
     Q_OBJECT
 
 public:
+    /// The side of the button that offers to join the selected cells.
+    static constexpr int JoinButtonSize = 24;
+
     /// How the host's keyboards and joysticks move the selection.
     enum SelectWndMode : int { PreviousWindow = 1, NextWindow = 2, WindowByIndex = 3 };
 

@@ -20,7 +20,7 @@ const QString TvwallSence = QStringLiteral(":/ZelvoKorr/TvwallSence/Images/Tvwal
 const QString Volume = QStringLiteral(":/ZelvoKorr/Volume/Images/Public/Control/Volume/");
 const QString Ptz = QStringLiteral(":/ZelvoKorr/PTZ/Images/Public/Component/PTZ/");
 
-struct ActionSpec {
+struct ActionEntry {
     Type type;
     const char* text;
     QString icon;
@@ -28,57 +28,57 @@ struct ActionSpec {
 };
 
 const std::array Actions{
-    ActionSpec{Type::StartDecode, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Start Decode"),
-               Toolbar + "PlaySmall.png", false},
-    ActionSpec{Type::StartCycling, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Start Cycling"),
-               TvwallSence + "CycleSmall.png", false},
-    ActionSpec{Type::OpenSound, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Open Sound"),
-               Volume + "CloseSound.png", false},
-    ActionSpec{Type::OpenZoom, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Open Zoom"), Toolbar + "EZoom.png",
-               false},
-    ActionSpec{Type::FullWindow, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Full Window"),
-               Toolbar + "FullScreenBig.png", false},
-    ActionSpec{Type::Snapshot, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Snapshot"),
-               Toolbar + "SnapshotSmall.png", false},
-    ActionSpec{Type::StartPictureView, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Start Picture View"),
-               Toolbar + "PictureView.png", false},
-    ActionSpec{Type::DecodeCameraState, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Decode Camera State"),
-               Toolbar + "StreamState.png", false},
-    ActionSpec{Type::OutputConfig, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Output Config"), {}, false},
-    ActionSpec{Type::UploadLogo, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Upload Logo"),
-               ":/ZelvoKorr/Icon/Images/Public/Icon/Asc.png", false},
-    ActionSpec{Type::ShowLogo, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Show Logo"), {}, true},
-    ActionSpec{Type::Transparency, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Transparency"), {}, false},
-    ActionSpec{
+    ActionEntry{Type::StartDecode, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Start Decode"),
+                Toolbar + "PlaySmall.png", false},
+    ActionEntry{Type::StartCycling, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Start Cycling"),
+                TvwallSence + "CycleSmall.png", false},
+    ActionEntry{Type::OpenSound, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Open Sound"),
+                Volume + "CloseSound.png", false},
+    ActionEntry{Type::OpenZoom, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Open Zoom"), Toolbar + "EZoom.png",
+                false},
+    ActionEntry{Type::FullWindow, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Full Window"),
+                Toolbar + "FullScreenBig.png", false},
+    ActionEntry{Type::Snapshot, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Snapshot"),
+                Toolbar + "SnapshotSmall.png", false},
+    ActionEntry{Type::StartPictureView, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Start Picture View"),
+                Toolbar + "PictureView.png", false},
+    ActionEntry{Type::DecodeCameraState, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Decode Camera State"),
+                Toolbar + "StreamState.png", false},
+    ActionEntry{Type::OutputConfig, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Output Config"), {}, false},
+    ActionEntry{Type::UploadLogo, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Upload Logo"),
+                ":/ZelvoKorr/Icon/Images/Public/Icon/Asc.png", false},
+    ActionEntry{Type::ShowLogo, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Show Logo"), {}, true},
+    ActionEntry{Type::Transparency, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Transparency"), {}, false},
+    ActionEntry{
         Type::EnableTransparency, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Enable Transparency"), {}, true},
-    ActionSpec{Type::TransparencyHigh, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "High"), {}, true},
-    ActionSpec{Type::TransparencyMiddle, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Middle"), {}, true},
-    ActionSpec{Type::TransparencyLow, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Low"), {}, true},
-    ActionSpec{Type::DecodeDelay, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Decode Delay"), {}, false},
-    ActionSpec{Type::ShortestDelay, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Shortest Delay"), {}, true},
-    ActionSpec{Type::RealTime, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Real Time"), {}, true},
-    ActionSpec{Type::Balance, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Balance"), {}, true},
-    ActionSpec{Type::MediumFluency, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Medium Fluency"), {}, true},
-    ActionSpec{Type::Fluency, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Fluency"), {}, true},
-    ActionSpec{Type::GotoPlayback, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Goto Playback"),
-               Toolbar + "Switch.png", false},
-    ActionSpec{Type::SetAlarmWindow, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Set Alarm Window"), {}, true},
-    ActionSpec{Type::EnableTessin, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Enable Tessin"), {}, true},
-    ActionSpec{Type::MoveToTop, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Move to Top"), Ptz + "PtzUp.png",
-               false},
-    ActionSpec{Type::MoveToBottom, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Move to Bottom"),
-               Ptz + "PtzDown.png", false},
-    ActionSpec{Type::Lock, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Lock"), {}, false},
-    ActionSpec{Type::Refresh, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Refresh"),
-               TvwallSence + "RefreshSmall.png", false},
-    ActionSpec{Type::BackGroundControl, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "BackGround Control"),
-               ":/ZelvoKorr/Tree/Images/Public/Control/Tree/BaseMap.png", false},
+    ActionEntry{Type::TransparencyHigh, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "High"), {}, true},
+    ActionEntry{Type::TransparencyMiddle, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Middle"), {}, true},
+    ActionEntry{Type::TransparencyLow, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Low"), {}, true},
+    ActionEntry{Type::DecodeDelay, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Decode Delay"), {}, false},
+    ActionEntry{Type::ShortestDelay, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Shortest Delay"), {}, true},
+    ActionEntry{Type::RealTime, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Real Time"), {}, true},
+    ActionEntry{Type::Balance, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Balance"), {}, true},
+    ActionEntry{Type::MediumFluency, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Medium Fluency"), {}, true},
+    ActionEntry{Type::Fluency, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Fluency"), {}, true},
+    ActionEntry{Type::GotoPlayback, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Goto Playback"),
+                Toolbar + "Switch.png", false},
+    ActionEntry{Type::SetAlarmWindow, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Set Alarm Window"), {}, true},
+    ActionEntry{Type::EnableTessin, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Enable Tessin"), {}, true},
+    ActionEntry{Type::MoveToTop, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Move to Top"), Ptz + "PtzUp.png",
+                false},
+    ActionEntry{Type::MoveToBottom, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Move to Bottom"),
+                Ptz + "PtzDown.png", false},
+    ActionEntry{Type::Lock, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Lock"), {}, false},
+    ActionEntry{Type::Refresh, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "Refresh"),
+                TvwallSence + "RefreshSmall.png", false},
+    ActionEntry{Type::BackGroundControl, QT_TRANSLATE_NOOP("Vorlane::CVideoMonitorMenuMgr", "BackGround Control"),
+                ":/ZelvoKorr/Tree/Images/Public/Control/Tree/BaseMap.png", false},
 };
 
-const ActionSpec* FindSpec(Type type)
+const ActionEntry* FindEntry(Type type)
 {
     const auto found =
-        std::find_if(Actions.begin(), Actions.end(), [type](const auto& spec) { return spec.type == type; });
+        std::find_if(Actions.begin(), Actions.end(), [type](const auto& entry) { return entry.type == type; });
     return found == Actions.end() ? nullptr : &*found;
 }
 
@@ -119,34 +119,34 @@ const TwoStates* FindStates(Type type)
 }
 
 /// How an offered action starts: enabled or not (none: as it was), and whether its icon goes back to the first one.
-struct OfferSpec {
+struct OfferEntry {
     Type type;
     std::optional<bool> enabled;
     bool resetsIcon = false;
 };
 
 const std::array Offers{
-    OfferSpec{Type::StartDecode, true, true},
-    OfferSpec{Type::StartCycling, false},
-    OfferSpec{Type::OpenSound, false, true},
-    OfferSpec{Type::OpenZoom, false},
-    OfferSpec{Type::FullWindow, true},
-    OfferSpec{Type::Snapshot, true},
-    OfferSpec{Type::StartPictureView, true},
-    OfferSpec{Type::DecodeCameraState, true},
-    OfferSpec{Type::OutputConfig, std::nullopt},
-    OfferSpec{Type::UploadLogo, true},
-    OfferSpec{Type::ShowLogo, true},
-    OfferSpec{Type::Transparency, true},
-    OfferSpec{Type::DecodeDelay, true},
-    OfferSpec{Type::GotoPlayback, true, true},
-    OfferSpec{Type::SetAlarmWindow, true},
-    OfferSpec{Type::EnableTessin, false},
-    OfferSpec{Type::MoveToTop, true},
-    OfferSpec{Type::MoveToBottom, true},
-    OfferSpec{Type::Lock, true},
-    OfferSpec{Type::Refresh, true},
-    OfferSpec{Type::BackGroundControl, true},
+    OfferEntry{Type::StartDecode, true, true},
+    OfferEntry{Type::StartCycling, false},
+    OfferEntry{Type::OpenSound, false, true},
+    OfferEntry{Type::OpenZoom, false},
+    OfferEntry{Type::FullWindow, true},
+    OfferEntry{Type::Snapshot, true},
+    OfferEntry{Type::StartPictureView, true},
+    OfferEntry{Type::DecodeCameraState, true},
+    OfferEntry{Type::OutputConfig, std::nullopt},
+    OfferEntry{Type::UploadLogo, true},
+    OfferEntry{Type::ShowLogo, true},
+    OfferEntry{Type::Transparency, true},
+    OfferEntry{Type::DecodeDelay, true},
+    OfferEntry{Type::GotoPlayback, true, true},
+    OfferEntry{Type::SetAlarmWindow, true},
+    OfferEntry{Type::EnableTessin, false},
+    OfferEntry{Type::MoveToTop, true},
+    OfferEntry{Type::MoveToBottom, true},
+    OfferEntry{Type::Lock, true},
+    OfferEntry{Type::Refresh, true},
+    OfferEntry{Type::BackGroundControl, true},
 };
 
 constexpr std::initializer_list<Type> TransparencyLevels{Type::TransparencyHigh, Type::TransparencyMiddle,
@@ -224,11 +224,11 @@ void CVideoMonitorMenuMgr::BuildMainMenu()
 
 Vistrel::CAction* CVideoMonitorMenuMgr::MakeAction(MenuActionType type)
 {
-    const ActionSpec* spec = FindSpec(type);
-    auto* action = new Vistrel::CAction(tr(spec->text), m_pParentWidget);
-    if (!spec->icon.isEmpty())
-        action->setIcon(QIcon(spec->icon));
-    action->setCheckable(spec->checkable);
+    const ActionEntry* entry = FindEntry(type);
+    auto* action = new Vistrel::CAction(tr(entry->text), m_pParentWidget);
+    if (!entry->icon.isEmpty())
+        action->setIcon(QIcon(entry->icon));
+    action->setCheckable(entry->checkable);
     m_actions.emplace(type, action);
     return action;
 }
@@ -268,7 +268,7 @@ void CVideoMonitorMenuMgr::ShowActions(const QList<MenuActionType>& types)
 void CVideoMonitorMenuMgr::Offer(MenuActionType type)
 {
     const auto offer =
-        std::find_if(Offers.begin(), Offers.end(), [type](const auto& spec) { return spec.type == type; });
+        std::find_if(Offers.begin(), Offers.end(), [type](const auto& entry) { return entry.type == type; });
     Vistrel::CAction* action = GetAction(type);
     if (offer == Offers.end() || !action)
         return;

@@ -22,20 +22,16 @@ void CVideoMonitorNormal::OnSignalVMDevTypeChanged(VMAreaDevType::Type)
 void CVideoMonitorNormal::UpdateMenuActions(bool bOperate)
 {
     using Menu = CVideoMonitorMenuMgr;
-    GetMenuMgr()->ShowActions({});
-    if (!GetMonitorState() || GetAreaDevType() == VMAreaDevType::None)
-        return;
-    if (!bOperate) {
-        GetMenuMgr()->ShowActions({Menu::OutputConfig});
-        return;
-    }
-    // Only outputs that decode in their own windows have a menu; the others show video in roam windows over them.
-    if (GetAreaDevType() != VMAreaDevType::DecoderOutput && GetAreaDevType() != VMAreaDevType::BigScreenOutput)
-        return;
-    GetMenuMgr()->ShowActions({Menu::StartDecode, Menu::StartCycling, Menu::Refresh, Menu::OpenSound, Menu::FullWindow,
-                               Menu::DecodeCameraState, Menu::UploadLogo, Menu::ShowLogo, Menu::SetAlarmWindow,
-                               Menu::GotoPlayback});
-    emit SignalVMMenuNeedUpdate(GetVideoMonitorID(), 0);
+    // Only outputs that decode in their own windows are operated here; the others show video in roam windows over
+    // them.
+    const bool decodesItself =
+        GetAreaDevType() == VMAreaDevType::DecoderOutput || GetAreaDevType() == VMAreaDevType::BigScreenOutput;
+    OfferOutputMenu(bOperate, decodesItself ? QList<Menu::MenuActionType>{Menu::StartDecode, Menu::StartCycling,
+                                                                          Menu::Refresh, Menu::OpenSound,
+                                                                          Menu::FullWindow, Menu::DecodeCameraState,
+                                                                          Menu::UploadLogo, Menu::ShowLogo,
+                                                                          Menu::SetAlarmWindow, Menu::GotoPlayback}
+                                            : QList<Menu::MenuActionType>{});
 }
 
 int CVideoMonitorNormal::GetDivideModeForLayout() const

@@ -83,12 +83,6 @@ void CVideoMonitorRoam::SetOperateMode(bool bOperate)
     CVideoMonitorBase::SetOperateMode(bOperate);
 }
 
-void CVideoMonitorRoam::SetWindowRect(const Ortelink::tagNET_DVR_RECTCFG_EX& rect)
-{
-    SetupConverter();
-    setGeometry(m_converter.DevRectToWidgetRect(rect));
-}
-
 void CVideoMonitorRoam::SetWindowRect16(const Ortelink::tagNET_DVR_RECTCFG& rect)
 {
     SetupConverter();
@@ -97,7 +91,7 @@ void CVideoMonitorRoam::SetWindowRect16(const Ortelink::tagNET_DVR_RECTCFG& rect
 
 bool CVideoMonitorRoam::ApplyGeometry()
 {
-    if (geometry() == m_savedGeometry)
+    if (IsUnmoved())
         return true;
     const auto state = GetMonitorState();
     if (!state)

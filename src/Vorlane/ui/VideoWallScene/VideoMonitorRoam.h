@@ -28,7 +28,6 @@ public:
 
     VideoMonitorType::Type GetType() const override { return VideoMonitorType::Roam; }
     void SetOperateMode(bool bOperate) override;
-    void SetWindowRect(const Ortelink::tagNET_DVR_RECTCFG_EX& rect) override;
     void SetWindowRect16(const Ortelink::tagNET_DVR_RECTCFG& rect) override;
     bool ApplyGeometry() override;
     QPoint AdjustMoveOffset(QPoint offset) override;

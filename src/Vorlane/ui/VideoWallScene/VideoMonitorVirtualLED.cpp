@@ -41,15 +41,9 @@ void CVideoMonitorVirtualLED::SetupConverter()
         m_converter = *converter;
 }
 
-void CVideoMonitorVirtualLED::SetWindowRect(const Ortelink::tagNET_DVR_RECTCFG_EX& rect)
-{
-    SetupConverter();
-    setGeometry(m_converter.DevRectToWidgetRect(rect));
-}
-
 bool CVideoMonitorVirtualLED::ApplyGeometry()
 {
-    if (geometry() == m_savedGeometry)
+    if (IsUnmoved())
         return true;
     const auto state = GetMonitorState();
     return state && WriteRect(*state, geometry());
@@ -57,7 +51,7 @@ bool CVideoMonitorVirtualLED::ApplyGeometry()
 
 bool CVideoMonitorVirtualLED::RecordMovedRect()
 {
-    if (geometry() == m_savedGeometry)
+    if (IsUnmoved())
         return false;
     m_recordedRect = geometry();
     return true;

@@ -14,7 +14,6 @@ public:
 
     VideoMonitorType::Type GetType() const override { return VideoMonitorType::VirtualLED; }
     void SetOperateMode(bool bOperate) override;
-    void SetWindowRect(const Ortelink::tagNET_DVR_RECTCFG_EX& rect) override;
     bool ApplyGeometry() override;
 
     /// Keeps the geometry for ApplyStoredGeometry(); false when the window did not move.

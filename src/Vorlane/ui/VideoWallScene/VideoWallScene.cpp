@@ -80,7 +80,9 @@ void CVideoWallScene::AdjustFrameGeometry()
     const QSize size = FitWall(page, wall->GetRow(), wall->GetColumn(), wall->GetModeWidthToHeight());
     if (m_pFramesLayout)
         m_pFramesLayout->setContentsMargins(CentringMargins(page, size));
-    wall->SetWallSize(size.width(), size.height());
+    // A resize sends many events, most of which leave the wall as it is; only a change is worth a row.
+    if (size != QSize(wall->GetWallWidth(), wall->GetWallHeight()))
+        wall->SetWallSize(size.width(), size.height());
     if (CVideoMonitorFrame* frame = GetFrame(0))
         frame->UpdateFloatingWindowRects();
 }

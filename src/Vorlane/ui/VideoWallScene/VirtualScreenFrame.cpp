@@ -19,6 +19,8 @@ CVirtualScreenFrame::CVirtualScreenFrame(QWidget* parent, int rows, int columns)
     , m_columns(columns)
     , m_pRubberBand(new QRubberBand(QRubberBand::Rectangle, this))
 {
+    m_pRubberBand->setGeometry(QRect(QPoint(), QSize()));
+    m_pRubberBand->show();
 }
 
 void CVirtualScreenFrame::SetRowColumn(int rows, int columns)

@@ -4,9 +4,12 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/support/WallFixture.h"
 
 #include <QRubberBand>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <gmock/gmock.h>
 
@@ -70,7 +73,11 @@ TEST_F(Joining, SpliceJoinsTheBandedCellsIntoOneScreenOfTheirDecoder)
     EXPECT_EQ(joined[0]->GetMonitorName(), "Joiner:Screen1");
     EXPECT_EQ(stateOf(joined[0])->connect, (ConnectMonitorInfo{1, 0, 0, 2, 2}));
     EXPECT_EQ(joined[0]->geometry(), cell(0, 0)->geometry().united(cell(1, 1)->geometry()));
-    EXPECT_THAT(logTypes(), ElementsAre(zelvokorr::LogType::JoinScreens));
+    const auto records = logRecords();
+    ASSERT_THAT(records, SizeIs(1));
+    EXPECT_EQ(records[0].type, zelvokorr::LogType::JoinScreens);
+    EXPECT_EQ(records[0].text, "Screen1");
+    EXPECT_EQ(records[0].elementType, zelvokorr::LogElement::JoinedScreen);
 }
 
 /// Two decoders that join screens, and one that does not.
@@ -209,13 +216,33 @@ TEST_F(Joining, TheScreensOfAJoinedScreenAreNumberedRowByRowAfterTheWallGrew)
     EXPECT_EQ(stateOf(monitors(VideoMonitorType::Connect)[0])->connect, (ConnectMonitorInfo{1, 0, 3, 2, 2}));
 }
 
+TEST_F(Joining, AJoinTellsTheMainWindowOfTheRecordingThatTheFirstGivenCellPlaysHere)
+{
+    bindBlock(1, 2);
+    canvas().SetOperateMode(true);
+    cell(0, 1)->GetSubArea(0)->SetLocalPlay(true);
+    ASSERT_TRUE(cell(0, 1)->IsSubAreaLocalPlaying(0));
+    const QSignalSpy told(CVideoWallCenter::Instance(), &CVideoWallCenter::SignalUpdateMonitorMainFrameState);
+
+    // The first cell given is not the first of the screen's block.
+    ASSERT_TRUE(canvas().JoinSelectedMonitors({cell(0, 1)->GetVideoMonitorID(), cell(0, 0)->GetVideoMonitorID()}, 0));
+
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0][0].value<VideoMonitorID>(), cell(0, 1)->GetVideoMonitorID());
+    EXPECT_EQ(told[0][1].toInt(), 0);
+    EXPECT_EQ(told[0][2].toUInt(), static_cast<uint>(MainFrameView::WallPlayback));
+}
+
 TEST_F(Joining, EnteringOperateModeKeepsOnlyTheCurrentCellOfAnOfferedJoin)
 {
     bindBlock(2, 2);
     bandOverCells({0, 0}, {1, 1});
     ASSERT_TRUE(joinButton()->isVisible());
 
+    // The operator looks at another wall when the mode changes.
+    canvas().hide();
     canvas().SetOperateMode(true);
+    canvas().show();
 
     EXPECT_FALSE(joinButton()->isVisible());
     EXPECT_FALSE(CVideoMonitorMgr::Instance()->IsMultiSelection());

@@ -1,3 +1,4 @@
+#include "Vistrel/Action.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
@@ -247,4 +248,34 @@ TEST_F(DecodeDrop, ARowThatIsNoInputAsksForOne)
 
     EXPECT_EQ(lastMessage(), "Please select an input.");
     EXPECT_THAT(site().journal(), IsEmpty());
+}
+
+TEST_F(DecodeDrop, AScreenControllersInputsSpreadOverItsOutputsInWindowsOfTheirOwn)
+{
+    const auto key = admit("Controller");
+    auto* first = bind(0, 0, "Controller", 1);
+    bind(0, 1, "Controller", 2);
+    const auto inputs =
+        Quintar::CPublicClientController::Instance()->GetRuzoDeviceManager()->GetSignalInputList(key.id);
+    ASSERT_GE(inputs.size(), 2u);
+    QStringList records;
+    for (const auto& input : inputs)
+        records << "-1," + QString::fromStdString(input.guid) + "," + QString::number(static_cast<int>(key.category));
+    ready();
+
+    drop(first, "SignalInput", records.join("###"));
+
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 2u);
+    const auto held = site().state("Controller");
+    EXPECT_EQ(held.windows.size(), 2u);
+    EXPECT_EQ(std::ranges::count_if(held.channels, [](const auto& each) { return each.second.decoding; }), 2);
+    EXPECT_FALSE(CVideoWallState::Instance()->IsBusy());
+
+    // The controller starts and stops its windows itself: the menu only tells whether one decodes.
+    auto* window = monitors(VideoMonitorType::Roam).front();
+    canvas().UpdateMonitorMenu(window->GetVideoMonitorID(), 0);
+    auto* decode = window->GetMenuMgr()->GetAction(CVideoMonitorMenuMgr::StartDecode);
+    ASSERT_NE(decode, nullptr);
+    EXPECT_FALSE(decode->isEnabled());
 }

@@ -216,6 +216,27 @@ TEST_F(FloatingMonitor, UnchangedGeometryIsNotSentAndAMovedOneIs)
     EXPECT_EQ(roam->geometry(), roam->GetSavedGeometry());
     site().behave();
 
+    // A device with the newer wall commands gets the 32-bit rectangle.
+    const auto newer = centre().OpenWindow(bind(wallID(), 1, 1, "NewWall"), canvas(), {}, {});
+    settle();
+    ASSERT_TRUE(newer.monitor);
+    newer.monitor->SaveGeometry();
+    newer.monitor->setGeometry(QRect(QPoint(0, Cell.height()), Cell));
+    ASSERT_TRUE(newer.monitor->ApplyGeometry());
+    EXPECT_FALSE(site().calls(Command::SetWallWindowEx).empty());
+    const auto newerWindows = held("NewWall").windows;
+    ASSERT_EQ(newerWindows.size(), 1u);
+    EXPECT_EQ(newerWindows.begin()->second.rect,
+              CVideoWallCenter::SetupWallConverter(keyOf("NewWall"), wallID()).value().GetCellDevRect(1, 0));
+
+    // A base map of a decoder is written as it is, not cut to steps.
+    CVideoMonitorBaseMap* baseMap = openBaseMap();
+    ASSERT_TRUE(baseMap);
+    baseMap->SaveGeometry();
+    baseMap->setGeometry(QRect(QPoint(0, Cell.height()), Cell));
+    ASSERT_TRUE(baseMap->ApplyGeometry());
+    EXPECT_EQ(held("OldWall").baseMapWindows.at(1).rect, cellOnDevice(1, 0));
+
     // A LED drag is written later, in the pool, from what was recorded when it ended.
     led->SaveGeometry();
     EXPECT_FALSE(led->RecordMovedRect());

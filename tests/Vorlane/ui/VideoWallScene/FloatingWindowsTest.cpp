@@ -79,9 +79,12 @@ TEST_F(RoamWindows, WithoutTheRightToOperateTheWallNothingIsWritten)
 
     dragBy(window, window->rect().center(), {40, 0});
     doubleClick(window, window->rect().center());
+    // A press on a locked window raises it on the device, with the right only.
+    window->SetLock(true);
+    click(window, window->rect().center());
 
     EXPECT_EQ(window->geometry(), before);
-    EXPECT_THAT(site().calls(Command::SetWallWindowEx), IsEmpty());
+    EXPECT_THAT(site().journal(), IsEmpty());
 }
 
 TEST_F(RoamWindows, ARefusedMoveLeavesTheWindowWhereItWas)
@@ -169,6 +172,25 @@ TEST_F(RoamWindows, AResizedCanvasPlacesTheWindowsWhereTheirDeviceHasThem)
     }));
 
     EXPECT_EQ(window->geometry(), cell(0, 1)->geometry());
+}
+
+TEST_F(RoamWindows, InOperateModeABandDrawsANewRoamWindowOfTheSelectedCamera)
+{
+    const QRect target = cell(0, 2)->geometry();
+    const QPoint from = target.topLeft() + QPoint(20, 20);
+    const QPoint to = from + QPoint(80, 50);
+
+    bandOver(from, to);
+    EXPECT_EQ(lastMessage(), "Please select a camera.");
+    EXPECT_THAT(monitorIDs(VideoMonitorType::Roam), IsEmpty());
+
+    CVideoWallState::Instance()->SetSelGroupCamera({.cameraID = client().camera("Gate").id});
+    bandOver(from, to);
+
+    const auto windows = monitors(VideoMonitorType::Roam);
+    ASSERT_THAT(windows, SizeIs(1));
+    EXPECT_EQ(windows[0]->geometry().topLeft(), from);
+    EXPECT_EQ(site().state("NewWall").windows.size(), 1u);
 }
 
 /// Roam windows of a decoder of the older wall commands, which numbers its windows from 1.
@@ -277,6 +299,59 @@ TEST_F(RoamWindows, APictureOverSelectedCellsCoversTheirBlockOnTheDeviceWall)
     const DevCategoryAndID plain = keyOf("Plain");
     EXPECT_FALSE(canvas().GetBackgroundRectOfSelection(plain.category, plain.id, ids({{3, 0}, {3, 1}})));
     EXPECT_EQ(lastMessage(), "BNC do not support background.");
+}
+
+/// A background picture of a matrix, shown in a window that the canvas can move in configuration mode.
+class MatrixBaseMapWindow : public MatrixRoamWindow {
+protected:
+    void SetUp() override
+    {
+        MatrixRoamWindow::SetUp();
+        CVideoWallCenter::Instance()->CloseMonitor(m_pWindow->GetVideoMonitorID());
+        canvas().SetOperateMode(false);
+        const DevCategoryAndID matrix = keyOf("Matrix");
+        drop(
+            cell(0, 0), "BackGroundData",
+            QString("%1#%2#picture-2#2").arg(static_cast<int>(matrix.category)).arg(QString::fromStdString(matrix.id)));
+        const auto windows = monitors(VideoMonitorType::BaseMap);
+        ASSERT_THAT(windows, SizeIs(1)) << messages().join("\n").toStdString();
+        m_pWindow = windows[0];
+        site().clearJournal();
+    }
+};
+
+TEST_F(MatrixBaseMapWindow, MovesOverOutputsOfItsMatrixOnly)
+{
+    dragTo(cell(0, 1)->geometry().topLeft() + QPoint(30, 30));
+    EXPECT_THAT(site().calls(Command::SetBaseMapWnd), SizeIs(1));
+    // A base-map window snaps to whole cells.
+    EXPECT_EQ(m_pWindow->geometry().topLeft(), cell(0, 1)->geometry().topLeft());
+
+    const QRect before = m_pWindow->geometry();
+    site().clearJournal();
+    dragTo(cell(1, 0)->geometry().topLeft() + QPoint(30, 30));
+
+    EXPECT_EQ(m_pWindow->geometry(), before);
+    EXPECT_THAT(site().calls(Command::SetBaseMapWnd), IsEmpty());
+    EXPECT_EQ(lastMessage(), "The outputs covered are belong to different devices.");
+}
+
+TEST_F(MatrixBaseMapWindow, ALoginPlacesTheWindowWhereTheDeviceHasIt)
+{
+    const MonitorStateStruct state = *stateOf(m_pWindow);
+    const QRect placed = m_pWindow->geometry();
+    CVideoWallCenter::Instance()->RemoveMonitor(m_pWindow->GetVideoMonitorID());
+    settle();
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(state.device)->GetBaseMapData().RefreshBaseMapWnds());
+
+    const auto window = canvas().CreateBaseMapWindow(state);
+
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->geometry(), placed);
+    EXPECT_EQ(window->parentWidget(), &canvas());
+    MonitorStateStruct unknown = state;
+    unknown.baseMap.windowNo += 7;
+    EXPECT_FALSE(canvas().CreateBaseMapWindow(unknown));
 }
 
 /// The scrolling text of a decoder that drives a wall, placed as a login of the device places it.

@@ -4,10 +4,16 @@
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorToolBar.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 using namespace Vorlane;
@@ -185,4 +191,43 @@ TEST_F(CanvasDecoding, TessinIsOfferedOnlyToAMatrixWindowOnWholeScreens)
     window->SetSourceType(CVideoMonitorRoam::HdmiSource);
     canvas().UpdateMonitorMenu(window->GetVideoMonitorID(), 0);
     EXPECT_FALSE(tessin->isVisible());
+}
+
+TEST_F(CanvasDecoding, TheContextMenuIsThatOfTheCurrentMonitorWhereverTheClickIs)
+{
+    auto* decoding = bind(0, 0, "Plain", 1);
+    auto* other = bind(1, 1, "Plain", 2);
+    decode(decoding, "Gate");
+    canvas().OnSignalMonitorAreaClick(decoding->GetVideoMonitorID(), 0, true);
+
+    QPointer<QWidget> shown;
+    QTimer::singleShot(0, [&shown] {
+        shown = QApplication::activePopupWidget();
+        if (shown)
+            shown->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, other->rect().center(),
+                            other->mapToGlobal(other->rect().center()));
+    QApplication::sendEvent(other, &click);
+
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown->parentWidget(), decoding);
+    EXPECT_EQ(decoding->GetMenuMgr()->GetAction(CVideoMonitorMenuMgr::StartDecode)->text(), "Stop Decode");
+}
+
+TEST_F(CanvasDecoding, EnteringOperateModeMakesNoToolBars)
+{
+    auto* wallCell = bind(0, 0, "NewWall", 1);
+    // Away from the wall, so that no monitor makes its bar for the mouse.
+    QCursor::setPos(canvas().mapToGlobal(QPoint(-100, -100)));
+    canvas().OpenWindowAndDecode(camera("Gate"), wallCell->GetVideoMonitorID(), 0, {});
+    ASSERT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+    auto* window = monitors(VideoMonitorType::Roam).front();
+    settle();
+    ASSERT_EQ(window->findChild<CVideoMonitorToolBar*>(), nullptr);
+
+    canvas().SetOperateMode(false);
+    canvas().SetOperateMode(true);
+
+    EXPECT_EQ(window->findChild<CVideoMonitorToolBar*>(), nullptr);
 }

@@ -243,3 +243,49 @@ TEST_F(WindowOps, ABandDrawnOverAWallOutputOpensAWindowOfAtLeastAQuarterCell)
     EXPECT_EQ(site().state("NewWall").windows.size(), 1u);
     EXPECT_THAT(decodedCameraChannels("NewWall"), ElementsAre(cameraChannel("Yard")));
 }
+
+TEST_F(WindowOps, ARectangleDraggedInAMatrixWindowZoomsIntoIt)
+{
+    admit("Matrix");
+    auto* window = openOver(bind(0, 0, "Matrix", 1), "Gate");
+    ASSERT_NE(window, nullptr);
+    canvas().OnSignalMonitorAreaClick(window->GetVideoMonitorID(), 0, true);
+    const QPoint from = window->geometry().topLeft() + QPoint(10, 10);
+    const QPoint to = from + QPoint(40, 20);
+    ready();
+
+    canvas().ZoomByRectangle(from, to);
+    ASSERT_EQ(site().calls("NET_DVR_ScreenZoomIn").size(), 1u) << lastMessage().toStdString();
+    auto zoom = site().calls("NET_DVR_ScreenZoomIn").back().at<Ortelink::ZoomParam>();
+    EXPECT_LT(zoom.firstCorner.x, zoom.secondCorner.x);
+    EXPECT_LT(zoom.firstCorner.y, zoom.secondCorner.y);
+
+    // Dragged leftwards, the far corner comes first.
+    canvas().ZoomByRectangle(to, from);
+    zoom = site().calls("NET_DVR_ScreenZoomIn").back().at<Ortelink::ZoomParam>();
+    EXPECT_GT(zoom.firstCorner.x, zoom.secondCorner.x);
+    EXPECT_THAT(messages(), IsEmpty());
+
+    site().refuse("NET_DVR_ScreenZoomIn");
+    canvas().ZoomByRectangle(from, to);
+    EXPECT_TRUE(lastMessageStartsWith("Electronic zooming failed."));
+}
+
+TEST_F(WindowOps, AWindowTheDeviceWillNotRaiseStaysBeneath)
+{
+    auto* first = openOver(bind(0, 0, "NewWall", 1), "Gate");
+    auto* second = openOver(bind(0, 1, "NewWall", 2), "Lobby");
+    ASSERT_TRUE(first && second);
+    first->stackUnder(second);
+    ready();
+    site().refuse(Ortelink::Command::WindowToTop);
+
+    canvas().MoveMonitorToTop(first->GetVideoMonitorID());
+
+    EXPECT_TRUE(lastMessageStartsWith("Move window to top failed."));
+    EXPECT_LT(canvas().children().indexOf(first), canvas().children().indexOf(second));
+
+    site().behave();
+    canvas().MoveMonitorToTop(first->GetVideoMonitorID());
+    EXPECT_GT(canvas().children().indexOf(first), canvas().children().indexOf(second));
+}

@@ -4,6 +4,8 @@
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/Dialogs/BackGroundShow.h"
+#include "Vorlane/ui/Dialogs/DecChannelState.h"
+#include "Vorlane/ui/Dialogs/ShowLogoDlg.h"
 #include "Vorlane/ui/Dialogs/TVWallDecOut.h"
 #include "Vorlane/ui/Dialogs/UpdateLogo.h"
 #include "Vorlane/ui/Dialogs/UpdateLogoEx.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <gmock/gmock.h>
 
@@ -367,4 +370,63 @@ TEST_F(MenuActions, OnePictureViewRunsPerDevice)
 
     choose(second, 0, Action::StartPictureView);
     EXPECT_FALSE(second->GetSubArea(0)->IsPicturePreviewing());
+}
+
+TEST_F(MenuActions, LevelsOfTheSubMenusReachTheRoamWindow)
+{
+    CVideoMonitorBase* window = roamWindow("NewWall");
+    ASSERT_NE(window, nullptr);
+    const std::uint32_t number = stateOf(window).roam.windowNo & 0xFFFF;
+
+    choose(window, 0, Action::TransparencyMiddle);
+    EXPECT_EQ(site().state("NewWall").windows.at(number).transparency.level, 4);
+    choose(window, 0, Action::TransparencyHigh);
+    EXPECT_EQ(site().state("NewWall").windows.at(number).transparency.level, 7);
+
+    choose(window, 0, Action::Fluency);
+    const auto channels = site().state("NewWall").channels;
+    EXPECT_TRUE(std::any_of(channels.begin(), channels.end(),
+                            [](const auto& entry) { return entry.second.cfg.decodeDelay == 5; }));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(MenuActions, ShowingALogoTakesThePlaceChosenInItsDialog)
+{
+    CVideoMonitorBase* window = roamWindow("NewWall");
+    ASSERT_NE(window, nullptr);
+    site().clearJournal();
+
+    whenDialogOpens<CShowLogoDlg>([](CShowLogoDlg& dialog) {
+        dialog.findChild<QSpinBox*>("spinBoxX")->setValue(64);
+        dialog.GetConfirmBtn()->click();
+    });
+    choose(window, 0, Action::ShowLogo);
+
+    EXPECT_TRUE(window->IsSubAreaLogoShown(0));
+    const auto writes = site().calls(Ortelink::Command::SetLogoDisplay);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].at<std::uint8_t>(8), 1);
+    EXPECT_EQ(writes[0].at<std::uint32_t>(12), 64u);
+    EXPECT_EQ(lastMessage(), "Show logo succeeded.");
+
+    // A dialog closed without showing leaves the mark as it was.
+    window->SetSubAreaLogoShown(0, false);
+    whenDialogOpens<CShowLogoDlg>([](CShowLogoDlg& dialog) { dialog.reject(); });
+    choose(window, 0, Action::ShowLogo);
+    EXPECT_FALSE(window->IsSubAreaLogoShown(0));
+}
+
+TEST_F(MenuActions, TheDecodeStateDialogListsTheWindowsCamera)
+{
+    CVideoMonitorBase* monitor = boundCell(0, 0, "Plain");
+    ASSERT_TRUE(canvas().StartDecode(monitor->GetVideoMonitorID(), 0, client().camera("Gate").id, -1, {}));
+    settle();
+
+    int rows = -1;
+    whenDialogOpens<CDecChannelState>(
+        [&](CDecChannelState& dialog) { rows = dialog.findChild<QTableWidget*>("tableDecodeState")->rowCount(); });
+    choose(monitor, 0, Action::DecodeCameraState);
+
+    EXPECT_EQ(rows, 1);
+    EXPECT_THAT(messages(), IsEmpty());
 }

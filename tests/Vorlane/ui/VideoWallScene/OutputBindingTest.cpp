@@ -472,3 +472,20 @@ TEST_F(OutputBinding, AScreenControllersWallFollowsThePositionsItsDeviceReports)
     EXPECT_EQ(mirrored.device, controller);
     EXPECT_EQ(stateOf(0, 1).areaType, VMAreaDevType::None);
 }
+
+TEST_F(OutputBinding, AnOutputStaysWhereItIsWhenItsCellCannotBeClosed)
+{
+    const DevCategoryAndID device = keyOf("OldWall");
+    const std::string output = outputGUID(device, 0);
+    dropOutputs(0, 0, device, {output});
+    clearLog();
+    site().refuse(Ortelink::Command::SetDisplayPosition);
+
+    answerNextQuestion(true);
+    dropOutputs(1, 1, device, {output});
+
+    EXPECT_EQ(stateAt(0, 0).normal.outputGUID, output);
+    EXPECT_EQ(stateAt(1, 1).areaType, VMAreaDevType::None);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Operation failed!"));
+    EXPECT_THAT(logTypes(), IsEmpty());
+}

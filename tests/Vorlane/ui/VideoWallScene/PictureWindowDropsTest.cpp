@@ -157,8 +157,9 @@ TEST_F(PictureDrops, NumberedWindowsOpenOnlyOverACellOfTheirDevicesKind)
     EXPECT_THAT(monitors(VideoMonitorType::BaseMap), IsEmpty());
     EXPECT_THAT(messages(), IsEmpty());
 
-    drop(target, "VirtualLED", numberedPayload(device, 1));
+    // The picture comes first, while the device has no LED window to keep above it.
     drop(target, "BaseMap", numberedPayload(device, 1));
+    drop(target, "VirtualLED", numberedPayload(device, 1));
 
     const auto leds = monitors(VideoMonitorType::VirtualLED);
     const auto windows = monitors(VideoMonitorType::BaseMap);

@@ -37,6 +37,24 @@ TEST(CanvasCells, TheFirstStoredStateOfACellIsTheOneUsed)
     EXPECT_FALSE(CVideoMonitorFrame::FindSavedCellState(saved, 1, 0));
 }
 
+TEST_F(Canvas, AFrameWithoutCellsTakesItsSizeAndNoCellsUntilTheWallIsLoaded)
+{
+    CVideoMonitorFrame frame(nullptr, 1);
+
+    EXPECT_FALSE(frame.SetWallSize(wallID(), 0, 2));
+    ASSERT_TRUE(frame.SetWallSize(wallID(), 2, 3));
+    EXPECT_EQ(frame.GetRows(), 2);
+    EXPECT_EQ(frame.GetColumns(), 3);
+    EXPECT_THAT(frame.findChildren<CVideoMonitorBase*>(), IsEmpty());
+
+    // A load without rows still counts as the one load.
+    CVideoMonitorFrame empty(nullptr, 2);
+    empty.InitWall(wallID(), 0, 4);
+    empty.InitWall(wallID(), 2, 2);
+    EXPECT_THAT(empty.findChildren<CVideoMonitorBase*>(), IsEmpty());
+    EXPECT_EQ(empty.GetWallID(), 0u);
+}
+
 TEST_F(Canvas, AWallComesBackWithItsBoundCellsAfterARestart)
 {
     bindCell(1, 2, "Plain", 1);

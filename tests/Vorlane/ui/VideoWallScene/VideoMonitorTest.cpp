@@ -1,4 +1,5 @@
 #include "Vistrel/Action.h"
+#include "Vorlane/ui/Preview/WallVideoPlayWnd.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorToolBar.h"
@@ -172,6 +173,16 @@ TEST_F(MonitorWidget, DragSelectsTheWindowUnderItOnlyForPayloadsItTakes)
             EXPECT_FALSE(caseClicks[0][2].toBool());
         }
     }
+
+    // Undivided again, the hidden windows keep their places but take no drag.
+    changeState(id, [](auto& state) { state.normal.division = DivideModeType::One; });
+    ASSERT_TRUE(waitUntil([&] { return monitor->GetSubArea(0)->geometry().contains(lowerRight); }));
+    ASSERT_TRUE(monitor->GetSubArea(3)->geometry().contains(lowerRight));
+    QSignalSpy undivided(monitor, &CVideoMonitorBase::SignalMonitorAreaClick);
+    dragAndDrop(
+        monitor, [](QMimeData& mime) { mime.setProperty("GroupStream", "1#2"); }, lowerRight);
+    ASSERT_EQ(undivided.size(), 1);
+    EXPECT_EQ(undivided[0][1].toInt(), 0);
 }
 
 TEST_F(MonitorWidget, DropTellsItsPayloadOnlyWhenWellFormedAndFromThisProgram)
@@ -214,7 +225,34 @@ TEST_F(MonitorWidget, CloseButtonMayLetTheMonitorGo)
     ASSERT_TRUE(close);
     close->click();
     EXPECT_FALSE(widgets().GetVideoMonitor(id));
+    EXPECT_TRUE(monitor->isHidden()) << "gone from the canvas at once";
     EXPECT_TRUE(waitUntil([&] { return monitor.isNull(); }));
+}
+
+TEST_F(MonitorWidget, DataOfAMonitorLetGoWithoutUnbindingNoLongerCallsIt)
+{
+    const VideoMonitorID id = bind(wallID(), 1, 0, "Plain");
+    QPointer<CVideoMonitorBase> monitor = widgetOf(id);
+    widgets().RemoveVideoMonitor(id);
+    ASSERT_TRUE(waitUntil([&] { return monitor.isNull(); }));
+
+    changeState(id, [](auto& state) { state.SetName("renamed"); });
+    EXPECT_EQ(stateOf(id).name, "renamed");
+}
+
+TEST_F(MonitorWidget, MonitorsDeletedWithTheirCanvasAreForgotten)
+{
+    const VideoMonitorID id = bind(wallID(), 0, 1, "Plain");
+    auto otherCanvas = std::make_unique<QWidget>();
+    QPointer<CVideoMonitorBase> monitor = widgetOf(id);
+    monitor->setParent(otherCanvas.get());
+    widgets().SetSelection({id}, 0);
+
+    otherCanvas.reset();
+    EXPECT_TRUE(monitor.isNull());
+    EXPECT_FALSE(widgets().GetVideoMonitor(id));
+    EXPECT_FALSE(widgets().GetCurrent().monitor);
+    changeState(id, [](auto& state) { state.SetName("renamed"); });
 }
 
 TEST_F(MonitorWidget, OffersCloseButtonAndToolBarOnHoverByModeAndKind)
@@ -271,6 +309,33 @@ TEST_F(MonitorWidget, ToolBarPressMakesItsMonitorTheTarget)
     const auto before = widgets().GetCurrentID();
     widgetOf(second)->OnToolBarBtnPressed();
     EXPECT_EQ(widgets().GetCurrentID(), before);
+}
+
+TEST_F(MonitorWidget, CountsAndFindsItsWindowsThatPlayLocally)
+{
+    const VideoMonitorID id = bind(wallID(), 0, 0, "Plain", 1, DivideModeType::Four);
+    CVideoMonitorBase* monitor = widgetOf(id);
+    monitor->SetOperateMode(true);
+    monitor->SetSubAreaLocalPlay(1, true);
+    monitor->SetSubAreaLocalPlay(3, true);
+    monitor->SetSubAreaLocalPlay(9, true);  // no such window
+    ASSERT_EQ(monitor->CountLocalPlayingWindows(), 2);
+    EXPECT_TRUE(monitor->IsSubAreaLocalPlaying(3));
+    EXPECT_FALSE(monitor->IsSubAreaLocalPlaying(0));
+
+    CWallVideoPlayWnd* player = monitor->GetSubArea(3)->GetPlayWnd();
+    EXPECT_EQ(player->GetToolBar(), monitor->GetToolBar()) << "the bar goes with it into full screen";
+    EXPECT_EQ(player->GetToolBarParent(), monitor);
+    player->SetCameraID(42);
+
+    VideoMonitorID found;
+    std::vector<int> windows;
+    monitor->FindLocalPlayWindowsOfCamera(42, found, windows);
+    EXPECT_EQ(found, id);
+    EXPECT_EQ(windows, std::vector<int>{3});
+
+    monitor->SetSubAreaLocalPlay(1, false);
+    EXPECT_EQ(monitor->CountLocalPlayingWindows(), 1);
 }
 
 TEST_F(MonitorWidget, CellMenuFollowsModeAndOutput)

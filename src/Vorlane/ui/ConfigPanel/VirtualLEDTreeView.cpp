@@ -1,0 +1,49 @@
+#include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
+
+#include "Quintar/RuzoDeviceModel.h"
+#include "Vistrel/ItemDataRole.h"
+
+namespace Vorlane {
+
+using zelvokorr::Device::DeviceCategory;
+
+CVirtualLEDTreeView::CVirtualLEDTreeView(QWidget* parent)
+    : CChannelListTreeView(parent, tr("VirtualLED Config"))
+{
+}
+
+DeviceCategory CVirtualLEDTreeView::CategoryOf(const QModelIndex& row) const
+{
+    switch (row.parent().data(Vistrel::NodeTypeRole).toInt()) {
+    case Quintar::DecodingDeviceNode:
+        return DeviceCategory::Decoder;
+    case Quintar::MatrixNode:
+        return DeviceCategory::Matrix;
+    case Quintar::ScreenControllerNode:
+        return DeviceCategory::ScreenController;
+    default:
+        return DeviceCategory::None;
+    }
+}
+
+StrGUID CVirtualLEDTreeView::GUIDOf(const QModelIndex& row) const
+{
+    return row.data(Vistrel::VirtualLEDGUIDRole).toString().toStdString();
+}
+
+void CVirtualLEDTreeView::EmitShowHide(DeviceCategory category, const StrGUID& guid, bool show)
+{
+    emit SignalShowHideVirtualLED(category, guid, show);
+}
+
+// The device's category and the LED's number.
+auto CVirtualLEDTreeView::DragOf(const QModelIndex& row) const -> Drag
+{
+    const QString payload = QString::number(row.parent().data(Vistrel::DeviceCategoryRole).toInt()) + '#' +
+                            QString::number(row.data(Vistrel::VirtualLEDNoRole).toInt());
+    return {"VirtualLED", payload, ":/ZelvoKorr/Tree/Images/Public/Control/Tree/VirtualLED.png"};
+}
+
+}  // namespace Vorlane
+
+#include "moc_VirtualLEDTreeView.cpp"

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Ortelink/Decoding.h"
+
+#include <QFrame>
+#include <QModelIndex>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QPushButton;
+class QTimer;
+
+namespace Vorlane {
+
+struct CPTZControlClassEx;
+
+/// Steers the camera that the window selected on the wall decodes: pan and tilt while a button is held, zoom, focus
+/// and iris, automatic pan, light and wiper, and presets. Commands go through the display device of the window.
+class CWallPTZCtrlWnd : public QFrame {
+    Q_OBJECT
+
+public:
+    /// The keys of the joystick and keyboard path.
+    enum Key : std::int32_t {
+        NoKey = 0,
+        KeyFocusIn = 1,
+        KeyFocusOut,
+        KeyZoomIn,
+        KeyZoomOut,
+        KeyIrisOpen,
+        KeyIrisClose,
+        KeyLight,
+        KeyWiper,
+        KeyAutoPan,
+        KeyUp,
+        KeyUpRight,
+        KeyRight,
+        KeyDownRight,
+        KeyDown,
+        KeyDownLeft,
+        KeyLeft,
+        KeyUpLeft,
+        KeyPreset,
+        KeyPattern,
+        KeyPatrol,
+    };
+    static constexpr int PresetCount = 300;
+    static constexpr int BlinkMilliseconds = 500;
+
+    explicit CWallPTZCtrlWnd(QWidget* parent = nullptr);
+    ~CWallPTZCtrlWnd() override;
+
+    /// A held-button command; a stop flag other than 0 stops it. Always false: callers do not look.
+    bool PTZControl(std::int32_t command, std::int32_t stop, std::int32_t speed);
+    /// True once the selected window's camera was found, whatever the device answered.
+    bool PTZPreset(std::int32_t preset);
+    bool ControlByKey(std::int32_t key, bool stop, std::int32_t param, std::int32_t speed);
+    /// Commands 11 to 16 and 21 to 28 take the parameter as stop flag, 39 as preset; a speed below 1 is the slider's.
+    bool ExecPTZCommand(std::int32_t command, std::int32_t param, std::int32_t speed);
+    void ChangeSpeed(bool up);
+    bool IsPTZEnabled() const;
+    void UpdateAutoPanBtn();
+    void UpdateLightBtn();
+    void UpdateWiperBtn();
+
+    const CPTZControlClassEx& Form() const { return *m_pForm; }
+
+signals:
+    bool UpdateBtnsStateSig();
+    bool UpdateTableSig();
+    bool SetDefaultTableSig();
+    void SignalPTZWndClosed();
+    void SignalOpen3DPos(bool bOpen);
+    void ClosePresetDlg();
+
+public slots:
+    void OnUpdateBtnsState();
+    void OnSetTablesDefault();
+    void OnClickBtnPresetRun();
+    void OnAutoTurn();
+    void OnClickBtnLight();
+    void OnClickBtnWiper();
+    void OnUpdateLightIcon();
+    void OnUpdateWiperIcon();
+    void OnDoubleClickedPreset(QModelIndex miIndex);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Toggle;
+
+    Toggle LightToggle() const;
+    Toggle WiperToggle() const;
+    Toggle AutoPanToggle() const;
+    void InitPresetTable();
+    void InitToolTips();
+    int GetBtnCommand(QObject* watched) const;
+    /// Switches a light, wiper or auto pan; false when the device refused or the window cannot steer.
+    std::optional<bool> SwitchToggle(const Toggle& toggle);
+    void ClickToggle(const Toggle& toggle);
+    void UpdateToggle(const Toggle& toggle);
+    void Blink(const Toggle& toggle);
+    int Speed() const;
+
+    std::unique_ptr<CPTZControlClassEx> m_pForm;
+    QTimer* m_pLightTimer;
+    QTimer* m_pWiperTimer;
+};
+
+}  // namespace Vorlane

@@ -1,0 +1,184 @@
+#include "Vistrel/ItemDataRole.h"
+#include "Vorlane/ui/ConfigPanel/BaseMapTreeView.h"
+#include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
+#include "Vorlane/ui/ConfigPanel/VideoWallOutputTreeView.h"
+#include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
+#include "tests/Vorlane/ui/PanelTreeTest.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <gmock/gmock.h>
+
+using namespace Vorlane;
+using testing::Contains;
+using testing::Each;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+class ConfigPanel : public PanelTreeTest {
+protected:
+    void SetUp() override
+    {
+        PanelTreeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_panel.emplace();
+        m_panel->resize(300, 900);
+        m_panel->show();
+        for (QTreeView* tree : trees())
+            tree->expandAll();
+    }
+
+    void TearDown() override
+    {
+        m_panel.reset();
+        PanelTreeTest::TearDown();
+    }
+
+    std::vector<QTreeView*> trees() const
+    {
+        const auto& form = m_panel->Form();
+        return {form.m_pTreeView_Output, form.m_pTreeView_BaseMap, form.m_pTreeView_VirtualLED};
+    }
+    QTreeView& outputs() const { return *m_panel->Form().m_pTreeView_Output; }
+
+    /// The top-level row of the device in the tree.
+    static QModelIndex deviceRow(const QTreeView& tree, const std::string& name)
+    {
+        const QAbstractItemModel* rows = tree.model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (rows->index(row, 0).data().toString().toStdString() == name)
+                return rows->index(row, 0);
+        return {};
+    }
+
+    /// The devices that the tree shows.
+    static std::vector<std::string> shownDevices(const QTreeView& tree)
+    {
+        std::vector<std::string> names;
+        const QAbstractItemModel* rows = tree.model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (!tree.isRowHidden(row, {}))
+                names.push_back(rows->index(row, 0).data().toString().toStdString());
+        return names;
+    }
+
+    std::optional<CVideoWallCfgTree> m_panel;
+};
+
+TEST_F(ConfigPanel, ADraggedOutputBindsTheCellItIsDroppedOn)
+{
+    const QModelIndex plain = deviceRow(outputs(), "Plain");
+    ASSERT_TRUE(plain.isValid());
+    const QModelIndex output = outputs().model()->index(0, 0, plain);
+    const auto key = keyOf("Plain");
+    const QString device = QString::fromStdString(key.id);
+
+    pressRow(outputs(), plain);
+    EXPECT_EQ(dragFrom(outputs(), plain, "DecoderOutput"), device + ",,1");
+    forgetDrags();
+    pressRow(outputs(), output);
+    const auto payload = dragFrom(outputs(), output, "DecoderOutput");
+    EXPECT_EQ(payload, outputsPayload(key, {output.data(Vistrel::OutputGUIDRole).toString().toStdString()}));
+    ASSERT_TRUE(payload.has_value());
+
+    auto* target = cell(0, 0);
+    drop(target, "DecoderOutput", *payload);
+    ASSERT_TRUE(waitUntil([&] { return target->GetAreaDevType() != VMAreaDevType::None; }))
+        << lastMessage().toStdString();
+    EXPECT_EQ(stateOf(target).normal.outputGUID, output.data(Vistrel::OutputGUIDRole).toString().toStdString());
+}
+
+TEST_F(ConfigPanel, TheListsFollowTheHostAndHideDevicesWithNothingToList)
+{
+    EXPECT_THAT(shownDevices(outputs()), Contains("Small"));
+    for (QTreeView* tree : trees()) {
+        const QAbstractItemModel* rows = tree->model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            EXPECT_EQ(tree->isRowHidden(row, {}), rows->rowCount(rows->index(row, 0)) == 0)
+                << rows->index(row, 0).data().toString().toStdString();
+    }
+    EXPECT_THAT(shownDevices(*m_panel->Form().m_pTreeView_VirtualLED), Contains("OldWall"));
+
+    client().removeDevice("Small");
+    EXPECT_TRUE(waitUntil([&] { return !deviceRow(outputs(), "Small").isValid(); }));
+    client().renameDevice("Plain", "Plain 2");
+    EXPECT_TRUE(waitUntil([&] { return deviceRow(outputs(), "Plain 2").isValid(); }));
+}
+
+TEST_F(ConfigPanel, AScreenControllerWallListsOnlyThatController)
+{
+    admit("Controller");
+    const int number = client().device("Controller").id;
+    m_panel->FilterByScreenController(number);
+    for (QTreeView* tree : trees())
+        EXPECT_THAT(shownDevices(*tree), Each(std::string("Controller")));
+    EXPECT_THAT(shownDevices(outputs()), Contains("Controller"));
+
+    m_panel->FilterByScreenController(0);
+    for (QTreeView* tree : trees())
+        EXPECT_THAT(shownDevices(*tree), Not(Contains("Controller")));
+    EXPECT_THAT(shownDevices(outputs()), Contains("Plain"));
+}
+
+TEST_F(ConfigPanel, PicturesAndLEDsAreDraggedOneAtATime)
+{
+    auto& maps = *m_panel->Form().m_pTreeView_BaseMap;
+    auto& leds = *m_panel->Form().m_pTreeView_VirtualLED;
+    m_panel->OnBaseMapBtnClicked();
+    m_panel->OnVirtualLEDBtnClicked();
+    EXPECT_EQ(m_panel->Form().m_pBtn_BaseMap->toolTip(), "Shrink");
+    for (QTreeView* tree : std::initializer_list<QTreeView*>{&maps, &leds})
+        tree->expandAll();
+    const auto key = keyOf("OldWall");
+
+    const QModelIndex mapDevice = deviceRow(maps, "OldWall");
+    ASSERT_TRUE(mapDevice.isValid());
+    const QModelIndex map = maps.model()->index(1, 0, mapDevice);
+    pressRow(maps, map);
+    EXPECT_EQ(dragFrom(maps, map, "BackGroundData"),
+              QString("1#%1#%2#%3")
+                  .arg(QString::fromStdString(key.id), map.data(Vistrel::BaseMapGUIDRole).toString())
+                  .arg(map.data(Vistrel::BaseMapPicNoRole).toInt()));
+    forgetDrags();
+    pressRow(maps, mapDevice);
+    EXPECT_EQ(dragFrom(maps, mapDevice, "BackGroundData"), std::nullopt) << "a device is not dragged";
+
+    const QModelIndex led = leds.model()->index(0, 0, deviceRow(leds, "OldWall"));
+    pressRow(leds, led);
+    EXPECT_EQ(dragFrom(leds, led, "VirtualLED"), QString("1#%1").arg(led.data(Vistrel::VirtualLEDNoRole).toInt()));
+    forgetDrags();
+    EXPECT_EQ(dragFrom(leds, led, "VirtualLED", Qt::ShiftModifier), std::nullopt);
+}
+
+TEST_F(ConfigPanel, ShowingOutputNumbersAndLEDsReportsTheDevicesAnswer)
+{
+    const QModelIndex output = outputs().model()->index(0, 0, deviceRow(outputs(), "OldWall"));
+    ready();
+    m_panel->OnSignalShowHideOutputNo(output, true);
+    EXPECT_EQ(lastMessage(), "Show output number success");
+    EXPECT_THAT(site().journal(), Not(IsEmpty()));
+
+    site().refuse("NET_DVR_RemoteControl");
+    m_panel->OnSignalShowHideOutputNo(output, false);
+    EXPECT_TRUE(lastMessageStartsWith("Hide output number failed"));
+
+    auto& leds = *m_panel->Form().m_pTreeView_VirtualLED;
+    leds.expandAll();
+    const QModelIndex led = leds.model()->index(0, 0, deviceRow(leds, "OldWall"));
+    const auto guid = led.data(Vistrel::VirtualLEDGUIDRole).toString().toStdString();
+    m_panel->OnSignalShowHideVirtualLED(zelvokorr::Device::DeviceCategory::Decoder, guid, true);
+    EXPECT_TRUE(lastMessageStartsWith("Succeed to show virtual led!")) << lastMessage().toStdString();
+
+    client().logout("OldWall");
+    ASSERT_TRUE(waitUntil([&] {
+        return Quintar::CPublicClientController::Instance()->GetRuzoDeviceManager()->GetVirtualLED(guid)->loginID ==
+               zelvokorr::NoLoginID;
+    }));
+    m_panel->OnSignalShowHideVirtualLED(zelvokorr::Device::DeviceCategory::Decoder, guid, false);
+    EXPECT_EQ(lastMessage(), "The Device is not online.");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "Vorlane/ui/PTZ/WallPTZCtrlWnd.h"
+#include "Vorlane/ui/PTZ/PTZControlForm.h"
+#include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
+
+#include <QTimer>
+#include <gmock/gmock.h>
+
+using namespace Vorlane;
+using Ortelink::PTZCommand;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// The PTZ window beside a wall whose selected window decodes the camera that can turn.
+class PTZWindow : public DecodingCanvasTest {
+protected:
+    void SetUp() override
+    {
+        DecodingCanvasTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_window.emplace();
+        m_window->show();
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        DecodingCanvasTest::TearDown();
+    }
+
+    /// Decodes the camera in a cell, which becomes the selected window, and enables the window as its holder does.
+    void decodeGate()
+    {
+        auto* target = bind(0, 0, "Plain", 1);
+        ASSERT_NE(target, nullptr);
+        drop(target, "GroupStream", camerasPayload({camera("Gate")}));
+        ASSERT_THAT(decodedCameraChannels("Plain"), ElementsAre(cameraChannel("Gate")));
+        m_window->setEnabled(true);
+        ready();
+    }
+
+    Simulator::PtzState ptz() { return site().state("Plain").ptz[camera("Gate")]; }
+    const CPTZControlClassEx& form() { return m_window->Form(); }
+
+    std::optional<CWallPTZCtrlWnd> m_window;
+};
+
+TEST_F(PTZWindow, AHeldButtonTurnsTheCameraOfTheSelectedWindowUntilReleased)
+{
+    decodeGate();
+    QWidget* up = form().m_pBtnUp;
+    press(up, up->rect().center());
+    EXPECT_THAT(ptz().running, ElementsAre(PTZCommand::Up));
+    EXPECT_EQ(ptz().speed, 4u);
+    release(up, up->rect().center());
+    EXPECT_THAT(ptz().running, IsEmpty());
+
+    site().clearJournal();
+    press(up, up->rect().center(), Qt::NoModifier, Qt::RightButton);
+    release(up, up->rect().center(), Qt::NoModifier, Qt::RightButton);
+    up->setEnabled(false);
+    press(up, up->rect().center());
+    EXPECT_THAT(site().journal(), IsEmpty());
+}
+
+TEST_F(PTZWindow, KeysRunTheirCommandsAtTheirOwnSpeedOrTheSliders)
+{
+    decodeGate();
+    m_window->ControlByKey(CWallPTZCtrlWnd::KeyUp, false, 0, 0);
+    EXPECT_THAT(ptz().running, ElementsAre(PTZCommand::Up));
+    EXPECT_EQ(ptz().speed, 4u);
+    m_window->ControlByKey(CWallPTZCtrlWnd::KeyUp, true, 0, 0);
+    m_window->ControlByKey(CWallPTZCtrlWnd::KeyZoomIn, false, 0, 6);
+    EXPECT_THAT(ptz().running, ElementsAre(PTZCommand::ZoomIn));
+    EXPECT_EQ(ptz().speed, 6u);
+    m_window->ControlByKey(CWallPTZCtrlWnd::KeyZoomIn, true, 0, 6);
+    EXPECT_THAT(ptz().running, IsEmpty());
+
+    EXPECT_TRUE(m_window->ControlByKey(CWallPTZCtrlWnd::KeyPreset, false, 7, 0));
+    EXPECT_EQ(ptz().preset, 7u);
+
+    site().clearJournal();
+    for (const int key : {19, 20, 0, 99})
+        EXPECT_FALSE(m_window->ControlByKey(key, false, 3, 0)) << key;
+    EXPECT_THAT(site().journal(), IsEmpty());
+}
+
+TEST_F(PTZWindow, TheLastPresetRowCallsPreset300AndTheSpeedStaysInRange)
+{
+    decodeGate();
+    form().m_pTreeViewPreset->setCurrentCell(299, 0);
+    m_window->OnClickBtnPresetRun();
+    EXPECT_EQ(ptz().preset, 300u);
+    EXPECT_EQ(form().m_pTreeViewPreset->item(299, 1)->text(), "Preset 300");
+    EXPECT_EQ(form().m_pTreeViewPreset->item(0, 0)->text(), "01");
+
+    auto* speed = form().m_pSliderSpeed;
+    for (int i = 0; i < 5; ++i)
+        m_window->ChangeSpeed(true);
+    EXPECT_EQ(speed->value(), 7);
+    for (int i = 0; i < 9; ++i)
+        m_window->ChangeSpeed(false);
+    EXPECT_EQ(speed->value(), 1);
+}
+
+TEST_F(PTZWindow, TheLightBlinksWhileItIsOnAndAutoPanShowsItsState)
+{
+    m_window->setEnabled(true);
+    m_window->OnClickBtnLight();
+    EXPECT_THAT(messages(), IsEmpty()) << "no window is selected";
+
+    decodeGate();
+    const auto timers = m_window->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(timers.size(), 2);
+    m_window->OnClickBtnLight();
+    EXPECT_TRUE(timers[0]->isActive());
+    EXPECT_THAT(messages(), IsEmpty());
+    const bool phase = form().m_pBtnLight->isCheckable();
+    m_window->OnUpdateLightIcon();
+    EXPECT_NE(form().m_pBtnLight->isCheckable(), phase);
+
+    m_window->UpdateLightBtn();
+    EXPECT_TRUE(timers[0]->isActive()) << "the device layer remembers that the light is on";
+    m_window->OnClickBtnLight();
+    EXPECT_FALSE(timers[0]->isActive());
+
+    m_window->OnAutoTurn();
+    EXPECT_TRUE(form().m_pBtnMiddle->styleSheet().contains("ButtonHover.png); border: none;}"));
+    EXPECT_FALSE(form().m_pBtnMiddle->styleSheet().contains("Button.png)"));
+    m_window->OnAutoTurn();
+    EXPECT_TRUE(form().m_pBtnMiddle->styleSheet().startsWith(
+        "QPushButton{border-image:url(:/ZelvoKorr/Button/Images/Public/Control/Button/Button.png)"));
+
+    site().refuse("NET_DVR_PTZControlWithSpeed_Other");
+    m_window->OnClickBtnWiper();
+    EXPECT_FALSE(timers[1]->isActive());
+    EXPECT_TRUE(lastMessage().contains("PTZ control failed.")) << lastMessage().toStdString();
+}
+
+}  // namespace
