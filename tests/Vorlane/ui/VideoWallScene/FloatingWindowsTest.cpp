@@ -272,6 +272,38 @@ TEST_F(MatrixRoamWindow, StaysOnlyOverOutputsOfItsMatrixThatShowItsSource)
     }
 }
 
+TEST_F(MatrixRoamWindow, ABandDrawnInItsZoomedWindowZoomsInsideItAndLeavesTheWindowWhereItIs)
+{
+    canvas().SetOperateMode(true);
+    canvas().OnSignalMonitorAreaClick(m_pWindow->GetVideoMonitorID(), 0, true);
+    m_pWindow->SetSubAreaZoomed(0, true);
+    settle();
+    const QRect before = m_pWindow->geometry();
+    site().clearJournal();
+
+    const QPoint from = m_pWindow->rect().topLeft() + QPoint(10, 10);
+    const auto zoomTo = [&](QPoint to) {
+        press(m_pWindow, from);
+        moveTo(m_pWindow, from + QPoint(30, 20));
+        moveTo(&canvas(), to);
+        release(&canvas(), to);
+        const auto calls = site().calls("NET_DVR_ScreenZoomIn");
+        return calls.empty() ? std::nullopt : std::optional(calls.back().at<Ortelink::ZoomParam>().secondCorner);
+    };
+
+    const auto beyond = zoomTo(before.bottomRight() + QPoint(40, 40));
+    const auto corner = zoomTo(before.bottomRight());
+
+    EXPECT_EQ(m_pWindow->geometry(), before);
+    EXPECT_THAT(site().calls(Command::SetWallWindow), IsEmpty());
+    EXPECT_THAT(site().calls("NET_DVR_ScreenZoomIn"), SizeIs(2)) << lastMessage().toStdString();
+    ASSERT_TRUE(beyond && corner);
+    // Out beyond the window, the band's corner stays on the window's edge.
+    EXPECT_EQ(beyond->x, corner->x);
+    EXPECT_EQ(beyond->y, corner->y);
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(RoamWindows, APictureOverSelectedCellsCoversTheirBlockOnTheDeviceWall)
 {
     for (const QPoint position : {QPoint(1, 2), QPoint(1, 3), QPoint(2, 2), QPoint(2, 3)})
