@@ -35,6 +35,7 @@ public:
     Fundal::CRefPtr<CVideoMonitorBase> JoinSelectedMonitors(const std::vector<VideoMonitorID>& cells,
                                                             unsigned int bigScreenNo);
 
+private:
     /// One cell to be joined, with what the device needs of it.
     struct JoinCell {
         VideoMonitorID id;
@@ -42,7 +43,6 @@ public:
         DecodeOutputInfo output;
     };
 
-private:
     /// Tells the main window of each window of the cell that plays a recording here, before the cell is joined.
     static void HandOverLocalPlayback(const VideoMonitorID& id, const MonitorStateStruct& state);
     /// Writes the joined screen to the decoder of the first cell. Its number, or none after a message.
