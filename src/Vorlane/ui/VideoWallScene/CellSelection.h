@@ -2,6 +2,7 @@
 
 #include "Fundal/RefPtr.h"
 #include "Vorlane/model/DecodeOutputInfo.h"
+#include "Vorlane/model/DevCategoryAndID.h"
 #include "Vorlane/model/MonitorStateStruct.h"
 #include "Vorlane/model/VideoMonitorID.h"
 
@@ -43,6 +44,10 @@ private:
         DecodeOutputInfo output;
     };
 
+    /// The cells with their outputs, row by row; none after a message when one cannot be part of a screen of the
+    /// device.
+    std::optional<std::vector<JoinCell>> CollectCells(const std::vector<VideoMonitorID>& ids,
+                                                      const DevCategoryAndID& device) const;
     /// Tells the main window of each window of the cell that plays a recording here, before the cell is joined.
     static void HandOverLocalPlayback(const VideoMonitorID& id, const MonitorStateStruct& state);
     /// Writes the joined screen to the decoder of the first cell. Its number, or none after a message.
