@@ -4,6 +4,7 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
@@ -223,6 +224,30 @@ TEST_F(OlderRoamWindows, TheSelectionKeysStepThroughTheDevicesWindowsAndWrapArou
         EXPECT_EQ(windowOf(canvas().LocateRoamVMByIndex(device, c.mode, c.index)), c.window)
             << int(c.mode) << " from " << c.index;
     EXPECT_FALSE(canvas().LocateRoamVMByIndex(keyOf("NewWall"), Mode::NextWindow, 1).IsValid());
+}
+
+TEST_F(OlderRoamWindows, TakenOnAgainAWindowKeepsItsAlarmMarkOnlyWhereItsRecordCanHoldIt)
+{
+    bindCell(0, 0, "OldWall", 1);
+    CVideoMonitorBase* window = openRoamWindow(0, 0);
+    ASSERT_TRUE(window);
+    const VideoMonitorID id = window->GetVideoMonitorID();
+    const auto data = CVideoMonitorDataMgr::Instance()->GetMonitorData(id);
+    // A roam window's mark belongs to the scene on the wall.
+    CVideoWallState::Instance()->SetCurSceneNo(1);
+    CAlarmWndMgr::Instance()->EnsureSceneAlarmWnd(1);
+
+    for (const auto& [index, bMarked] : {std::pair(15, true), std::pair(16, false)}) {
+        CAlarmWndMgr::Instance()->SetAlarmWnd(id, index, true);
+        ASSERT_EQ(CAlarmWndMgr::Instance()->GetCurSceneAlarmWnd(), (MonitorWindow{id, index}));
+        MonitorStateStruct state = data->GetMonitorState();
+        state.windowStates.fill(SubWndState::Normal);
+        data->SaveMonitorState(state);
+
+        ASSERT_TRUE(canvas().LoadRoamWindows(state, id));
+
+        EXPECT_EQ(stateOf(id)->windowStates[static_cast<std::size_t>(index)] == SubWndState::Alarm, bMarked) << index;
+    }
 }
 
 /// A roam window of a matrix, which shows only outputs of the matrix that can show its source.
