@@ -1,13 +1,19 @@
 #include "Vorlane/ui/VWMainToolBar.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
 #include "Vorlane/ui/Dialogs/SelectCutNum.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "tests/support/WallFixture.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 using namespace Vorlane;
@@ -144,4 +150,47 @@ TEST_F(MainToolBar, TheDivisionButtonTogglesItsPicker)
     ASSERT_TRUE(waitUntil([picker] { return !picker->isVisible(); }));
     button("m_pBtnCutMore").click();
     EXPECT_TRUE(picker->isVisible());
+}
+
+TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongEvenWhereTheDeviceRefused)
+{
+    const DevCategoryAndID device = keyOf("OldWall");
+    CVideoWallState::Instance()->SetSceneDevice(device);
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(device)->GetSceneData().RefreshScenes());
+    toolBar().m_iCurSceneNo = 1;
+    RoamWndLockMonitorInfo lock;
+    lock.id = GetMaxRoamWndLockMonitorID() + 1;
+    lock.sceneNo = 1;
+    lock.roamWndNo = 7;
+    lock.locked = true;
+    const DevCategoryAndID refusing = keyOf("NewWall");
+    lock.deviceGUID = refusing.id;
+    ASSERT_TRUE(InsertRoamWndLockMonitor(lock));
+
+    bool answered = false;
+    auto* timer = new QTimer(&mainFrame());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &answered] {
+        auto* dialog = qobject_cast<CLayoutSaveToDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        auto* scenes = dialog->findChild<QComboBox*>("m_pcomboBox");
+        scenes->setCurrentIndex(scenes->findData(2u));
+        answered = scenes->currentIndex() >= 0;
+        dialog->GetConfirmBtn()->click();
+    });
+    timer->start(5);
+    // The old-style device takes the save; the newer one refuses it.
+    site().refuse(Ortelink::Command::ControlSceneEx);
+    toolBar().OnSaveLayoutTo();
+
+    ASSERT_TRUE(answered);
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Saving scene failed!\nNewWall:"));
+    EXPECT_TRUE(site().state("OldWall").scenes.at(2).layout);
+    const auto copied = SelectRoamWndLockMonitorsByScene(refusing, 2);
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied.front().roamWndNo, 7u);
+    EXPECT_TRUE(copied.front().locked);
+    EXPECT_EQ(SelectRoamWndLockMonitorsByScene(refusing, 1).size(), 1u);
 }
