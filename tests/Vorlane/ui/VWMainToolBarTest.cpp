@@ -194,3 +194,48 @@ TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongEvenWhereTheDeviceRe
     EXPECT_TRUE(copied.front().locked);
     EXPECT_EQ(SelectRoamWndLockMonitorsByScene(refusing, 1).size(), 1u);
 }
+
+class RoamSplit : public MainToolBar {
+protected:
+    /// The older-style wall decoder has room for three roam windows.
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = VorlaneTest::describeSite();
+        std::ranges::find(description.devices, "OldWall", &Simulator::DeviceDescription::name)->abilities.windows = 3;
+        return description;
+    }
+
+    /// Selects a roam window of the old-style decoder over the top left cell.
+    CVideoMonitorBase* selectRoamWindow()
+    {
+        bindCell(0, 0, "OldWall");
+        CVideoMonitorBase* roam = openRoamWindow(0, 0);
+        if (roam)
+            CVideoMonitorMgr::Instance()->SetSelection({roam->GetVideoMonitorID()}, 0);
+        return roam;
+    }
+};
+
+TEST_F(RoamSplit, ARoamWindowIsSplitIntoWindowsOfItsCells)
+{
+    CVideoMonitorBase* roam = selectRoamWindow();
+    ASSERT_NE(roam, nullptr);
+    const Ortelink::tagNET_DVR_RECTCFG_EX whole = site().state("OldWall").windows.begin()->second.rect;
+    toolBar().UpdateCutMoreBtn();
+    EXPECT_TRUE(button("m_pBtnCutMore").isEnabled());
+
+    // One window is the window as it is: the device hears nothing.
+    site().clearJournal();
+    toolBar().OnCutWnd(DivideModeType::One);
+    EXPECT_TRUE(site().journal().empty());
+    EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+
+    // Of four windows, the third cannot be opened; the two opened before it stay.
+    toolBar().OnCutWnd(DivideModeType::Four);
+    EXPECT_EQ(lastMessage(), "Window division failed!No more roaming window can be opened.");
+    const auto windows = site().state("OldWall").windows;
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(windows.begin()->second.rect.width, whole.width / 2);
+    EXPECT_EQ(windows.begin()->second.rect.height, whole.height / 2);
+    EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 3u);
+}
