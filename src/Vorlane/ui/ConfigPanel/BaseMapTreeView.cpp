@@ -2,66 +2,40 @@
 
 #include "Vistrel/ItemDataRole.h"
 
-#include <QAction>
-#include <QCursor>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QStringList>
 
 namespace Vorlane {
 
 using zelvokorr::Device::DeviceCategory;
 
-namespace {
-
-constexpr char BackGroundDataProperty[] = "BackGroundData";
-constexpr char BaseMapPixmap[] = ":/ZelvoKorr/Tree/Images/Public/Control/Tree/BaseMap.png";
-
-}  // namespace
-
 CBaseMapTreeView::CBaseMapTreeView(QWidget* parent)
-    : CDragSourceTreeView(parent)
+    : CChannelListTreeView(parent, tr("BaseMap Config"))
 {
-    SetUpChannelList();
-    connect(this, &QWidget::customContextMenuRequested, this, &CBaseMapTreeView::OnShowMenu);
-    m_pMenu = new QMenu(this);
-    m_pActionConfig = m_pMenu->addAction(tr("BaseMap Config"));
-    m_pActionShow = m_pMenu->addAction(tr("Show"));
-    m_pActionHide = m_pMenu->addAction(tr("Hide"));
 }
 
-void CBaseMapTreeView::OnShowMenu(QPoint)
+DeviceCategory CBaseMapTreeView::CategoryOf(const QModelIndex& row) const
 {
-    const QModelIndex index = OneSelectedIndex();
-    if (!index.isValid())
-        return;
-    if (!index.parent().isValid()) {
-        CExpandTreeView::OnShowMenu(QCursor::pos());
-        return;
-    }
-    const auto category = static_cast<DeviceCategory>(index.parent().data(Vistrel::DeviceCategoryRole).toInt());
-    const StrGUID guid = index.data(Vistrel::BaseMapGUIDRole).toString().toStdString();
-    const QAction* chosen = m_pMenu->exec(QCursor::pos());
-    if (chosen == m_pActionConfig)
-        emit doubleClicked(index);
-    else if (chosen == m_pActionShow || chosen == m_pActionHide)
-        emit SignalShowHideBaseMap(category, guid, chosen == m_pActionShow);
+    return static_cast<DeviceCategory>(row.parent().data(Vistrel::DeviceCategoryRole).toInt());
 }
 
-// Only one picture at a time, and never a device.
-void CBaseMapTreeView::mouseMoveEvent(QMouseEvent* event)
+StrGUID CBaseMapTreeView::GUIDOf(const QModelIndex& row) const
 {
-    const QModelIndexList rows = SelectedRows();
-    if (!IsDragGesture(event) || rows.size() != 1 || !rows.front().parent().isValid())
-        return;
-    const QModelIndex row = rows.front();
-    const QString payload = QStringList{row.parent().data(Vistrel::DeviceCategoryRole).toString(),
-                                        row.parent().data(Vistrel::DeviceGUIDRole).toString(),
-                                        row.data(Vistrel::BaseMapGUIDRole).toString(),
-                                        QString::number(row.data(Vistrel::BaseMapPicNoRole).toInt())}
-                                .join('#');
-    RunDrag(BackGroundDataProperty, payload, QPixmap(BaseMapPixmap));
+    return row.data(Vistrel::BaseMapGUIDRole).toString().toStdString();
+}
+
+void CBaseMapTreeView::EmitShowHide(DeviceCategory category, const StrGUID& guid, bool show)
+{
+    emit SignalShowHideBaseMap(category, guid, show);
+}
+
+// The device's category and GUID, the picture's GUID and its number.
+auto CBaseMapTreeView::DragOf(const QModelIndex& row) const -> Drag
+{
+    const QStringList fields{QString::number(row.parent().data(Vistrel::DeviceCategoryRole).toInt()),
+                             row.parent().data(Vistrel::DeviceGUIDRole).toString(),
+                             row.data(Vistrel::BaseMapGUIDRole).toString(),
+                             QString::number(row.data(Vistrel::BaseMapPicNoRole).toInt())};
+    return {"BackGroundData", fields.join('#'), ":/ZelvoKorr/Tree/Images/Public/Control/Tree/BaseMap.png"};
 }
 
 }  // namespace Vorlane

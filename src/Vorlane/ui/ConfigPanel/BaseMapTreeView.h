@@ -1,20 +1,12 @@
 #pragma once
 
-#include "Vorlane/ui/Trees/DragSourceTreeView.h"
-#include "zelvokorr/Device.h"
-
-#include <string>
-
-class QAction;
-class QMenu;
+#include "Vorlane/ui/ConfigPanel/ChannelListTreeView.h"
 
 namespace Vorlane {
 
-using StrGUID = std::string;
-
 /// The background pictures of the configuration panel, under their devices. A picture is dragged onto the wall as
-/// "BackGroundData"; its menu opens its settings or shows and hides it on the wall.
-class CBaseMapTreeView : public CDragSourceTreeView {
+/// "BackGroundData".
+class CBaseMapTreeView : public CChannelListTreeView {
     Q_OBJECT
 
 public:
@@ -24,17 +16,11 @@ signals:
     void SignalShowHideBaseMap(zelvokorr::Device::DeviceCategory enumDeviceCategory, const Vorlane::StrGUID& strGUID,
                                bool bShow);
 
-public slots:
-    void OnShowMenu(QPoint ptMenu);
-
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    QMenu* m_pMenu;
-    QAction* m_pActionConfig;
-    QAction* m_pActionShow;
-    QAction* m_pActionHide;
+    zelvokorr::Device::DeviceCategory CategoryOf(const QModelIndex& row) const override;
+    StrGUID GUIDOf(const QModelIndex& row) const override;
+    void EmitShowHide(zelvokorr::Device::DeviceCategory category, const StrGUID& guid, bool show) override;
+    Drag DragOf(const QModelIndex& row) const override;
 };
 
 }  // namespace Vorlane

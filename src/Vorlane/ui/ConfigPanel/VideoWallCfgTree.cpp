@@ -284,9 +284,9 @@ void CVideoWallCfgTree::OnSetOutputFormatResolution(QModelIndex miIndex)
     }
     if (category != static_cast<int>(DeviceCategory::ScreenController) || !device.isValid())
         return;
-    // A screen controller is keyed by its device number, as the page keys it.
-    const QChar number(static_cast<char16_t>(device.data(Vistrel::NumberRole).toInt()));
-    emit SignalScreenControllerResolutinChanged({DeviceCategory::ScreenController, QString(number).toStdString()});
+    // A screen controller is keyed by the low byte of its device number, as the wall tabs key it.
+    const auto number = static_cast<char>(device.data(Vistrel::NumberRole).toInt() & 0xFF);
+    emit SignalScreenControllerResolutinChanged({DeviceCategory::ScreenController, std::string(1, number)});
 }
 
 void CVideoWallCfgTree::OnSetBaseMapCfg(QModelIndex miIndex)

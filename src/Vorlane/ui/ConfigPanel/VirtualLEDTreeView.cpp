@@ -3,25 +3,18 @@
 #include "Quintar/RuzoDeviceModel.h"
 #include "Vistrel/ItemDataRole.h"
 
-#include <QAction>
-#include <QCursor>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPixmap>
-
 namespace Vorlane {
 
 using zelvokorr::Device::DeviceCategory;
 
-namespace {
-
-constexpr char VirtualLEDProperty[] = "VirtualLED";
-constexpr char VirtualLEDPixmap[] = ":/ZelvoKorr/Tree/Images/Public/Control/Tree/VirtualLED.png";
-
-/// The category that the node type of a device row stands for.
-DeviceCategory CategoryOfDeviceNode(const QModelIndex& device)
+CVirtualLEDTreeView::CVirtualLEDTreeView(QWidget* parent)
+    : CChannelListTreeView(parent, tr("VirtualLED Config"))
 {
-    switch (device.data(Vistrel::NodeTypeRole).toInt()) {
+}
+
+DeviceCategory CVirtualLEDTreeView::CategoryOf(const QModelIndex& row) const
+{
+    switch (row.parent().data(Vistrel::NodeTypeRole).toInt()) {
     case Quintar::DecodingDeviceNode:
         return DeviceCategory::Decoder;
     case Quintar::MatrixNode:
@@ -33,46 +26,22 @@ DeviceCategory CategoryOfDeviceNode(const QModelIndex& device)
     }
 }
 
-}  // namespace
-
-CVirtualLEDTreeView::CVirtualLEDTreeView(QWidget* parent)
-    : CDragSourceTreeView(parent)
+StrGUID CVirtualLEDTreeView::GUIDOf(const QModelIndex& row) const
 {
-    SetUpChannelList();
-    connect(this, &QWidget::customContextMenuRequested, this, &CVirtualLEDTreeView::OnShowMenu);
-    m_pMenu = new QMenu(this);
-    m_pActionConfig = m_pMenu->addAction(tr("VirtualLED Config"));
-    m_pActionShow = m_pMenu->addAction(tr("Show"));
-    m_pActionHide = m_pMenu->addAction(tr("Hide"));
+    return row.data(Vistrel::VirtualLEDGUIDRole).toString().toStdString();
 }
 
-void CVirtualLEDTreeView::OnShowMenu(QPoint)
+void CVirtualLEDTreeView::EmitShowHide(DeviceCategory category, const StrGUID& guid, bool show)
 {
-    const QModelIndex index = OneSelectedIndex();
-    if (!index.isValid())
-        return;
-    if (!index.parent().isValid()) {
-        CExpandTreeView::OnShowMenu(QCursor::pos());
-        return;
-    }
-    const DeviceCategory category = CategoryOfDeviceNode(index.parent());
-    const StrGUID guid = index.data(Vistrel::VirtualLEDGUIDRole).toString().toStdString();
-    const QAction* chosen = m_pMenu->exec(QCursor::pos());
-    if (chosen == m_pActionConfig)
-        emit doubleClicked(index);
-    else if (chosen == m_pActionShow || chosen == m_pActionHide)
-        emit SignalShowHideVirtualLED(category, guid, chosen == m_pActionShow);
+    emit SignalShowHideVirtualLED(category, guid, show);
 }
 
-void CVirtualLEDTreeView::mouseMoveEvent(QMouseEvent* event)
+// The device's category and the LED's number.
+auto CVirtualLEDTreeView::DragOf(const QModelIndex& row) const -> Drag
 {
-    const QModelIndexList rows = SelectedRows();
-    if (!IsDragGesture(event) || rows.size() != 1 || !rows.front().parent().isValid())
-        return;
-    const QModelIndex row = rows.front();
     const QString payload = QString::number(row.parent().data(Vistrel::DeviceCategoryRole).toInt()) + '#' +
                             QString::number(row.data(Vistrel::VirtualLEDNoRole).toInt());
-    RunDrag(VirtualLEDProperty, payload, QPixmap(VirtualLEDPixmap));
+    return {"VirtualLED", payload, ":/ZelvoKorr/Tree/Images/Public/Control/Tree/VirtualLED.png"};
 }
 
 }  // namespace Vorlane

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "Vorlane/ui/ConfigPanel/BaseMapTreeView.h"
-
-class QAction;
-class QMenu;
+#include "Vorlane/ui/ConfigPanel/ChannelListTreeView.h"
 
 namespace Vorlane {
 
-/// The virtual LEDs of the configuration panel, under their devices. An LED is dragged onto the wall as "VirtualLED";
-/// its menu opens its settings or shows and hides it on the wall.
-class CVirtualLEDTreeView : public CDragSourceTreeView {
+/// The virtual LEDs of the configuration panel, under their devices. An LED is dragged onto the wall as "VirtualLED".
+class CVirtualLEDTreeView : public CChannelListTreeView {
     Q_OBJECT
 
 public:
@@ -19,17 +15,12 @@ signals:
     void SignalShowHideVirtualLED(zelvokorr::Device::DeviceCategory enumDeviceCategory, const Vorlane::StrGUID& strGUID,
                                   bool bShow);
 
-public slots:
-    void OnShowMenu(QPoint ptMenu);
-
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    QMenu* m_pMenu;
-    QAction* m_pActionConfig;
-    QAction* m_pActionShow;
-    QAction* m_pActionHide;
+    /// By the node type of the device row.
+    zelvokorr::Device::DeviceCategory CategoryOf(const QModelIndex& row) const override;
+    StrGUID GUIDOf(const QModelIndex& row) const override;
+    void EmitShowHide(zelvokorr::Device::DeviceCategory category, const StrGUID& guid, bool show) override;
+    Drag DragOf(const QModelIndex& row) const override;
 };
 
 }  // namespace Vorlane

@@ -178,25 +178,10 @@ Fundal::CRefPtr<CVideoMonitorBase> CCellSelection::JoinSelectedMonitors(const st
     if (!first || !first->output)
         return nullptr;
 
-    std::vector<JoinCell> cells;
-    for (const VideoMonitorID& id : ids) {
-        const std::optional<MonitorOutputData> cell = centre.GetMonitorOutputInfo(id);
-        if (!cell || !cell->output || cell->state.device != first->state.device) {
-            CanvasMessage::Show(&m_frame,
-                                CVideoMonitorFrame::tr("All the sub-screen must relate to the decoding output."));
-            return nullptr;
-        }
-        if (cell->output->GetOutputType() == zelvokorr::Device::OutputType::BNC) {
-            CanvasMessage::Show(&m_frame, CVideoMonitorFrame::tr("BNC do not support big screen."));
-            return nullptr;
-        }
-        cells.push_back({id, cell->state, *cell->output});
-    }
-    // The device numbers the screens of a joined screen row by row, whatever order the cells were made in.
-    std::ranges::stable_sort(cells, [](const JoinCell& a, const JoinCell& b) {
-        return std::pair(a.state.normal.row, a.state.normal.column) <
-               std::pair(b.state.normal.row, b.state.normal.column);
-    });
+    const std::optional<std::vector<JoinCell>> collected = CollectCells(ids, first->state.device);
+    if (!collected)
+        return nullptr;
+    const std::vector<JoinCell>& cells = *collected;
     QRect block;  // x columns, y rows
     for (const JoinCell& cell : cells)
         block |= QRect(cell.state.normal.column, cell.state.normal.row, 1, 1);
@@ -222,7 +207,7 @@ Fundal::CRefPtr<CVideoMonitorBase> CCellSelection::JoinSelectedMonitors(const st
     state.Init(VideoMonitorType::Connect);
     state.device = first->state.device;
     state.wallID = first->state.wallID;
-    state.name = CWallWindowNames::JoinedScreen(state.device, number);
+    state.SetName(CWallWindowNames::JoinedScreen(state.device, number));
     state.connect = {number, top, left, rows, columns};
     Fundal::CRefPtr<CVideoMonitorBase> joined = centre.CreateMonitor({VideoMonitorType::Connect, &m_frame}, state);
     if (!joined)
@@ -231,6 +216,32 @@ Fundal::CRefPtr<CVideoMonitorBase> CCellSelection::JoinSelectedMonitors(const st
     m_frame.m_pGrid->addWidget(joined.get(), top, left, rows, columns);
     joined->show();
     return joined;
+}
+
+std::optional<std::vector<CCellSelection::JoinCell>>
+CCellSelection::CollectCells(const std::vector<VideoMonitorID>& ids, const DevCategoryAndID& device) const
+{
+    CVideoWallCenter& centre = *CVideoWallCenter::Instance();
+    std::vector<JoinCell> cells;
+    for (const VideoMonitorID& id : ids) {
+        const std::optional<MonitorOutputData> cell = centre.GetMonitorOutputInfo(id);
+        if (!cell || !cell->output || cell->state.device != device) {
+            CanvasMessage::Show(&m_frame,
+                                CVideoMonitorFrame::tr("All the sub-screen must relate to the decoding output."));
+            return std::nullopt;
+        }
+        if (cell->output->GetOutputType() == zelvokorr::Device::OutputType::BNC) {
+            CanvasMessage::Show(&m_frame, CVideoMonitorFrame::tr("BNC do not support big screen."));
+            return std::nullopt;
+        }
+        cells.push_back({id, cell->state, *cell->output});
+    }
+    // The device numbers the screens of a joined screen row by row, whatever order the cells were made in.
+    std::ranges::stable_sort(cells, [](const JoinCell& a, const JoinCell& b) {
+        return std::pair(a.state.normal.row, a.state.normal.column) <
+               std::pair(b.state.normal.row, b.state.normal.column);
+    });
+    return cells;
 }
 
 void CCellSelection::HandOverLocalPlayback(const VideoMonitorID& id, const MonitorStateStruct& state)

@@ -2,6 +2,7 @@
 
 #include "Fundal/RefPtr.h"
 #include "Vorlane/model/DecodeOutputInfo.h"
+#include "Vorlane/model/DevCategoryAndID.h"
 #include "Vorlane/model/MonitorStateStruct.h"
 #include "Vorlane/model/VideoMonitorID.h"
 
@@ -35,6 +36,7 @@ public:
     Fundal::CRefPtr<CVideoMonitorBase> JoinSelectedMonitors(const std::vector<VideoMonitorID>& cells,
                                                             unsigned int bigScreenNo);
 
+private:
     /// One cell to be joined, with what the device needs of it.
     struct JoinCell {
         VideoMonitorID id;
@@ -42,7 +44,10 @@ public:
         DecodeOutputInfo output;
     };
 
-private:
+    /// The cells with their outputs, row by row; none after a message when one cannot be part of a screen of the
+    /// device.
+    std::optional<std::vector<JoinCell>> CollectCells(const std::vector<VideoMonitorID>& ids,
+                                                      const DevCategoryAndID& device) const;
     /// Tells the main window of each window of the cell that plays a recording here, before the cell is joined.
     static void HandOverLocalPlayback(const VideoMonitorID& id, const MonitorStateStruct& state);
     /// Writes the joined screen to the decoder of the first cell. Its number, or none after a message.

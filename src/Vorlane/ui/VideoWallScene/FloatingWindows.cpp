@@ -174,14 +174,9 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindows::CreateBaseMapWindow(const M
     const std::optional<Ortelink::BaseMapWndCfg> cfg = FindBaseMapWindow(state, *device);
     if (!cfg)
         return nullptr;
-    Fundal::CRefPtr<CVideoMonitorBase> window =
-        CVideoWallCenter::Instance()->CreateMonitor({VideoMonitorType::BaseMap, &m_frame}, state);
-    if (!dynamic_cast<CVideoMonitorBaseMap*>(window.get()))
-        return nullptr;
-    m_frame.PrepareMonitor(window.get());
-    window->SetWindowRect(cfg->rect);
-    Show(*window);
-    return window;
+    return CreatePlaced(VideoMonitorType::BaseMap, state, cfg->rect, [](const CVideoMonitorBase* window) {
+        return dynamic_cast<const CVideoMonitorBaseMap*>(window) != nullptr;
+    });
 }
 
 Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindows::CreateVirtualLEDWindow(const MonitorStateStruct& state)
@@ -193,12 +188,21 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindows::CreateVirtualLEDWindow(cons
         device->GetVirtualLEDData().GetVirtualLEDRect(state.virtualLED.ledNo);
     if (!rect)
         return nullptr;
-    Fundal::CRefPtr<CVideoMonitorBase> window =
-        CVideoWallCenter::Instance()->CreateMonitor({VideoMonitorType::VirtualLED, &m_frame}, state);
-    if (!dynamic_cast<CVideoMonitorVirtualLED*>(window.get()))
+    return CreatePlaced(VideoMonitorType::VirtualLED, state, *rect, [](const CVideoMonitorBase* window) {
+        return dynamic_cast<const CVideoMonitorVirtualLED*>(window) != nullptr;
+    });
+}
+
+Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindows::CreatePlaced(VideoMonitorType::Type kind,
+                                                                  const MonitorStateStruct& state,
+                                                                  const Ortelink::tagNET_DVR_RECTCFG_EX& rect,
+                                                                  bool (*isOfClass)(const CVideoMonitorBase*))
+{
+    Fundal::CRefPtr<CVideoMonitorBase> window = CVideoWallCenter::Instance()->CreateMonitor({kind, &m_frame}, state);
+    if (!isOfClass(window.get()))
         return nullptr;
     m_frame.PrepareMonitor(window.get());
-    window->SetWindowRect(*rect);
+    window->SetWindowRect(rect);
     Show(*window);
     return window;
 }

@@ -62,6 +62,11 @@ public:
 private:
     /// The window of an older device found hidden, maybe on another canvas, and taken over; else null.
     Fundal::CRefPtr<CVideoMonitorBase> ReuseRoamWindow(const MonitorStateStruct& state);
+    /// A window of that kind made by the centre, placed at the device's rectangle and shown; null when the centre made
+    /// no widget of the class the kind needs.
+    Fundal::CRefPtr<CVideoMonitorBase> CreatePlaced(VideoMonitorType::Type kind, const MonitorStateStruct& state,
+                                                    const Ortelink::tagNET_DVR_RECTCFG_EX& rect,
+                                                    bool (*isOfClass)(const CVideoMonitorBase*));
     /// Shows a window that has its place, in the canvas's mode.
     void Show(CVideoMonitorBase& window) const;
     void MarkAlarmWindow(CVideoMonitorBase& window, bool bOlderRecord) const;

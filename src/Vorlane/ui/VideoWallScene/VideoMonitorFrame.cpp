@@ -225,7 +225,8 @@ void CVideoMonitorFrame::SetOperateMode(bool bOperate)
     }
     if (!bOperate)
         return;
-    if (m_pJoinButton->isVisible()) {
+    // Offered, even while the canvas is in a tab that is not shown.
+    if (!m_pJoinButton->isHidden()) {
         m_pJoinButton->hide();
         if (widgets.IsMultiSelection()) {
             if (const std::optional<MonitorWindow> current = widgets.GetCurrentID())

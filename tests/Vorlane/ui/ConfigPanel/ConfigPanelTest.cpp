@@ -5,8 +5,13 @@
 #include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
 #include "tests/Vorlane/ui/PanelTreeTest.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 using namespace Vorlane;
@@ -63,6 +68,24 @@ protected:
             if (!tree.isRowHidden(row, {}))
                 names.push_back(rows->index(row, 0).data().toString().toStdString());
         return names;
+    }
+
+    /// Opens the tree's menu for the selected row and chooses the entry of that text, as soon as the menu shows.
+    static void choose(QTreeView& tree, const QString& entry)
+    {
+        QTimer::singleShot(0, [entry] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text() == entry && action->isVisible())
+                    menu->setActiveAction(action);
+            // Return runs the active entry, or closes the menu without a choice.
+            if (!menu->activeAction())
+                menu->close();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(menu, &enter);
+        });
+        emit tree.customContextMenuRequested({});
     }
 
     std::optional<CVideoWallCfgTree> m_panel;
@@ -179,6 +202,42 @@ TEST_F(ConfigPanel, ShowingOutputNumbersAndLEDsReportsTheDevicesAnswer)
     }));
     m_panel->OnSignalShowHideVirtualLED(zelvokorr::Device::DeviceCategory::Decoder, guid, false);
     EXPECT_EQ(lastMessage(), "The Device is not online.");
+}
+
+TEST_F(ConfigPanel, TheMenusOfChannelRowsShowHideOrOpenTheirSettings)
+{
+    auto& leds = *m_panel->Form().m_pTreeView_VirtualLED;
+    m_panel->OnVirtualLEDBtnClicked();
+    leds.expandAll();
+    const QModelIndex led = leds.model()->index(0, 0, deviceRow(leds, "OldWall"));
+    leds.setCurrentIndex(led);
+    struct Request {
+        zelvokorr::Device::DeviceCategory category;
+        StrGUID guid;
+        bool show;
+    };
+    std::vector<Request> shown;
+    QObject::connect(&leds, &CVirtualLEDTreeView::SignalShowHideVirtualLED,
+                     [&shown](auto category, const StrGUID& guid, bool show) {
+                         shown.push_back({category, guid, show});
+                     });
+    // The panel would open the settings dialog, which waits for the operator.
+    QObject::disconnect(&leds, &QAbstractItemView::doubleClicked, &*m_panel, nullptr);
+    QSignalSpy opened(&leds, &QAbstractItemView::doubleClicked);
+
+    choose(leds, "Hide");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().category, zelvokorr::Device::DeviceCategory::Decoder);
+    EXPECT_EQ(shown.front().guid, led.data(Vistrel::VirtualLEDGUIDRole).toString().toStdString());
+    EXPECT_FALSE(shown.front().show);
+    choose(leds, "VirtualLED Config");
+    EXPECT_EQ(opened.count(), 1);
+
+    // Output numbers are shown only by screen controllers.
+    QSignalSpy numbers(m_panel->Form().m_pTreeView_Output, &CVideoWallOutputTreeView::SignalShowHideOutputNo);
+    outputs().setCurrentIndex(outputs().model()->index(0, 0, deviceRow(outputs(), "Plain")));
+    choose(outputs(), "Show OutputNo");
+    EXPECT_EQ(numbers.count(), 0);
 }
 
 }  // namespace

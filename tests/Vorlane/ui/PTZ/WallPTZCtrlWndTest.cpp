@@ -139,4 +139,19 @@ TEST_F(PTZWindow, TheLightBlinksWhileItIsOnAndAutoPanShowsItsState)
     EXPECT_TRUE(lastMessage().contains("PTZ control failed.")) << lastMessage().toStdString();
 }
 
+TEST_F(PTZWindow, ARoamWindowSteersTheCameraItDecodes)
+{
+    bind(0, 0, "NewWall", 1);
+    auto* roam = openRoamWindow(0, 0);
+    ASSERT_NE(roam, nullptr);
+    drop(roam, "GroupStream", camerasPayload({camera("Gate")}));
+    ASSERT_THAT(decodedCameraChannels("NewWall"), ElementsAre(cameraChannel("Gate")));
+    m_window->setEnabled(true);
+
+    m_window->ControlByKey(CWallPTZCtrlWnd::KeyLeft, false, 0, 3);
+    EXPECT_THAT(site().state("NewWall").ptz[camera("Gate")].running, ElementsAre(PTZCommand::Left));
+    m_window->ControlByKey(CWallPTZCtrlWnd::KeyLeft, true, 0, 3);
+    EXPECT_THAT(site().state("NewWall").ptz[camera("Gate")].running, IsEmpty());
+}
+
 }  // namespace

@@ -239,7 +239,10 @@ TEST_F(Joining, EnteringOperateModeKeepsOnlyTheCurrentCellOfAnOfferedJoin)
     bandOverCells({0, 0}, {1, 1});
     ASSERT_TRUE(joinButton()->isVisible());
 
+    // The operator looks at another wall when the mode changes.
+    canvas().hide();
     canvas().SetOperateMode(true);
+    canvas().show();
 
     EXPECT_FALSE(joinButton()->isVisible());
     EXPECT_FALSE(CVideoMonitorMgr::Instance()->IsMultiSelection());

@@ -4,6 +4,7 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
@@ -225,6 +226,30 @@ TEST_F(OlderRoamWindows, TheSelectionKeysStepThroughTheDevicesWindowsAndWrapArou
     EXPECT_FALSE(canvas().LocateRoamVMByIndex(keyOf("NewWall"), Mode::NextWindow, 1).IsValid());
 }
 
+TEST_F(OlderRoamWindows, TakenOnAgainAWindowKeepsItsAlarmMarkOnlyWhereItsRecordCanHoldIt)
+{
+    bindCell(0, 0, "OldWall", 1);
+    CVideoMonitorBase* window = openRoamWindow(0, 0);
+    ASSERT_TRUE(window);
+    const VideoMonitorID id = window->GetVideoMonitorID();
+    const auto data = CVideoMonitorDataMgr::Instance()->GetMonitorData(id);
+    // A roam window's mark belongs to the scene on the wall.
+    CVideoWallState::Instance()->SetCurSceneNo(1);
+    CAlarmWndMgr::Instance()->EnsureSceneAlarmWnd(1);
+
+    for (const auto& [index, bMarked] : {std::pair(15, true), std::pair(16, false)}) {
+        CAlarmWndMgr::Instance()->SetAlarmWnd(id, index, true);
+        ASSERT_EQ(CAlarmWndMgr::Instance()->GetCurSceneAlarmWnd(), (MonitorWindow{id, index}));
+        MonitorStateStruct state = data->GetMonitorState();
+        state.windowStates.fill(SubWndState::Normal);
+        data->SaveMonitorState(state);
+
+        ASSERT_TRUE(canvas().LoadRoamWindows(state, id));
+
+        EXPECT_EQ(stateOf(id)->windowStates[static_cast<std::size_t>(index)] == SubWndState::Alarm, bMarked) << index;
+    }
+}
+
 /// A roam window of a matrix, which shows only outputs of the matrix that can show its source.
 class MatrixRoamWindow : public WallTest {
 protected:
@@ -270,6 +295,38 @@ TEST_F(MatrixRoamWindow, StaysOnlyOverOutputsOfItsMatrixThatShowItsSource)
         EXPECT_EQ(site().calls(Command::SetWallWindow).size(), c.stays ? 1u : 0u) << c.over;
         EXPECT_EQ(lastMessage(), c.message) << c.over;
     }
+}
+
+TEST_F(MatrixRoamWindow, ABandDrawnInItsZoomedWindowZoomsInsideItAndLeavesTheWindowWhereItIs)
+{
+    canvas().SetOperateMode(true);
+    canvas().OnSignalMonitorAreaClick(m_pWindow->GetVideoMonitorID(), 0, true);
+    m_pWindow->SetSubAreaZoomed(0, true);
+    settle();
+    const QRect before = m_pWindow->geometry();
+    site().clearJournal();
+
+    const QPoint from = m_pWindow->rect().topLeft() + QPoint(10, 10);
+    const auto zoomTo = [&](QPoint to) {
+        press(m_pWindow, from);
+        moveTo(m_pWindow, from + QPoint(30, 20));
+        moveTo(&canvas(), to);
+        release(&canvas(), to);
+        const auto calls = site().calls("NET_DVR_ScreenZoomIn");
+        return calls.empty() ? std::nullopt : std::optional(calls.back().at<Ortelink::ZoomParam>().secondCorner);
+    };
+
+    const auto beyond = zoomTo(before.bottomRight() + QPoint(40, 40));
+    const auto corner = zoomTo(before.bottomRight());
+
+    EXPECT_EQ(m_pWindow->geometry(), before);
+    EXPECT_THAT(site().calls(Command::SetWallWindow), IsEmpty());
+    EXPECT_THAT(site().calls("NET_DVR_ScreenZoomIn"), SizeIs(2)) << lastMessage().toStdString();
+    ASSERT_TRUE(beyond && corner);
+    // Out beyond the window, the band's corner stays on the window's edge.
+    EXPECT_EQ(beyond->x, corner->x);
+    EXPECT_EQ(beyond->y, corner->y);
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(RoamWindows, APictureOverSelectedCellsCoversTheirBlockOnTheDeviceWall)

@@ -1,0 +1,52 @@
+#include "Vorlane/ui/ConfigPanel/ChannelListTreeView.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+
+namespace Vorlane {
+
+CChannelListTreeView::CChannelListTreeView(QWidget* parent, const QString& configText)
+    : CDragSourceTreeView(parent)
+{
+    SetUpChannelList();
+    connect(this, &QWidget::customContextMenuRequested, this, &CChannelListTreeView::OnShowMenu);
+    m_pMenu = new QMenu(this);
+    m_pActionConfig = m_pMenu->addAction(configText);
+    m_pActionShow = m_pMenu->addAction(tr("Show"));
+    m_pActionHide = m_pMenu->addAction(tr("Hide"));
+}
+
+void CChannelListTreeView::OnShowMenu(QPoint)
+{
+    const QModelIndex index = OneSelectedIndex();
+    if (!index.isValid())
+        return;
+    if (!index.parent().isValid()) {
+        CExpandTreeView::OnShowMenu(QCursor::pos());
+        return;
+    }
+    const auto category = CategoryOf(index);
+    const StrGUID guid = GUIDOf(index);
+    const QAction* chosen = m_pMenu->exec(QCursor::pos());
+    if (chosen == m_pActionConfig)
+        emit doubleClicked(index);
+    else if (chosen == m_pActionShow || chosen == m_pActionHide)
+        EmitShowHide(category, guid, chosen == m_pActionShow);
+}
+
+// Only one channel at a time, and never a device.
+void CChannelListTreeView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QModelIndexList rows = SelectedRows();
+    if (!IsDragGesture(event) || rows.size() != 1 || !rows.front().parent().isValid())
+        return;
+    const Drag drag = DragOf(rows.front());
+    RunDrag(drag.property, drag.payload, QPixmap(drag.pixmap));
+}
+
+}  // namespace Vorlane
+
+#include "moc_ChannelListTreeView.cpp"
