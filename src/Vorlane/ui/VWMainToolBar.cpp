@@ -38,36 +38,39 @@ using zelvokorr::LogElement;
 using zelvokorr::LogType;
 using zelvokorr::Device::OutputType;
 
-/// Every window of a monitor, where an alarm window is meant.
-constexpr int WholeMonitor = 255;
-/// Stands for an interface type the device lists no windows for.
-constexpr auto UnknownOutputType = static_cast<OutputType>(-1);
-
 void ShowMessage(const QString& text, const QWidget* parent)
 {
     Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, parent);
 }
 
-/// What a roam window of a matrix shows decides the output type whose window counts it may take.
-OutputType OutputTypeOfRoamSource(int sourceType)
-{
-    switch (sourceType) {
-    case 1:
-        return OutputType::BNC;
-    case 2:
-        return OutputType::SDI;
-    case 4:
-        return OutputType::VGA;
-    case 5:
-        return OutputType::HDMI;
-    case 6:
-        return OutputType::DVI;
-    default:
-        return UnknownOutputType;
-    }
+/// Stands for an interface type the device lists no windows for.
+constexpr auto UnknownOutputType = static_cast<OutputType>(-1);
+/// The divisions of a roam window of a decoder that cannot divide it itself.
+const std::vector<std::uint32_t> RoamWindowCounts{4, 9, 16};
+
+/// What a matrix's roam window shows, as its source type tells, decides the windows it may be divided into.
+namespace RoamSource {
+enum Type { Analog = 1, Digital = 2, OneWindow = 3, Vga = 4, Hdmi = 5, Dvi = 6 };
 }
 
-constexpr int MatrixSourceOneWindow = 3;
+struct RoamSourceOutput {
+    RoamSource::Type source;
+    OutputType type;
+};
+
+constexpr RoamSourceOutput RoamSourceOutputs[] = {
+    {RoamSource::Analog, OutputType::BNC}, {RoamSource::Digital, OutputType::SDI}, {RoamSource::Vga, OutputType::VGA},
+    {RoamSource::Hdmi, OutputType::HDMI},  {RoamSource::Dvi, OutputType::DVI},
+};
+
+OutputType OutputTypeOfRoamSource(int sourceType)
+{
+    for (const RoamSourceOutput& entry : RoamSourceOutputs) {
+        if (entry.source == sourceType)
+            return entry.type;
+    }
+    return UnknownOutputType;
+}
 
 std::vector<std::uint32_t> SupportedWndNums(const CVideoMonitorBase& widget, const MonitorStateStruct& state,
                                             const CBaseResource& resource)
@@ -89,7 +92,7 @@ std::vector<std::uint32_t> SupportedWndNums(const CVideoMonitorBase& widget, con
         if (IsMatrixDevCategory(state.device.category)) {
             const auto* roam = qobject_cast<const CVideoMonitorRoam*>(&widget);
             const int source = roam ? roam->GetSourceType() : 0;
-            if (source == MatrixSourceOneWindow)
+            if (source == RoamSource::OneWindow)
                 return {1};
             return resource.GetOutputNosByType(OutputTypeOfRoamSource(source));
         }
@@ -97,7 +100,7 @@ std::vector<std::uint32_t> SupportedWndNums(const CVideoMonitorBase& widget, con
             return resource.GetSupportedWndNums().value_or(std::vector<std::uint32_t>{});
         if (widget.IsLocked())
             return {};
-        return {4, 9, 16};
+        return RoamWindowCounts;
     }
     default:
         return {};
