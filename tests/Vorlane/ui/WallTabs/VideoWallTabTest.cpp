@@ -236,3 +236,26 @@ TEST_F(WallTabs, OnlyConfigModeOffersAddingAndClosing)
     emit tabWidget().tabCloseRequested(1);
     EXPECT_EQ(tabWidget().count(), 1);
 }
+
+TEST_F(WallTabs, AGoneScreenControllerTakesItsWallAlongWithoutAsking)
+{
+    TVWallInfo controlled;
+    controlled.name = "Controlled";
+    controlled.row = 1;
+    controlled.column = 1;
+    controlled.deviceID = ScreenControllerWallDeviceID;
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(controlled));
+    restart();
+    showPage();
+    ASSERT_EQ(tabWidget().count(), 2);
+    clearLog();
+
+    tabs().RemoveScreenControllerWall({DeviceCategory::Decoder, "controller"});
+    EXPECT_EQ(tabWidget().count(), 2);
+
+    tabs().RemoveScreenControllerWall({DeviceCategory::ScreenController, "controller"});
+    EXPECT_EQ(tabWidget().count(), 1);
+    EXPECT_EQ(tabWidget().tabText(0), "Default Wall");
+    EXPECT_FALSE(CTVWallMgr::Instance()->FindWallInfoByDeviceID(ScreenControllerWallDeviceID));
+    EXPECT_THAT(logTypes(), ElementsAre(zelvokorr::LogType::DeleteWall));
+}
