@@ -2,15 +2,29 @@
 
 #include "zelvokorr/IClientAppPluginAPI.h"
 
+#include "Fundal/RefPtr.h"
+#include "Vorlane/model/VideoMonitorID.h"
+
 #include <QFrame>
 
+#include <memory>
 #include <vector>
 
-class QTabWidget;
+class QPushButton;
 
 namespace Vorlane {
 
+class CLayout;
+class CVideoMonitorFrame;
+class CVideoWallCapture;
 class CVideoWallScene;
+class CVideoWallTab;
+class CVideoWallTabWidget;
+class CVWMainToolBar;
+
+namespace Forms {
+struct CVideoWallMainFrame;
+}
 
 /// The module's one page in the host.
 class CVideoWallMainFrame : public QFrame, public zelvokorr::IAbstractWidget {
@@ -18,6 +32,7 @@ class CVideoWallMainFrame : public QFrame, public zelvokorr::IAbstractWidget {
 
 public:
     explicit CVideoWallMainFrame(QWidget* parent = nullptr);
+    ~CVideoWallMainFrame() override;
 
     QString GetName() const override;
     QString GetTitle() const override;
@@ -33,19 +48,30 @@ public:
     bool OnClose() override;
 
     /// The pages of the walls, in the order of their tabs.
-    const std::vector<CVideoWallScene*>& GetScenePages() const { return m_scenePages; }
+    const std::vector<CVideoWallScene*>& GetScenePages() const;
+    CVideoWallTab& GetWallTab() const { return *m_pWallTab; }
+    CVWMainToolBar& GetToolBar() const { return *m_pToolBar; }
+
+    /// The wall of the current tab; 0 when there is none.
+    unsigned int GetCurrentWallID() const;
+    /// The canvas of the current wall; null when there is none.
+    CVideoMonitorFrame* GetCurrentFrame() const;
+    /// The scenes of the device whose scenes are listed, in its order.
+    std::vector<Fundal::CRefPtr<CLayout>> GetCurrentLayouts() const;
+    /// Has the capture take a new picture of each window.
+    void UpdateCaptures(const std::vector<VideoMonitorID>& monitors, const std::vector<int>& windows, bool bForce);
+    /// Keeps the local preview above the wall once the page has one.
+    void RaisePreviewWnd() {}
 
 public slots:
     /// Keeps the selected window's decoding state for the panels.
     void OnUpdateCurMonitorMainFrameState(uint dwUpdateType);
 
 private:
-    /// A tab for every wall; a first start makes a "Default Wall" of 4 x 4.
-    void LoadWalls();
-    void AddWallPage(unsigned int wallID, const QString& name, int rows, int columns, bool bNew);
-
-    QTabWidget* m_pTabWidget;
-    std::vector<CVideoWallScene*> m_scenePages;
+    std::unique_ptr<Forms::CVideoWallMainFrame> m_pForm;
+    std::unique_ptr<CVideoWallCapture> m_pCapture;
+    std::unique_ptr<CVWMainToolBar> m_pToolBar;
+    std::unique_ptr<CVideoWallTab> m_pWallTab;
 };
 
 }  // namespace Vorlane

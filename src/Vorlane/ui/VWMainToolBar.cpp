@@ -1,0 +1,588 @@
+#include "Vorlane/ui/VWMainToolBar.h"
+
+#include "Fundal/Log.h"
+#include "Fundal/StringUtil.h"
+#include "Quintar/InformationMgr.h"
+#include "Quintar/PublicClientController.h"
+#include "Vistrel/WaitWatcher.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
+#include "Vorlane/PluginContext.h"
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/AlarmWndMgr.h"
+#include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/LayoutModel.h"
+#include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
+#include "Vorlane/ui/Dialogs/SaveLayoutAs.h"
+#include "Vorlane/ui/Dialogs/SelectCutNum.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "zelvokorr/IAbstractRuzoDeviceManager.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+namespace Vorlane {
+
+namespace {
+
+using Quintar::CPublicClientController;
+using zelvokorr::LogElement;
+using zelvokorr::LogType;
+using zelvokorr::Device::OutputType;
+
+void ShowMessage(const QString& text, const QWidget* parent)
+{
+    Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, parent);
+}
+
+/// Stands for an interface type the device lists no windows for.
+constexpr auto UnknownOutputType = static_cast<OutputType>(-1);
+/// The divisions of a roam window of a decoder that cannot divide it itself.
+const std::vector<std::uint32_t> RoamWindowCounts{4, 9, 16};
+
+/// What a matrix's roam window shows, as its source type tells, decides the windows it may be divided into.
+namespace RoamSource {
+enum Type { Analog = 1, Digital = 2, OneWindow = 3, Vga = 4, Hdmi = 5, Dvi = 6 };
+}
+
+struct RoamSourceOutput {
+    RoamSource::Type source;
+    OutputType type;
+};
+
+constexpr RoamSourceOutput RoamSourceOutputs[] = {
+    {RoamSource::Analog, OutputType::BNC}, {RoamSource::Digital, OutputType::SDI}, {RoamSource::Vga, OutputType::VGA},
+    {RoamSource::Hdmi, OutputType::HDMI},  {RoamSource::Dvi, OutputType::DVI},
+};
+
+OutputType OutputTypeOfRoamSource(int sourceType)
+{
+    for (const RoamSourceOutput& entry : RoamSourceOutputs) {
+        if (entry.source == sourceType)
+            return entry.type;
+    }
+    return UnknownOutputType;
+}
+
+std::vector<std::uint32_t> SupportedWndNums(const CVideoMonitorBase& widget, const MonitorStateStruct& state,
+                                            const CBaseResource& resource)
+{
+    switch (state.areaType) {
+    case VMAreaDevType::DecoderOutput:
+    case VMAreaDevType::BigScreenOutput: {
+        if (auto counts = resource.GetSupportedWndNums())
+            return *counts;
+        const auto output =
+            CDisplayDevDataMgr::Instance()->GetChannelByGUID(state.device.category, state.normal.outputGUID);
+        if (!output)
+            return {};
+        const OutputType type =
+            output->GetOutputType() <= OutputType::DVI ? output->GetOutputType() : UnknownOutputType;
+        return resource.GetWndModesOfOutput(static_cast<std::uint32_t>(output->GetOutputNo()), type);
+    }
+    case VMAreaDevType::RoamWindow: {
+        if (IsMatrixDevCategory(state.device.category)) {
+            const auto* roam = qobject_cast<const CVideoMonitorRoam*>(&widget);
+            const int source = roam ? roam->GetSourceType() : 0;
+            if (source == RoamSource::OneWindow)
+                return {1};
+            return resource.GetOutputNosByType(OutputTypeOfRoamSource(source));
+        }
+        if (resource.GetDevType() == DevType::DividingWallDecoder)
+            return resource.GetSupportedWndNums().value_or(std::vector<std::uint32_t>{});
+        if (widget.IsLocked())
+            return {};
+        return RoamWindowCounts;
+    }
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+CVWMainToolBar::CVWMainToolBar(CVideoWallMainFrame* mainFrame)
+    : m_pMainFrame(mainFrame)
+{
+}
+
+CVWMainToolBar::~CVWMainToolBar() = default;
+
+bool CVWMainToolBar::InitToolBar(QPushButton* baseMap, QPushButton* cutMore, QPushButton* saveLayout,
+                                 QPushButton* saveLayoutAsCtrl, QPushButton* play, QPushButton* stop,
+                                 QPushButton* closeRoam, QPushButton* refresh, QPushButton* screenCtrl)
+{
+    // The background dialog is not offered from here; the button stays hidden.
+    m_pBtnBaseMap = baseMap;
+    m_pBtnBaseMap->hide();
+    m_pBtnBaseMap->setToolTip(tr("Background Settings"));
+
+    m_pBtnCutMore = cutMore;
+    connect(m_pBtnCutMore, &QPushButton::clicked, this, &CVWMainToolBar::OnCutMoreBtnClicked);
+    m_pBtnCutMore->setToolTip(tr("Decoding Screen Layout"));
+    m_pBtnCutMore->setEnabled(false);
+    m_pSelectCutNum = new CSelectCutNum(m_pBtnCutMore);
+    m_pSelectCutNum->setObjectName("m_pSelectCutNum");
+    m_pSelectCutNum->UpdateBtnToolTips();
+    connect(m_pSelectCutNum, &CSelectCutNum::SignalHide, this, &CVWMainToolBar::OnWindowHide);
+    connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this, &CVWMainToolBar::OnCutWnd);
+
+    m_pBtn_SaveLayout = saveLayout;
+    connect(m_pBtn_SaveLayout, &QPushButton::clicked, this, &CVWMainToolBar::OnSaveLayout);
+    m_pBtn_SaveLayout->setToolTip(tr("Save Scene"));
+
+    m_pBtnSaveLayoutAsCtrl = saveLayoutAsCtrl;
+    connect(m_pBtnSaveLayoutAsCtrl, &QPushButton::clicked, this, &CVWMainToolBar::OnSaveLayoutAsBtnCtrlClicked);
+    m_pSaveLayoutAs = new CSaveLayoutAs(m_pBtnSaveLayoutAsCtrl);
+    m_pSaveLayoutAs->setObjectName("m_pSaveLayoutAs");
+    connect(m_pSaveLayoutAs, &CSaveLayoutAs::SignalHide, this, &CVWMainToolBar::OnWindowHide);
+    connect(m_pSaveLayoutAs, &CSaveLayoutAs::SignalClickedSaveAsBtn, this, &CVWMainToolBar::OnSaveLayoutTo);
+
+    m_pBtn_Play = play;
+    connect(m_pBtn_Play, &QPushButton::clicked, this, &CVWMainToolBar::OnAllStartPlay);
+    m_pBtn_Play->setToolTip(tr("Start all decoding"));
+    m_pBtn_Stop = stop;
+    connect(m_pBtn_Stop, &QPushButton::clicked, this, &CVWMainToolBar::OnAllStopPlay);
+    m_pBtn_Stop->setToolTip(tr("Stop all decoding"));
+    m_pBtnCloseRoam = closeRoam;
+    connect(m_pBtnCloseRoam, &QPushButton::clicked, this, &CVWMainToolBar::OnCloseAllRoam);
+    m_pBtnCloseRoam->setToolTip(tr("Close All Roaming Windows"));
+    m_pBtnRefresh = refresh;
+    connect(m_pBtnRefresh, &QPushButton::clicked, this, &CVWMainToolBar::OnRefresh);
+    m_pBtnRefresh->setToolTip(tr("Refresh all decoding"));
+    // The screen controller's dialog is not offered from here; the button shows only that the wall has one.
+    m_pBtnScreenCtrl = screenCtrl;
+    m_pBtnScreenCtrl->setToolTip(tr("Control all screens"));
+    m_pBtnScreenCtrl->hide();
+
+    m_pBtn_Play->setEnabled(true);
+    m_pBtn_Stop->setEnabled(true);
+    return true;
+}
+
+void CVWMainToolBar::SetOperateMode(bool bOperate, bool bSceneDevice, bool bWallWindowDevice, bool /*unused*/)
+{
+    for (QPushButton* button : {m_pBtnRefresh, m_pBtnCutMore, m_pBtn_Play, m_pBtn_Stop})
+        button->setVisible(bOperate);
+    m_pBtn_SaveLayout->setVisible(bOperate && bSceneDevice);
+    m_pBtnSaveLayoutAsCtrl->setVisible(bOperate && bSceneDevice);
+    m_pBtnCloseRoam->setVisible(bOperate && bWallWindowDevice);
+    m_pBtnBaseMap->hide();
+    m_pBtnScreenCtrl->setVisible(bOperate && !CVideoWallState::Instance()->GetScreenControllerID().empty());
+}
+
+void CVWMainToolBar::SetScreenControllerWall(int iDeviceID, bool bOperate)
+{
+    if (bOperate)
+        m_pBtnScreenCtrl->setVisible(iDeviceID != DecoderWallDeviceID);
+    m_pBtn_Play->setEnabled(iDeviceID == DecoderWallDeviceID);
+    m_pBtn_Stop->setEnabled(iDeviceID == DecoderWallDeviceID);
+}
+
+// Popups
+
+void CVWMainToolBar::TogglePopup(QWidget* popup, QWidget* button, QWidget* anchor)
+{
+    if (m_pOpenPopupBtn == button) {
+        m_pOpenPopupBtn = nullptr;
+        popup->hide();
+        return;
+    }
+    popup->setFocusPolicy(Qt::StrongFocus);
+    popup->show();
+    const QPoint corner = anchor->mapToGlobal(QPoint(0, 0));
+    popup->move(corner.x(), corner.y() - popup->height());
+    m_pOpenPopupBtn = button;
+}
+
+void CVWMainToolBar::OnCutMoreBtnClicked()
+{
+    TogglePopup(m_pSelectCutNum, m_pBtnCutMore, m_pBtnCutMore);
+}
+
+void CVWMainToolBar::OnSaveLayoutAsBtnCtrlClicked()
+{
+    TogglePopup(m_pSaveLayoutAs, m_pBtnSaveLayoutAsCtrl, m_pBtn_SaveLayout);
+}
+
+void CVWMainToolBar::OnWindowHide()
+{
+    m_pOpenPopupBtn = nullptr;
+}
+
+// Devices
+
+std::vector<DevCategoryAndID> CVWMainToolBar::GetDecodeDevices()
+{
+    std::vector<DevCategoryAndID> devices;
+    const auto* deviceManager = CPluginContext::Instance()->GetRuzoDeviceManager();
+    if (!deviceManager)
+        return devices;
+    for (const auto& record : deviceManager->GetDeviceList()) {
+        if (record.category == DeviceCategory::Decoder && record.loginID != zelvokorr::NoLoginID &&
+            IsWallWndDevType(record.deviceType))
+            devices.push_back({record.category, record.guid});
+    }
+    return devices;
+}
+
+CVideoMonitorFrame* CVWMainToolBar::CurrentFrame() const
+{
+    return m_pMainFrame->GetCurrentFrame();
+}
+
+// Saving scenes
+
+CVWMainToolBar::SaveJob CVWMainToolBar::PrepareSave() const
+{
+    SaveJob job;
+    job.curSceneNo = m_iCurSceneNo;
+    job.saveToSceneNo = m_iSaveToSceneNo;
+    job.bNewScene = m_bNewScene;
+    job.newSceneName = m_strNewSceneName.toStdString();
+    const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(m_pMainFrame->GetCurrentWallID()));
+    if (!wall)
+        return job;
+    if (wall->deviceID != DecoderWallDeviceID) {
+        job.bScreenController = true;
+        job.devices.push_back({DeviceCategory::ScreenController, CVideoWallState::Instance()->GetScreenControllerID()});
+    } else {
+        job.devices = GetDecodeDevices();
+    }
+    return job;
+}
+
+void CVWMainToolBar::Fail(const std::string& deviceName, int sceneNo, Fundal::Error::ErrorCode error)
+{
+    // The first failure of a name is the one reported.
+    m_mapFailedDevice.emplace(QString::fromStdString(deviceName), error);
+    LOG_ERROR("Failed to save scene. DeviceName : %s, SenceNo : %d", deviceName.c_str(), sceneNo);
+}
+
+bool CVWMainToolBar::SaveSceneOn(const DevCategoryAndID& device, int sceneNo)
+{
+    const std::string name = CVideoWallCenter::Instance()->GetDeviceName(device);
+    const auto display = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
+    if (!display) {
+        Fail(name, sceneNo, Fundal::Error::InvalidParameter);
+        return false;
+    }
+    if (!display->GetSceneData().SceneControl(static_cast<std::uint32_t>(sceneNo), Ortelink::SceneCommand::Save)) {
+        Fail(name, sceneNo, Fundal::Error::GetLastError());
+        return false;
+    }
+    m_bSaved = true;
+    CPublicClientController::Instance()->WriteTVWallOprateLog(LogType::SaveScene, name, device.category,
+                                                              std::to_string(sceneNo), LogElement::Scene);
+    return true;
+}
+
+void CVWMainToolBar::SaveNewScene(const DevCategoryAndID& device, const std::string& sceneName)
+{
+    const std::string name = CVideoWallCenter::Instance()->GetDeviceName(device);
+    const auto display = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
+    if (!display) {
+        Fail(name, NoScene, Fundal::Error::InvalidParameter);
+        return;
+    }
+    CSceneData& scenes = display->GetSceneData();
+    const std::optional<std::uint32_t> sceneNo = scenes.GetFreeSceneNo();
+    // Without a free number nothing is saved, and the save is reported as failed.
+    if (!sceneNo)
+        return;
+    Ortelink::SceneCfg scene{};
+    Fundal::StringUtil::SetFieldText(scene.name, sceneName);
+    scene.enabled = 1;
+    scene.sceneNo = static_cast<std::uint8_t>(*sceneNo);
+    if (!scenes.SaveToScene(*sceneNo, scene)) {
+        Fail(name, static_cast<int>(*sceneNo), Fundal::Error::GetLastError());
+        return;
+    }
+    m_bSaved = true;
+    m_struNewScene = scene;
+    CPublicClientController::Instance()->WriteTVWallOprateLog(LogType::SaveScene, name, device.category,
+                                                              std::to_string(*sceneNo), LogElement::Scene);
+}
+
+void CVWMainToolBar::CopySceneRows(const DevCategoryAndID& device, int fromSceneNo, int toSceneNo)
+{
+    DeleteRoamWndLockMonitorsByScene(device, toSceneNo);
+    for (RoamWndLockMonitorInfo row : SelectRoamWndLockMonitorsByScene(device, fromSceneNo)) {
+        row.id = GetMaxRoamWndLockMonitorID() + 1;
+        row.sceneNo = toSceneNo;
+        InsertRoamWndLockMonitor(row);
+    }
+}
+
+void CVWMainToolBar::DoSaveLayout(const SaveJob& job)
+{
+    for (const DevCategoryAndID& device : job.devices)
+        SaveSceneOn(device, job.curSceneNo);
+}
+
+void CVWMainToolBar::DoSaveLayoutTo(const SaveJob& job)
+{
+    if (job.bScreenController && job.bNewScene) {
+        for (const DevCategoryAndID& device : job.devices)
+            SaveNewScene(device, job.newSceneName);
+        return;
+    }
+    for (const DevCategoryAndID& device : job.devices) {
+        SaveSceneOn(device, job.saveToSceneNo);
+        // The scene's locks follow it even where the device refused.
+        CopySceneRows(device, job.curSceneNo, job.saveToSceneNo);
+    }
+    if (!job.devices.empty())
+        CAlarmWndMgr::Instance()->CopySceneAlarmWnd(job.curSceneNo, job.saveToSceneNo);
+}
+
+void CVWMainToolBar::ReportSave(bool bSaved)
+{
+    if (m_mapFailedDevice.empty() && bSaved) {
+        ShowMessage(tr("Saving scene successfully!"), m_pMainFrame);
+        return;
+    }
+    QString text = tr("Saving scene failed!");
+    for (const auto& [name, error] : m_mapFailedDevice)
+        text += "\n" + name + ":" + CPublicClientController::GetErrorInfoByCode(error);
+    ShowMessage(text, m_pMainFrame);
+}
+
+void CVWMainToolBar::OnSaveLayout()
+{
+    m_mapFailedDevice.clear();
+    m_bSaved = false;
+    const SaveJob job = PrepareSave();
+    Vistrel::CWaitWatcher::Instance()->RunTask([this, job] { DoSaveLayout(job); }, m_pMainFrame, tr("Processing..."));
+    ReportSave(m_bSaved);
+}
+
+void CVWMainToolBar::OnSaveLayoutTo()
+{
+    CLayoutSaveToDlg dialog(static_cast<std::uint32_t>(m_iCurSceneNo), m_pMainFrame->GetCurrentLayouts(), m_pMainFrame);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_iSaveToSceneNo = static_cast<int>(dialog.GetSelectedLayoutNo());
+    m_bNewScene = dialog.IsNewLayout();
+    m_strNewSceneName = dialog.GetNewLayoutName();
+    m_mapFailedDevice.clear();
+    m_bSaved = false;
+
+    const SaveJob job = PrepareSave();
+    Vistrel::CWaitWatcher::Instance()->RunTask([this, job] { DoSaveLayoutTo(job); }, m_pMainFrame, tr("Processing..."));
+    if (m_mapFailedDevice.empty() && m_bSaved && job.bScreenController && m_bNewScene) {
+        CAlarmWndMgr::Instance()->EnsureSceneAlarmWnd(m_struNewScene.sceneNo);
+    }
+    ReportSave(m_bSaved);
+}
+
+// Division
+
+void CVWMainToolBar::UpdateCutMoreBtn()
+{
+    const CurrentMonitorWindow current = CVideoMonitorMgr::Instance()->GetCurrent();
+    std::vector<std::uint32_t> counts;
+    if (current.monitor) {
+        const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(current.monitor->GetVideoMonitorID());
+        const auto resource = state ? CResourceMgr::Instance()->GetResource(state->device) : nullptr;
+        if (resource && state->device.category != DeviceCategory::ScreenController)
+            counts = SupportedWndNums(*current.monitor, *state, *resource);
+    }
+    m_pBtnCutMore->setEnabled(!counts.empty());
+    if (counts.empty())
+        return;
+    QVector<int> modes;
+    for (const std::uint32_t count : counts)
+        modes.push_back(VideoWallForSDK::CVideoWallDisplay::GetDivideModeByWndNum(static_cast<int>(count)));
+    m_pSelectCutNum->ShowSupportedCutNums(modes);
+}
+
+void CVWMainToolBar::OnCutWnd(int iDivideType)
+{
+    const std::optional<MonitorWindow> current = CVideoMonitorMgr::Instance()->GetCurrentID();
+    if (!current)
+        return;
+    auto* center = CVideoWallCenter::Instance();
+    const auto found = center->GetMonitorDevData(current->monitor);
+    if (!found)
+        return;
+    const MonitorStateStruct& state = found->state;
+    if (state.areaType == VMAreaDevType::RoamWindow && !IsMatrixDevCategory(state.device.category) &&
+        found->device->GetDevType() != DevType::DividingWallDecoder) {
+        QString error;
+        if (!SplitRoamWindow(current->monitor, iDivideType, error))
+            ShowMessage(tr("Window division failed!") + error, m_pMainFrame);
+        return;
+    }
+
+    const bool bDivided = center->DivideMonitor(current->monitor, static_cast<DivideModeType::Type>(iDivideType));
+    if (bDivided) {
+        const auto divided = CVideoMonitorDataMgr::Instance()->GetMonitorState(current->monitor);
+        const int count = divided ? CVideoWallCenter::GetMonitorWindowCount(*divided) : 1;
+        if (current->index >= count)
+            CVideoMonitorMgr::Instance()->SetSelection({current->monitor}, 0);
+        auto* alarms = CAlarmWndMgr::Instance();
+        const auto alarm = alarms->GetCurSceneAlarmWnd();
+        if (alarm && alarm->monitor == current->monitor && alarm->index >= count)
+            alarms->SetAlarmWnd(alarm->monitor, alarm->index, false);
+        else
+            alarms->RefreshCurSceneAlarmWnd();
+    } else {
+        ShowMessage(tr("Window division failed!") + CPublicClientController::GetErrorInfo(), m_pMainFrame);
+    }
+    RefreshAfterDivision(current->monitor, current->index, bDivided);
+}
+
+void CVWMainToolBar::RefreshAfterDivision(const VideoMonitorID& id, int window, bool bDivided)
+{
+    auto* center = CVideoWallCenter::Instance();
+    CVideoMonitorFrame* frame = CurrentFrame();
+    const auto found = center->GetMonitorDevData(id);
+    if (found) {
+        const int count = CVideoWallCenter::GetMonitorWindowCount(found->state);
+        for (int index = 0; index < count; ++index) {
+            found->device->RefreshDecChanInfo(found->state, index);
+            if (bDivided)
+                continue;
+            if (index == window)
+                center->RefreshCurrentWindowState();
+            if (frame)
+                frame->RefreshWindowState(id, index);
+            center->UpdateMonitorMainFrameState(id, index, MainFrameView::CaptureStateOnce);
+        }
+    }
+    center->UpdateCurMonitorMainFrameState(MainFrameView::All);
+    if (frame)
+        frame->UpdateMonitorMenu(id, window);
+}
+
+bool CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id, int divideMode, QString& error)
+{
+    const auto invalid = [&error] {
+        error = CPublicClientController::GetErrorInfoByCode(Fundal::Error::InvalidParameter);
+        return false;
+    };
+    auto* center = CVideoWallCenter::Instance();
+    const auto found = center->GetMonitorDevData(id);
+    if (!found)
+        return invalid();
+    const MonitorStateStruct& state = found->state;
+    const DivideRowsCols grid = CVideoWallCenter::GetDivideRowsCols(static_cast<DivideModeType::Type>(divideMode));
+    if (grid.rows < 1 || grid.columns < 1)
+        return invalid();
+    const auto resource = CResourceMgr::Instance()->GetResource(state.device);
+    if (!resource)
+        return false;
+    CWallWindowData& windows = found->device->GetWallWindowData(state.devWallNo);
+    const bool bNewer = resource->IsVideoWallCmdSupported();
+
+    std::vector<Ortelink::tagNET_DVR_RECTCFG_EX> cells;
+    std::vector<Ortelink::tagNET_DVR_RECTCFG> cells16;
+    if (bNewer) {
+        const auto param = windows.GetWallWindowParam(state.roam.windowNo);
+        const auto split = param ? CVideoWallCenter::SplitRect(param->rect, grid.rows, grid.columns) : std::nullopt;
+        if (!split)
+            return invalid();
+        cells = *split;
+    } else {
+        const auto cfg = windows.GetWallWindowCfg(state.roam.windowNo);
+        const auto split = cfg ? CVideoWallCenter::SplitRect16(cfg->rect, grid.rows, grid.columns) : std::nullopt;
+        if (!split)
+            return invalid();
+        cells16 = *split;
+    }
+    const std::size_t cellCount = bNewer ? cells.size() : cells16.size();
+    if (cellCount <= 1)
+        return true;
+
+    const auto widget = CVideoMonitorMgr::Instance()->GetVideoMonitor(id);
+    auto* roam = qobject_cast<CVideoMonitorRoam*>(widget.get());
+    if (!roam)
+        return invalid();
+    const bool bMoved = bNewer ? windows.MoveWindowEx(state.roam.windowNo, cells.front())
+                               : windows.MoveWindow(state.roam.windowNo, cells16.front());
+    if (!bMoved) {
+        error = CPublicClientController::GetErrorInfo();
+        return false;
+    }
+    if (bNewer)
+        roam->SetWindowRect(cells.front());
+    else
+        roam->SetWindowRect16(cells16.front());
+    CVideoMonitorFrame* frame = CurrentFrame();
+    if (!frame)
+        return invalid();
+
+    for (std::size_t cell = 1; cell < cellCount; ++cell) {
+        const OpenedWindow opened = bNewer ? center->OpenWindowEx(id, frame, cells[cell], QRect())
+                                           : center->OpenWindow(id, frame, cells16[cell], QRect());
+        if (!opened.monitor || opened.error != OpenWindowError::None) {
+            error = opened.error == OpenWindowError::NoFreeWindowNo ? tr("No more roaming window can be opened.")
+                                                                    : CPublicClientController::GetErrorInfo();
+            return false;
+        }
+        const VideoMonitorID newID = opened.monitor->GetVideoMonitorID();
+        if (const auto opendState = CVideoMonitorDataMgr::Instance()->GetMonitorState(newID))
+            frame->LoadRoamWindows(*opendState, newID);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    return true;
+}
+
+// Whole wall
+
+void CVWMainToolBar::OnAllStartPlay()
+{
+    if (CVideoMonitorFrame* frame = CurrentFrame())
+        frame->EnableAllDecoding(true);
+    OnRefresh();
+}
+
+void CVWMainToolBar::OnAllStopPlay()
+{
+    if (CVideoMonitorFrame* frame = CurrentFrame())
+        frame->EnableAllDecoding(false);
+    OnRefresh();
+}
+
+void CVWMainToolBar::OnCloseAllRoam()
+{
+    if (CVideoMonitorFrame* frame = CurrentFrame())
+        frame->CloseAllRoamWindows();
+}
+
+void CVWMainToolBar::OnRefresh()
+{
+    CVideoMonitorFrame* frame = CurrentFrame();
+    if (!frame)
+        return;
+    frame->RefreshAllMonitors();
+    std::vector<VideoMonitorID> monitors;
+    std::vector<int> windows;
+    auto* data = CVideoMonitorDataMgr::Instance();
+    for (const VideoMonitorID& id : data->GetMonitorsOfWall(static_cast<int>(m_pMainFrame->GetCurrentWallID()))) {
+        const auto state = data->GetMonitorState(id);
+        if (!state || state->device.id.empty())
+            continue;
+        const int count = CVideoWallCenter::GetMonitorWindowCount(*state);
+        for (int window = 0; window < count; ++window) {
+            monitors.push_back(id);
+            windows.push_back(window);
+        }
+    }
+    m_pMainFrame->UpdateCaptures(monitors, windows, true);
+    CVideoWallCenter::Instance()->UpdateCurMonitorMainFrameState(
+        MainFrameView::SidePanelAndCamera | MainFrameView::CycleButton | MainFrameView::LocalPreview);
+}
+
+}  // namespace Vorlane
+
+#include "moc_VWMainToolBar.cpp"

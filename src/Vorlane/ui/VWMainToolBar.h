@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Fundal/Error.h"
+#include "Ortelink/Scene.h"
+#include "Vorlane/model/DevCategoryAndID.h"
+#include "Vorlane/model/VideoMonitorID.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+class QPushButton;
+class QWidget;
+
+namespace Vorlane {
+
+class CSaveLayoutAs;
+class CSelectCutNum;
+class CVideoWallMainFrame;
+
+/// The buttons under the wall in operate mode: divide the selected monitor, save the scene, decode, stop, close roam
+/// windows and refresh. It also keeps the scene numbers of the scene switching.
+class CVWMainToolBar : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int NoScene = -1;
+
+    explicit CVWMainToolBar(CVideoWallMainFrame* mainFrame);
+    ~CVWMainToolBar() override;
+
+    /// Always true.
+    bool InitToolBar(QPushButton* baseMap, QPushButton* cutMore, QPushButton* saveLayout, QPushButton* saveLayoutAsCtrl,
+                     QPushButton* play, QPushButton* stop, QPushButton* closeRoam, QPushButton* refresh,
+                     QPushButton* screenCtrl);
+    void SetOperateMode(bool bOperate, bool bSceneDevice, bool bWallWindowDevice, bool /*unused*/ = false);
+    /// With the current wall's device ID.
+    void SetScreenControllerWall(int iDeviceID, bool bOperate);
+    /// Enables the division button for a selected monitor that can be divided, and offers its divisions.
+    void UpdateCutMoreBtn();
+
+    /// The logged-in decoders with wall windows, in the host's order.
+    static std::vector<DevCategoryAndID> GetDecodeDevices();
+
+    void OnCutMoreBtnClicked();
+    void OnWindowHide();
+    void OnCutWnd(int iDivideType);
+    void OnSaveLayout();
+    void OnSaveLayoutAsBtnCtrlClicked();
+    void OnSaveLayoutTo();
+    void OnAllStartPlay();
+    void OnAllStopPlay();
+    void OnCloseAllRoam();
+    void OnRefresh();
+
+    int m_iCurSceneNo = NoScene;  ///< shown on the wall; set by the page
+    int m_iSceneNo = NoScene;     ///< being switched to; set by the page
+
+private:
+    /// What a save task needs, taken on the GUI thread before it starts.
+    struct SaveJob {
+        std::vector<DevCategoryAndID> devices;
+        bool bScreenController = false;
+        int curSceneNo = NoScene;
+        int saveToSceneNo = NoScene;
+        bool bNewScene = false;
+        std::string newSceneName;
+    };
+    /// Empty devices when the current wall is unknown.
+    SaveJob PrepareSave() const;
+    void DoSaveLayout(const SaveJob& job);
+    void DoSaveLayoutTo(const SaveJob& job);
+    /// Saves the wall's layout into the scene, with its log record or failure entry.
+    bool SaveSceneOn(const DevCategoryAndID& device, int sceneNo);
+    void SaveNewScene(const DevCategoryAndID& device, const std::string& name);
+    void Fail(const std::string& deviceName, int sceneNo, Fundal::Error::ErrorCode error);
+    static void CopySceneRows(const DevCategoryAndID& device, int fromSceneNo, int toSceneNo);
+    /// "Saving scene failed!" with a line per device, or the success text.
+    void ReportSave(bool bSaved);
+    void TogglePopup(QWidget* popup, QWidget* button, QWidget* anchor);
+    /// Splits the selected roam window into windows of the division. False with the reason.
+    bool SplitRoamWindow(const VideoMonitorID& id, int divideMode, QString& error);
+    void RefreshAfterDivision(const VideoMonitorID& id, int window, bool bDivided);
+    class CVideoMonitorFrame* CurrentFrame() const;
+
+    CVideoWallMainFrame* m_pMainFrame;
+    QPushButton* m_pBtnBaseMap = nullptr;
+    QPushButton* m_pBtnCutMore = nullptr;
+    QPushButton* m_pBtn_SaveLayout = nullptr;
+    QPushButton* m_pBtnSaveLayoutAsCtrl = nullptr;
+    QPushButton* m_pBtn_Play = nullptr;
+    QPushButton* m_pBtn_Stop = nullptr;
+    QPushButton* m_pBtnCloseRoam = nullptr;
+    QPushButton* m_pBtnRefresh = nullptr;
+    QPushButton* m_pBtnScreenCtrl = nullptr;
+    QWidget* m_pOpenPopupBtn = nullptr;
+    CSelectCutNum* m_pSelectCutNum = nullptr;
+    CSaveLayoutAs* m_pSaveLayoutAs = nullptr;
+
+    int m_iSaveToSceneNo = NoScene;
+    bool m_bNewScene = false;
+    QString m_strNewSceneName;
+    Ortelink::SceneCfg m_struNewScene{};
+    /// Device name to the first failure of the last save.
+    std::map<QString, Fundal::Error::ErrorCode> m_mapFailedDevice;
+    /// Whether the last save reached any device.
+    bool m_bSaved = false;
+};
+
+}  // namespace Vorlane

@@ -1,0 +1,241 @@
+#include "Vorlane/ui/VWMainToolBar.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/TableRows.h"
+#include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
+#include "Vorlane/ui/Dialogs/SelectCutNum.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "tests/support/WallFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+using namespace Vorlane;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using zelvokorr::LogType;
+
+class MainToolBar : public WallTest {
+protected:
+    CVWMainToolBar& toolBar() { return mainFrame().GetToolBar(); }
+    QPushButton& button(const char* name) { return *mainFrame().findChild<QPushButton*>(name); }
+
+    /// The buttons in the order of the page's row.
+    std::vector<bool> shown()
+    {
+        std::vector<bool> visible;
+        for (const char* name : ButtonNames)
+            visible.push_back(button(name).isVisible());
+        return visible;
+    }
+
+    static constexpr const char* ButtonNames[] = {"m_pBtnBaseMap",          "m_pBtnCutMore", "m_pBtn_SaveLayout",
+                                                  "m_pBtnSaveLayoutAsCtrl", "m_pBtn_Play",   "m_pBtn_Stop",
+                                                  "m_pBtnCloseRoam",        "m_pBtnRefresh", "m_pBtnScreenCtrl"};
+};
+
+TEST_F(MainToolBar, ShowsItsButtonsByModeAndByWhatTheDevicesOffer)
+{
+    const struct {
+        bool operate;
+        bool sceneDevice;
+        bool wallWindowDevice;
+        std::vector<bool> shown;
+    } cases[] = {
+        {false, true, true, {false, false, false, false, false, false, false, false, false}},
+        {true, false, false, {false, true, false, false, true, true, false, true, false}},
+        {true, true, false, {false, true, true, true, true, true, false, true, false}},
+        {true, false, true, {false, true, false, false, true, true, true, true, false}},
+    };
+    for (const auto& c : cases) {
+        toolBar().SetOperateMode(c.operate, c.sceneDevice, c.wallWindowDevice);
+        EXPECT_EQ(shown(), c.shown) << c.operate << c.sceneDevice << c.wallWindowDevice;
+    }
+
+    // A wall of a screen controller offers its dialog and cannot start or stop all decoding.
+    CVideoWallState::Instance()->SetScreenControllerID("controller");
+    toolBar().SetOperateMode(true, false, false);
+    EXPECT_TRUE(button("m_pBtnScreenCtrl").isVisible());
+    toolBar().SetScreenControllerWall(ScreenControllerWallDeviceID, true);
+    EXPECT_FALSE(button("m_pBtn_Play").isEnabled());
+    EXPECT_FALSE(button("m_pBtn_Stop").isEnabled());
+    toolBar().SetScreenControllerWall(DecoderWallDeviceID, true);
+    EXPECT_FALSE(button("m_pBtnScreenCtrl").isVisible());
+    EXPECT_TRUE(button("m_pBtn_Play").isEnabled());
+}
+
+TEST_F(MainToolBar, SavesTheSceneOnEveryWallDecoderAndNamesThoseThatRefused)
+{
+    const std::vector<DevCategoryAndID> devices = CVWMainToolBar::GetDecodeDevices();
+    ASSERT_THAT(devices, ElementsAre(keyOf("OldWall"), keyOf("NewWall")));
+    toolBar().m_iCurSceneNo = 2;
+
+    button("m_pBtn_SaveLayout").click();
+    EXPECT_EQ(lastMessage(), "Saving scene successfully!");
+    EXPECT_TRUE(site().state("OldWall").scenes.at(2).layout);
+    EXPECT_TRUE(site().state("NewWall").scenes.at(2).layout);
+    EXPECT_THAT(logTypes(), ElementsAre(LogType::SaveScene, LogType::SaveScene));
+    EXPECT_THAT(logRecords(), Each(Field(&zelvokorr::OperationLogStruct::text, "2")));
+
+    // One refusal does not stop the other device.
+    clearLog();
+    site().failCall(1);
+    button("m_pBtn_SaveLayout").click();
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Saving scene failed!\nOldWall:"));
+    EXPECT_EQ(lastMessage().count('\n'), 1);
+    EXPECT_THAT(logTypes(), ElementsAre(LogType::SaveScene));
+    EXPECT_EQ(logRecords().front().name, "NewWall");
+    EXPECT_THAT(logText(), HasSubstr("Failed to save scene. DeviceName : OldWall, SenceNo : 2"));
+}
+
+TEST_F(MainToolBar, ASaveThatReachesNoDeviceIsNoSuccess)
+{
+    client().logout("OldWall");
+    client().logout("NewWall");
+    ASSERT_TRUE(waitUntil([] { return CVWMainToolBar::GetDecodeDevices().empty(); }));
+    toolBar().m_iCurSceneNo = 1;
+
+    button("m_pBtn_SaveLayout").click();
+    EXPECT_EQ(lastMessage(), "Saving scene failed!");
+    EXPECT_TRUE(logTypes().empty());
+}
+
+TEST_F(MainToolBar, DividesTheSelectedOutputAndKeepsTheSelectionOnAWindowThatRemains)
+{
+    EXPECT_FALSE(button("m_pBtnCutMore").isEnabled());
+    const VideoMonitorID monitor = bindCell(0, 0, "Plain");
+    CVideoMonitorMgr::Instance()->SetSelection({monitor}, 0);
+    toolBar().UpdateCutMoreBtn();
+    ASSERT_TRUE(button("m_pBtnCutMore").isEnabled());
+
+    toolBar().OnCutWnd(DivideModeType::Four);
+    EXPECT_EQ(stateOf(monitor)->normal.division, DivideModeType::Four);
+    EXPECT_EQ(widget(monitor)->GetWindowCount(), 4);
+
+    CVideoMonitorMgr::Instance()->SetSelection({monitor}, 3);
+    toolBar().OnCutWnd(DivideModeType::One);
+    EXPECT_EQ(stateOf(monitor)->normal.division, DivideModeType::One);
+    EXPECT_EQ(CVideoMonitorMgr::Instance()->GetCurrentID()->index, 0);
+
+    // A division the device refuses leaves the monitor as it was, and says why.
+    site().failCall(1);
+    toolBar().OnCutWnd(DivideModeType::Nine);
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Window division failed!"));
+    EXPECT_EQ(stateOf(monitor)->normal.division, DivideModeType::One);
+}
+
+TEST_F(MainToolBar, TheDivisionButtonTogglesItsPicker)
+{
+    const VideoMonitorID monitor = bindCell(0, 0, "Plain");
+    CVideoMonitorMgr::Instance()->SetSelection({monitor}, 0);
+    toolBar().UpdateCutMoreBtn();
+    auto* picker = mainFrame().findChild<CSelectCutNum*>("m_pSelectCutNum");
+    ASSERT_NE(picker, nullptr);
+
+    button("m_pBtnCutMore").click();
+    EXPECT_TRUE(picker->isVisible());
+    button("m_pBtnCutMore").click();
+    EXPECT_FALSE(picker->isVisible());
+
+    button("m_pBtnCutMore").click();
+    picker->hide();
+    ASSERT_TRUE(waitUntil([picker] { return !picker->isVisible(); }));
+    button("m_pBtnCutMore").click();
+    EXPECT_TRUE(picker->isVisible());
+}
+
+TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongEvenWhereTheDeviceRefused)
+{
+    const DevCategoryAndID device = keyOf("OldWall");
+    CVideoWallState::Instance()->SetSceneDevice(device);
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(device)->GetSceneData().RefreshScenes());
+    toolBar().m_iCurSceneNo = 1;
+    RoamWndLockMonitorInfo lock;
+    lock.id = GetMaxRoamWndLockMonitorID() + 1;
+    lock.sceneNo = 1;
+    lock.roamWndNo = 7;
+    lock.locked = true;
+    const DevCategoryAndID refusing = keyOf("NewWall");
+    lock.deviceGUID = refusing.id;
+    ASSERT_TRUE(InsertRoamWndLockMonitor(lock));
+
+    bool answered = false;
+    auto* timer = new QTimer(&mainFrame());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &answered] {
+        auto* dialog = qobject_cast<CLayoutSaveToDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        auto* scenes = dialog->findChild<QComboBox*>("m_pcomboBox");
+        scenes->setCurrentIndex(scenes->findData(2u));
+        answered = scenes->currentIndex() >= 0;
+        dialog->GetConfirmBtn()->click();
+    });
+    timer->start(5);
+    // The old-style device takes the save; the newer one refuses it.
+    site().refuse(Ortelink::Command::ControlSceneEx);
+    toolBar().OnSaveLayoutTo();
+
+    ASSERT_TRUE(answered);
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Saving scene failed!\nNewWall:"));
+    EXPECT_TRUE(site().state("OldWall").scenes.at(2).layout);
+    const auto copied = SelectRoamWndLockMonitorsByScene(refusing, 2);
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied.front().roamWndNo, 7u);
+    EXPECT_TRUE(copied.front().locked);
+    EXPECT_EQ(SelectRoamWndLockMonitorsByScene(refusing, 1).size(), 1u);
+}
+
+class RoamSplit : public MainToolBar {
+protected:
+    /// The older-style wall decoder has room for three roam windows.
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = VorlaneTest::describeSite();
+        std::ranges::find(description.devices, "OldWall", &Simulator::DeviceDescription::name)->abilities.windows = 3;
+        return description;
+    }
+
+    /// Selects a roam window of the old-style decoder over the top left cell.
+    CVideoMonitorBase* selectRoamWindow()
+    {
+        bindCell(0, 0, "OldWall");
+        CVideoMonitorBase* roam = openRoamWindow(0, 0);
+        if (roam)
+            CVideoMonitorMgr::Instance()->SetSelection({roam->GetVideoMonitorID()}, 0);
+        return roam;
+    }
+};
+
+TEST_F(RoamSplit, ARoamWindowIsSplitIntoWindowsOfItsCells)
+{
+    CVideoMonitorBase* roam = selectRoamWindow();
+    ASSERT_NE(roam, nullptr);
+    const Ortelink::tagNET_DVR_RECTCFG_EX whole = site().state("OldWall").windows.begin()->second.rect;
+    toolBar().UpdateCutMoreBtn();
+    EXPECT_TRUE(button("m_pBtnCutMore").isEnabled());
+
+    // One window is the window as it is: the device hears nothing.
+    site().clearJournal();
+    toolBar().OnCutWnd(DivideModeType::One);
+    EXPECT_TRUE(site().journal().empty());
+    EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+
+    // Of four windows, the third cannot be opened; the two opened before it stay.
+    toolBar().OnCutWnd(DivideModeType::Four);
+    EXPECT_EQ(lastMessage(), "Window division failed!No more roaming window can be opened.");
+    const auto windows = site().state("OldWall").windows;
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(windows.begin()->second.rect.width, whole.width / 2);
+    EXPECT_EQ(windows.begin()->second.rect.height, whole.height / 2);
+    EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 3u);
+}
