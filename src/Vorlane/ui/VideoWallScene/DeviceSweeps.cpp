@@ -256,8 +256,8 @@ bool CDeviceSweeps::DeleteWall(int wallID) const
 {
     for (const auto& id : CVideoMonitorDataMgr::Instance()->GetMonitorsOfWall(wallID))
         m_centre.RemoveMonitor(id);
-    CTVWallMgr::Instance()->DestroyWall(wallID);
-    return true;
+    // A wall whose rows could not be deleted stays stored, and comes back at the next start.
+    return CTVWallMgr::Instance()->DestroyWall(wallID);
 }
 
 }  // namespace Vorlane

@@ -197,7 +197,7 @@ public:
     void RemoveStaleRoamMonitors(const DevCategoryAndID& device);
     /// The device whose scenes to list once the scene device is gone; the empty key when there is none.
     DevCategoryAndID PickSceneDevice() const;
-    /// Removes the wall's monitors, then the wall. Always true.
+    /// Removes the wall's monitors, then the wall. False when the stored wall could not be deleted, which then stays.
     bool DeleteWall(int wallID);
 
 signals:

@@ -310,9 +310,10 @@ void CVideoWallTab::RemoveWall(int iIndex)
         m_scenes.erase(std::find(m_scenes.begin(), m_scenes.end(), scene));
         scene->deleteLater();
     }
-    CVideoWallCenter::Instance()->DeleteWall(static_cast<int>(wallID));
+    const bool deleted = CVideoWallCenter::Instance()->DeleteWall(static_cast<int>(wallID));
     m_pTabWidget->RemoveWallTab(iIndex);
-    WriteManageLog(zelvokorr::LogType::DeleteWall, name);
+    if (deleted)
+        WriteManageLog(zelvokorr::LogType::DeleteWall, name);
 }
 
 void CVideoWallTab::OnWallTabBarRightMenuClick(enumVideoWallTabMenu menuType, int iTabIndex)

@@ -1,4 +1,5 @@
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/Dialogs/AddVideoWallDialog.h"
@@ -174,6 +175,21 @@ TEST_F(WallTabs, DeletesAWallOnlyWhenAskedAndNeverTheLast)
     EXPECT_THAT(visiblePages(), ElementsAre(true));
     EXPECT_THAT(logTypes(), ElementsAre(zelvokorr::LogType::DeleteWall));
     EXPECT_EQ(logRecords().back().name, "Second");
+}
+
+TEST_F(WallTabs, AWallThatCannotBeDeletedFromStorageComesBackAndIsNotLoggedAsDeleted)
+{
+    addWall("Second", 1, 2);
+    clearLog();
+    ASSERT_TRUE(CTVWallDBConn::Instance()->Execute(
+        "CREATE TEMP TRIGGER Refusal BEFORE DELETE ON TVWall BEGIN SELECT RAISE(ABORT, 'disk on fire'); END;"));
+
+    answerNextQuestion(true);
+    tabs().OnDelVideoWall(1);
+
+    EXPECT_TRUE(logTypes().empty());
+    restart();
+    EXPECT_EQ(tabWidget().count(), 2);
 }
 
 TEST_F(WallTabs, SwitchingTabsShowsThatWallAndDropsTheSelection)
