@@ -128,9 +128,13 @@ void CVideoMonitorBase::Release() const
 {
     if (!HasOneRef()) {
         CEntity::Release();
+        // Taken up again after it was let go: the one reference left is the one that its deletion keeps.
+        if (m_bLetGo && HasOneRef())
+            ScheduleDeletion();
         return;
     }
     // The last holder may be a slot of this very widget's signal, so the widget goes once that has returned.
+    m_bLetGo = true;
     ScheduleDeletion();
 }
 
