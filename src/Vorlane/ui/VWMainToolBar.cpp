@@ -24,6 +24,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "zelvokorr/IAbstractRuzoDeviceManager.h"
 
 #include <QCoreApplication>
@@ -253,7 +254,7 @@ CVWMainToolBar::SaveJob CVWMainToolBar::PrepareSave() const
         return job;
     if (wall->deviceID != DecoderWallDeviceID) {
         job.bScreenController = true;
-        job.devices.push_back({DeviceCategory::ScreenController, CVideoWallState::Instance()->GetScreenControllerID()});
+        job.devices.push_back(CVideoWallTab::ScreenControllerKey());
     } else {
         job.devices = GetDecodeDevices();
     }
@@ -417,9 +418,8 @@ void CVWMainToolBar::OnCutWnd(int iDivideType)
     const MonitorStateStruct& state = found->state;
     if (state.areaType == VMAreaDevType::RoamWindow && !IsMatrixDevCategory(state.device.category) &&
         found->device->GetDevType() != DevType::DividingWallDecoder) {
-        QString error;
-        if (!SplitRoamWindow(current->monitor, iDivideType, error))
-            ShowMessage(tr("Window division failed!") + error, m_pMainFrame);
+        if (const std::optional<QString> failure = SplitRoamWindow(current->monitor, iDivideType))
+            ShowMessage(tr("Window division failed!") + *failure, m_pMainFrame);
         return;
     }
 
@@ -464,12 +464,9 @@ void CVWMainToolBar::RefreshAfterDivision(const VideoMonitorID& id, int window, 
         frame->UpdateMonitorMenu(id, window);
 }
 
-bool CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id, int divideMode, QString& error)
+std::optional<QString> CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id, int divideMode)
 {
-    const auto invalid = [&error] {
-        error = CPublicClientController::GetErrorInfoByCode(Fundal::Error::InvalidParameter);
-        return false;
-    };
+    const auto invalid = [] { return CPublicClientController::GetErrorInfoByCode(Fundal::Error::InvalidParameter); };
     auto* center = CVideoWallCenter::Instance();
     const auto found = center->GetMonitorDevData(id);
     if (!found)
@@ -479,8 +476,9 @@ bool CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id, int divideMode, Q
     if (grid.rows < 1 || grid.columns < 1)
         return invalid();
     const auto resource = CResourceMgr::Instance()->GetResource(state.device);
+    // The device has gone from under the window: there is nothing to say why.
     if (!resource)
-        return false;
+        return QString();
     CWallWindowData& windows = found->device->GetWallWindowData(state.devWallNo);
     const bool bNewer = resource->IsVideoWallCmdSupported();
 
@@ -501,7 +499,7 @@ bool CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id, int divideMode, Q
     }
     const std::size_t cellCount = bNewer ? cells.size() : cells16.size();
     if (cellCount <= 1)
-        return true;
+        return std::nullopt;
 
     const auto widget = CVideoMonitorMgr::Instance()->GetVideoMonitor(id);
     auto* roam = qobject_cast<CVideoMonitorRoam*>(widget.get());
@@ -509,10 +507,8 @@ bool CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id, int divideMode, Q
         return invalid();
     const bool bMoved = bNewer ? windows.MoveWindowEx(state.roam.windowNo, cells.front())
                                : windows.MoveWindow(state.roam.windowNo, cells16.front());
-    if (!bMoved) {
-        error = CPublicClientController::GetErrorInfo();
-        return false;
-    }
+    if (!bMoved)
+        return CPublicClientController::GetErrorInfo();
     if (bNewer)
         roam->SetWindowRect(cells.front());
     else
@@ -524,17 +520,15 @@ bool CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id, int divideMode, Q
     for (std::size_t cell = 1; cell < cellCount; ++cell) {
         const OpenedWindow opened = bNewer ? center->OpenWindowEx(id, frame, cells[cell], QRect())
                                            : center->OpenWindow(id, frame, cells16[cell], QRect());
-        if (!opened.monitor || opened.error != OpenWindowError::None) {
-            error = opened.error == OpenWindowError::NoFreeWindowNo ? tr("No more roaming window can be opened.")
-                                                                    : CPublicClientController::GetErrorInfo();
-            return false;
-        }
+        if (!opened.monitor || opened.error != OpenWindowError::None)
+            return opened.error == OpenWindowError::NoFreeWindowNo ? tr("No more roaming window can be opened.")
+                                                                   : CPublicClientController::GetErrorInfo();
         const VideoMonitorID newID = opened.monitor->GetVideoMonitorID();
         if (const auto opendState = CVideoMonitorDataMgr::Instance()->GetMonitorState(newID))
             frame->LoadRoamWindows(*opendState, newID);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    return true;
+    return std::nullopt;
 }
 
 // Whole wall

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -80,8 +81,9 @@ private:
     /// "Saving scene failed!" with a line per device, or the success text.
     void ReportSave(bool bSaved);
     void TogglePopup(QWidget* popup, QWidget* button, QWidget* anchor);
-    /// Splits the selected roam window into windows of the division. False with the reason.
-    bool SplitRoamWindow(const VideoMonitorID& id, int divideMode, QString& error);
+    /// Splits the selected roam window into windows of the division. Gives the reason when that failed, which may be
+    /// empty; none when the window was split.
+    std::optional<QString> SplitRoamWindow(const VideoMonitorID& id, int divideMode);
     void RefreshAfterDivision(const VideoMonitorID& id, int window, bool bDivided);
     class CVideoMonitorFrame* CurrentFrame() const;
 
