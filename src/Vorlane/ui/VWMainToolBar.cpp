@@ -336,12 +336,16 @@ void CVWMainToolBar::DoSaveLayoutTo(const SaveJob& job)
             SaveNewScene(device, job.newSceneName);
         return;
     }
+    // The locks and the alarm window follow the layout only where a device took it: a refusing device keeps the
+    // target scene as it was, and so do its rows.
+    bool bAnySaved = false;
     for (const DevCategoryAndID& device : job.devices) {
-        SaveSceneOn(device, job.saveToSceneNo);
-        // The scene's locks follow it even where the device refused.
+        if (!SaveSceneOn(device, job.saveToSceneNo))
+            continue;
+        bAnySaved = true;
         CopySceneRows(device, job.curSceneNo, job.saveToSceneNo);
     }
-    if (!job.devices.empty())
+    if (bAnySaved)
         CAlarmWndMgr::Instance()->CopySceneAlarmWnd(job.curSceneNo, job.saveToSceneNo);
 }
 

@@ -152,20 +152,22 @@ TEST_F(MainToolBar, TheDivisionButtonTogglesItsPicker)
     EXPECT_TRUE(picker->isVisible());
 }
 
-TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongEvenWhereTheDeviceRefused)
+TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongOnlyWhereTheDeviceTookIt)
 {
     const DevCategoryAndID device = keyOf("OldWall");
     CVideoWallState::Instance()->SetSceneDevice(device);
     ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(device)->GetSceneData().RefreshScenes());
     toolBar().m_iCurSceneNo = 1;
-    RoamWndLockMonitorInfo lock;
-    lock.id = GetMaxRoamWndLockMonitorID() + 1;
-    lock.sceneNo = 1;
-    lock.roamWndNo = 7;
-    lock.locked = true;
     const DevCategoryAndID refusing = keyOf("NewWall");
-    lock.deviceGUID = refusing.id;
-    ASSERT_TRUE(InsertRoamWndLockMonitor(lock));
+    for (const DevCategoryAndID& owner : {device, refusing}) {
+        RoamWndLockMonitorInfo lock;
+        lock.id = GetMaxRoamWndLockMonitorID() + 1;
+        lock.sceneNo = 1;
+        lock.roamWndNo = 7;
+        lock.locked = true;
+        lock.deviceGUID = owner.id;
+        ASSERT_TRUE(InsertRoamWndLockMonitor(lock));
+    }
 
     bool answered = false;
     auto* timer = new QTimer(&mainFrame());
@@ -188,11 +190,12 @@ TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongEvenWhereTheDeviceRe
     ASSERT_TRUE(answered);
     EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Saving scene failed!\nNewWall:"));
     EXPECT_TRUE(site().state("OldWall").scenes.at(2).layout);
-    const auto copied = SelectRoamWndLockMonitorsByScene(refusing, 2);
+    const auto copied = SelectRoamWndLockMonitorsByScene(device, 2);
     ASSERT_EQ(copied.size(), 1u);
     EXPECT_EQ(copied.front().roamWndNo, 7u);
     EXPECT_TRUE(copied.front().locked);
-    EXPECT_EQ(SelectRoamWndLockMonitorsByScene(refusing, 1).size(), 1u);
+    EXPECT_EQ(SelectRoamWndLockMonitorsByScene(device, 1).size(), 1u);
+    EXPECT_THAT(SelectRoamWndLockMonitorsByScene(refusing, 2), testing::IsEmpty());
 }
 
 class RoamSplit : public MainToolBar {
