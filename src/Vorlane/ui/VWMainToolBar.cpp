@@ -16,8 +16,10 @@
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/Dialogs/BackGroundCfg.h"
 #include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
 #include "Vorlane/ui/Dialogs/SaveLayoutAs.h"
+#include "Vorlane/ui/Dialogs/ScreenCfg.h"
 #include "Vorlane/ui/Dialogs/SelectCutNum.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
@@ -121,10 +123,11 @@ bool CVWMainToolBar::InitToolBar(QPushButton* baseMap, QPushButton* cutMore, QPu
                                  QPushButton* saveLayoutAsCtrl, QPushButton* play, QPushButton* stop,
                                  QPushButton* closeRoam, QPushButton* refresh, QPushButton* screenCtrl)
 {
-    // The background dialog is not offered from here; the button stays hidden.
+    // The button stays hidden: backgrounds are set elsewhere.
     m_pBtnBaseMap = baseMap;
     m_pBtnBaseMap->hide();
     m_pBtnBaseMap->setToolTip(tr("Background Settings"));
+    connect(m_pBtnBaseMap, &QPushButton::clicked, this, &CVWMainToolBar::OnBackGround);
 
     m_pBtnCutMore = cutMore;
     connect(m_pBtnCutMore, &QPushButton::clicked, this, &CVWMainToolBar::OnCutMoreBtnClicked);
@@ -159,8 +162,8 @@ bool CVWMainToolBar::InitToolBar(QPushButton* baseMap, QPushButton* cutMore, QPu
     m_pBtnRefresh = refresh;
     connect(m_pBtnRefresh, &QPushButton::clicked, this, &CVWMainToolBar::OnRefresh);
     m_pBtnRefresh->setToolTip(tr("Refresh all decoding"));
-    // The screen controller's dialog is not offered from here; the button shows only that the wall has one.
     m_pBtnScreenCtrl = screenCtrl;
+    connect(m_pBtnScreenCtrl, &QPushButton::clicked, this, &CVWMainToolBar::OnScreenCtrl);
     m_pBtnScreenCtrl->setToolTip(tr("Control all screens"));
     m_pBtnScreenCtrl->hide();
 
@@ -536,6 +539,24 @@ std::optional<QString> CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id,
 }
 
 // Whole wall
+
+void CVWMainToolBar::OnBackGround()
+{
+    CBackGroundCfg dialog(m_pMainFrame);
+    dialog.exec();
+}
+
+void CVWMainToolBar::OnScreenCtrl()
+{
+    const std::string controller = CVideoWallState::Instance()->GetScreenControllerID();
+    if (controller.empty())
+        return;
+    const std::optional<TVWallInfo> wall = CTVWallMgr::Instance()->FindWallInfoByDeviceID(ScreenControllerWallDeviceID);
+    if (!wall)
+        return;
+    CScreenCfg dialog({DeviceCategory::ScreenController, controller}, wall->row, wall->column, m_pMainFrame);
+    dialog.exec();
+}
 
 void CVWMainToolBar::OnAllStartPlay()
 {

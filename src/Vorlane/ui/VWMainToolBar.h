@@ -45,6 +45,7 @@ public:
     /// The logged-in decoders with wall windows, in the host's order.
     static std::vector<DevCategoryAndID> GetDecodeDevices();
 
+    void OnBackGround();
     void OnCutMoreBtnClicked();
     void OnWindowHide();
     void OnCutWnd(int iDivideType);
@@ -55,6 +56,8 @@ public:
     void OnAllStopPlay();
     void OnCloseAllRoam();
     void OnRefresh();
+    /// Opens the screen controller's dialog over the wall that belongs to it.
+    void OnScreenCtrl();
 
     int m_iCurSceneNo = NoScene;  ///< shown on the wall; set by the page
     int m_iSceneNo = NoScene;     ///< being switched to; set by the page
