@@ -335,15 +335,13 @@ void CVideoMonitorBase::SetSubAreaLocalPlay(int index, bool bPlay)
     }
 }
 
-void CVideoMonitorBase::FindLocalPlayWindowsOfCamera(int cameraId, VideoMonitorID& monitor,
-                                                     std::vector<int>& windows) const
+std::vector<int> CVideoMonitorBase::FindLocalPlayWindowsOfCamera(int cameraId) const
 {
-    for (const VideoMonitorSubArea* subArea : m_subAreas) {
-        if (subArea->IsLocalPlaying() && subArea->GetPlayWnd()->GetCameraID() == cameraId) {
-            monitor = m_id;
+    std::vector<int> windows;
+    for (const VideoMonitorSubArea* subArea : m_subAreas)
+        if (subArea->IsLocalPlaying() && subArea->GetPlayWnd()->GetCameraID() == cameraId)
             windows.push_back(subArea->GetIndex());
-        }
-    }
+    return windows;
 }
 
 int CVideoMonitorBase::CountLocalPlayingWindows() const
@@ -620,7 +618,11 @@ bool CVideoMonitorBase::ShouldShowCloseButton() const
 {
     if (m_areaDevType == VMAreaDevType::RoamWindow)
         return m_bOperateMode;
-    return !m_bOperateMode && m_areaDevType != VMAreaDevType::None && m_areaDevType != 7;
+    return !m_bOperateMode &&
+           IsOneOf(m_areaDevType,
+                   {VMAreaDevType::DecoderOutput, VMAreaDevType::BigScreenOutput, VMAreaDevType::WallOutput,
+                    VMAreaDevType::MatrixOutput, VMAreaDevType::JoinedScreen, VMAreaDevType::ScreenControllerOutput,
+                    VMAreaDevType::BaseMap, VMAreaDevType::VirtualLED, VMAreaDevType::WallRecorderOutput});
 }
 
 bool CVideoMonitorBase::ShouldShowToolBar() const

@@ -117,8 +117,8 @@ public:
 
     bool IsSubAreaLocalPlaying(int index) const;
     void SetSubAreaLocalPlay(int index, bool bPlay);
-    /// Appends the windows that play the camera locally.
-    void FindLocalPlayWindowsOfCamera(int cameraId, VideoMonitorID& monitor, std::vector<int>& windows) const;
+    /// The indices of the windows that play the camera locally, in window order.
+    std::vector<int> FindLocalPlayWindowsOfCamera(int cameraId) const;
     int CountLocalPlayingWindows() const;
 
     // Window flags for the canvas's menu states; out of range, they read false and change nothing.

@@ -328,11 +328,8 @@ TEST_F(MonitorWidget, CountsAndFindsItsWindowsThatPlayLocally)
     EXPECT_EQ(player->GetToolBarParent(), monitor);
     player->SetCameraID(42);
 
-    VideoMonitorID found;
-    std::vector<int> windows;
-    monitor->FindLocalPlayWindowsOfCamera(42, found, windows);
-    EXPECT_EQ(found, id);
-    EXPECT_EQ(windows, std::vector<int>{3});
+    EXPECT_EQ(monitor->FindLocalPlayWindowsOfCamera(42), std::vector<int>{3});
+    EXPECT_TRUE(monitor->FindLocalPlayWindowsOfCamera(7).empty());
 
     monitor->SetSubAreaLocalPlay(1, false);
     EXPECT_EQ(monitor->CountLocalPlayingWindows(), 1);
