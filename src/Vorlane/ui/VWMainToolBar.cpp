@@ -87,8 +87,8 @@ std::vector<std::uint32_t> SupportedWndNums(const CVideoMonitorBase& widget, con
             CDisplayDevDataMgr::Instance()->GetChannelByGUID(state.device.category, state.normal.outputGUID);
         if (!output)
             return {};
-        const OutputType type =
-            output->GetOutputType() <= OutputType::DVI ? output->GetOutputType() : UnknownOutputType;
+        const OutputType listed = output->GetOutputType();
+        const OutputType type = listed >= OutputType::BNC && listed <= OutputType::DVI ? listed : UnknownOutputType;
         return resource.GetWndModesOfOutput(static_cast<std::uint32_t>(output->GetOutputNo()), type);
     }
     case VMAreaDevType::RoamWindow: {
