@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -231,6 +232,8 @@ private:
     bool m_bToolBarShown = false;
     QGridLayout* m_pGridLayout = nullptr;
     bool m_bDeletingItself = false;  ///< the last reference went, rather than the Qt parent
+    /// Its last holder let it go; from then on its one reference is no holder's and is never released.
+    mutable std::atomic<bool> m_bLetGo = false;
     int m_divideMode = DivideModeType::One;
 };
 
