@@ -306,11 +306,9 @@ void CFrameWindowOps::RefreshAllMonitors()
 
 void CFrameWindowOps::Adopt(CVideoMonitorBase& widget)
 {
-    widget.installEventFilter(&m_frame);
-    widget.setMouseTracking(true);
-    m_frame.ConnectMonitorSignals(&widget);
+    m_frame.PrepareMonitor(&widget);
     widget.show();
-    widget.SetOperateMode(true);
+    widget.SetOperateMode(m_frame.IsOperateMode());
 }
 
 void CFrameWindowOps::ShowMessage(const QString& text) const
