@@ -313,7 +313,9 @@ void CFrameWindowOps::Adopt(CVideoMonitorBase& widget)
 
 void CFrameWindowOps::ShowMessage(const QString& text) const
 {
-    CanvasMessage::Show(&m_frame, text);
+    // A refusal that has nothing to say shows no empty box.
+    if (!text.isEmpty())
+        CanvasMessage::Show(&m_frame, text);
 }
 
 }  // namespace Vorlane
