@@ -306,16 +306,16 @@ void CFrameWindowOps::RefreshAllMonitors()
 
 void CFrameWindowOps::Adopt(CVideoMonitorBase& widget)
 {
-    widget.installEventFilter(&m_frame);
-    widget.setMouseTracking(true);
-    m_frame.ConnectMonitorSignals(&widget);
+    m_frame.PrepareMonitor(&widget);
     widget.show();
-    widget.SetOperateMode(true);
+    widget.SetOperateMode(m_frame.IsOperateMode());
 }
 
 void CFrameWindowOps::ShowMessage(const QString& text) const
 {
-    CanvasMessage::Show(&m_frame, text);
+    // A refusal that has nothing to say shows no empty box.
+    if (!text.isEmpty())
+        CanvasMessage::Show(&m_frame, text);
 }
 
 }  // namespace Vorlane

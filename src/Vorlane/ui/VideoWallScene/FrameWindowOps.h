@@ -49,7 +49,8 @@ public:
     static QString OpenErrorText(OpenWindowError error, VMAreaDevType::Type areaType = VMAreaDevType::None);
 
 private:
-    /// A window that one of these operations opened, wired and shown like every monitor of the canvas.
+    /// A window that one of these operations opened, prepared, shown and put in the canvas's mode like every monitor
+    /// of the canvas.
     void Adopt(CVideoMonitorBase& widget);
     void ShowMessage(const QString& text) const;
 

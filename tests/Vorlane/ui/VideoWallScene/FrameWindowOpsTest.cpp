@@ -74,6 +74,23 @@ TEST_F(WindowOps, ADoubleClickedCameraOpensAWindowWhereTheOutputNeedsOne)
     EXPECT_THAT(decodedCameraChannels("NewWall"), ElementsAre(cameraChannel("Lobby")));
 }
 
+TEST_F(WindowOps, AnOpenedWindowTakesTheCanvasMode)
+{
+    auto* wallCell = bind(0, 0, "NewWall", 1);
+    ready();
+
+    // While the wall is being configured a roam window is not shown, however it came.
+    canvas().SetOperateMode(false);
+    const auto* configuring = openOver(wallCell, "Gate");
+    ASSERT_NE(configuring, nullptr);
+    EXPECT_TRUE(configuring->isHidden());
+
+    canvas().SetOperateMode(true);
+    const auto* operating = openOver(wallCell, "Lobby");
+    ASSERT_NE(operating, nullptr);
+    EXPECT_FALSE(operating->isHidden());
+}
+
 TEST_F(WindowOps, ACycleOnAWallOutputStartsInANewWindow)
 {
     auto* wallCell = bind(0, 0, "NewWall", 1);
