@@ -16,14 +16,17 @@
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/Dialogs/BackGroundCfg.h"
 #include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
 #include "Vorlane/ui/Dialogs/SaveLayoutAs.h"
+#include "Vorlane/ui/Dialogs/ScreenCfg.h"
 #include "Vorlane/ui/Dialogs/SelectCutNum.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "zelvokorr/IAbstractRuzoDeviceManager.h"
 
 #include <QCoreApplication>
@@ -84,8 +87,8 @@ std::vector<std::uint32_t> SupportedWndNums(const CVideoMonitorBase& widget, con
             CDisplayDevDataMgr::Instance()->GetChannelByGUID(state.device.category, state.normal.outputGUID);
         if (!output)
             return {};
-        const OutputType type =
-            output->GetOutputType() <= OutputType::DVI ? output->GetOutputType() : UnknownOutputType;
+        const OutputType listed = output->GetOutputType();
+        const OutputType type = listed >= OutputType::BNC && listed <= OutputType::DVI ? listed : UnknownOutputType;
         return resource.GetWndModesOfOutput(static_cast<std::uint32_t>(output->GetOutputNo()), type);
     }
     case VMAreaDevType::RoamWindow: {
@@ -120,10 +123,11 @@ bool CVWMainToolBar::InitToolBar(QPushButton* baseMap, QPushButton* cutMore, QPu
                                  QPushButton* saveLayoutAsCtrl, QPushButton* play, QPushButton* stop,
                                  QPushButton* closeRoam, QPushButton* refresh, QPushButton* screenCtrl)
 {
-    // The background dialog is not offered from here; the button stays hidden.
+    // The button stays hidden: backgrounds are set elsewhere.
     m_pBtnBaseMap = baseMap;
     m_pBtnBaseMap->hide();
     m_pBtnBaseMap->setToolTip(tr("Background Settings"));
+    connect(m_pBtnBaseMap, &QPushButton::clicked, this, &CVWMainToolBar::OnBackGround);
 
     m_pBtnCutMore = cutMore;
     connect(m_pBtnCutMore, &QPushButton::clicked, this, &CVWMainToolBar::OnCutMoreBtnClicked);
@@ -158,8 +162,8 @@ bool CVWMainToolBar::InitToolBar(QPushButton* baseMap, QPushButton* cutMore, QPu
     m_pBtnRefresh = refresh;
     connect(m_pBtnRefresh, &QPushButton::clicked, this, &CVWMainToolBar::OnRefresh);
     m_pBtnRefresh->setToolTip(tr("Refresh all decoding"));
-    // The screen controller's dialog is not offered from here; the button shows only that the wall has one.
     m_pBtnScreenCtrl = screenCtrl;
+    connect(m_pBtnScreenCtrl, &QPushButton::clicked, this, &CVWMainToolBar::OnScreenCtrl);
     m_pBtnScreenCtrl->setToolTip(tr("Control all screens"));
     m_pBtnScreenCtrl->hide();
 
@@ -253,7 +257,7 @@ CVWMainToolBar::SaveJob CVWMainToolBar::PrepareSave() const
         return job;
     if (wall->deviceID != DecoderWallDeviceID) {
         job.bScreenController = true;
-        job.devices.push_back({DeviceCategory::ScreenController, CVideoWallState::Instance()->GetScreenControllerID()});
+        job.devices.push_back(CVideoWallTab::ScreenControllerKey());
     } else {
         job.devices = GetDecodeDevices();
     }
@@ -335,12 +339,16 @@ void CVWMainToolBar::DoSaveLayoutTo(const SaveJob& job)
             SaveNewScene(device, job.newSceneName);
         return;
     }
+    // The locks and the alarm window follow the layout only where a device took it: a refusing device keeps the
+    // target scene as it was, and so do its rows.
+    bool bAnySaved = false;
     for (const DevCategoryAndID& device : job.devices) {
-        SaveSceneOn(device, job.saveToSceneNo);
-        // The scene's locks follow it even where the device refused.
+        if (!SaveSceneOn(device, job.saveToSceneNo))
+            continue;
+        bAnySaved = true;
         CopySceneRows(device, job.curSceneNo, job.saveToSceneNo);
     }
-    if (!job.devices.empty())
+    if (bAnySaved)
         CAlarmWndMgr::Instance()->CopySceneAlarmWnd(job.curSceneNo, job.saveToSceneNo);
 }
 
@@ -417,9 +425,8 @@ void CVWMainToolBar::OnCutWnd(int iDivideType)
     const MonitorStateStruct& state = found->state;
     if (state.areaType == VMAreaDevType::RoamWindow && !IsMatrixDevCategory(state.device.category) &&
         found->device->GetDevType() != DevType::DividingWallDecoder) {
-        QString error;
-        if (!SplitRoamWindow(current->monitor, iDivideType, error))
-            ShowMessage(tr("Window division failed!") + error, m_pMainFrame);
+        if (const std::optional<QString> failure = SplitRoamWindow(current->monitor, iDivideType))
+            ShowMessage(tr("Window division failed!") + *failure, m_pMainFrame);
         return;
     }
 
@@ -464,12 +471,9 @@ void CVWMainToolBar::RefreshAfterDivision(const VideoMonitorID& id, int window, 
         frame->UpdateMonitorMenu(id, window);
 }
 
-bool CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id, int divideMode, QString& error)
+std::optional<QString> CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id, int divideMode)
 {
-    const auto invalid = [&error] {
-        error = CPublicClientController::GetErrorInfoByCode(Fundal::Error::InvalidParameter);
-        return false;
-    };
+    const auto invalid = [] { return CPublicClientController::GetErrorInfoByCode(Fundal::Error::InvalidParameter); };
     auto* center = CVideoWallCenter::Instance();
     const auto found = center->GetMonitorDevData(id);
     if (!found)
@@ -479,8 +483,9 @@ bool CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id, int divideMode, Q
     if (grid.rows < 1 || grid.columns < 1)
         return invalid();
     const auto resource = CResourceMgr::Instance()->GetResource(state.device);
+    // The device has gone from under the window: there is nothing to say why.
     if (!resource)
-        return false;
+        return QString();
     CWallWindowData& windows = found->device->GetWallWindowData(state.devWallNo);
     const bool bNewer = resource->IsVideoWallCmdSupported();
 
@@ -501,7 +506,7 @@ bool CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id, int divideMode, Q
     }
     const std::size_t cellCount = bNewer ? cells.size() : cells16.size();
     if (cellCount <= 1)
-        return true;
+        return std::nullopt;
 
     const auto widget = CVideoMonitorMgr::Instance()->GetVideoMonitor(id);
     auto* roam = qobject_cast<CVideoMonitorRoam*>(widget.get());
@@ -509,10 +514,8 @@ bool CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id, int divideMode, Q
         return invalid();
     const bool bMoved = bNewer ? windows.MoveWindowEx(state.roam.windowNo, cells.front())
                                : windows.MoveWindow(state.roam.windowNo, cells16.front());
-    if (!bMoved) {
-        error = CPublicClientController::GetErrorInfo();
-        return false;
-    }
+    if (!bMoved)
+        return CPublicClientController::GetErrorInfo();
     if (bNewer)
         roam->SetWindowRect(cells.front());
     else
@@ -524,20 +527,36 @@ bool CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id, int divideMode, Q
     for (std::size_t cell = 1; cell < cellCount; ++cell) {
         const OpenedWindow opened = bNewer ? center->OpenWindowEx(id, frame, cells[cell], QRect())
                                            : center->OpenWindow(id, frame, cells16[cell], QRect());
-        if (!opened.monitor || opened.error != OpenWindowError::None) {
-            error = opened.error == OpenWindowError::NoFreeWindowNo ? tr("No more roaming window can be opened.")
-                                                                    : CPublicClientController::GetErrorInfo();
-            return false;
-        }
+        if (!opened.monitor || opened.error != OpenWindowError::None)
+            return opened.error == OpenWindowError::NoFreeWindowNo ? tr("No more roaming window can be opened.")
+                                                                   : CPublicClientController::GetErrorInfo();
         const VideoMonitorID newID = opened.monitor->GetVideoMonitorID();
         if (const auto opendState = CVideoMonitorDataMgr::Instance()->GetMonitorState(newID))
             frame->LoadRoamWindows(*opendState, newID);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    return true;
+    return std::nullopt;
 }
 
 // Whole wall
+
+void CVWMainToolBar::OnBackGround()
+{
+    CBackGroundCfg dialog(m_pMainFrame);
+    dialog.exec();
+}
+
+void CVWMainToolBar::OnScreenCtrl()
+{
+    const std::string controller = CVideoWallState::Instance()->GetScreenControllerID();
+    if (controller.empty())
+        return;
+    const std::optional<TVWallInfo> wall = CTVWallMgr::Instance()->FindWallInfoByDeviceID(ScreenControllerWallDeviceID);
+    if (!wall)
+        return;
+    CScreenCfg dialog({DeviceCategory::ScreenController, controller}, wall->row, wall->column, m_pMainFrame);
+    dialog.exec();
+}
 
 void CVWMainToolBar::OnAllStartPlay()
 {

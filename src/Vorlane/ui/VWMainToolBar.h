@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -44,6 +45,7 @@ public:
     /// The logged-in decoders with wall windows, in the host's order.
     static std::vector<DevCategoryAndID> GetDecodeDevices();
 
+    void OnBackGround();
     void OnCutMoreBtnClicked();
     void OnWindowHide();
     void OnCutWnd(int iDivideType);
@@ -54,6 +56,8 @@ public:
     void OnAllStopPlay();
     void OnCloseAllRoam();
     void OnRefresh();
+    /// Opens the screen controller's dialog over the wall that belongs to it.
+    void OnScreenCtrl();
 
     int m_iCurSceneNo = NoScene;  ///< shown on the wall; set by the page
     int m_iSceneNo = NoScene;     ///< being switched to; set by the page
@@ -80,8 +84,9 @@ private:
     /// "Saving scene failed!" with a line per device, or the success text.
     void ReportSave(bool bSaved);
     void TogglePopup(QWidget* popup, QWidget* button, QWidget* anchor);
-    /// Splits the selected roam window into windows of the division. False with the reason.
-    bool SplitRoamWindow(const VideoMonitorID& id, int divideMode, QString& error);
+    /// Splits the selected roam window into windows of the division. Gives the reason when that failed, which may be
+    /// empty; none when the window was split.
+    std::optional<QString> SplitRoamWindow(const VideoMonitorID& id, int divideMode);
     void RefreshAfterDivision(const VideoMonitorID& id, int window, bool bDivided);
     class CVideoMonitorFrame* CurrentFrame() const;
 

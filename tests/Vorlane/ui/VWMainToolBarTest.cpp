@@ -1,9 +1,11 @@
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
+#include "Vorlane/ui/Dialogs/ScreenCfg.h"
 #include "Vorlane/ui/Dialogs/SelectCutNum.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gmock/gmock.h>
+#include <optional>
+#include <tuple>
 
 using namespace Vorlane;
 using testing::Each;
@@ -70,6 +74,37 @@ TEST_F(MainToolBar, ShowsItsButtonsByModeAndByWhatTheDevicesOffer)
     toolBar().SetScreenControllerWall(DecoderWallDeviceID, true);
     EXPECT_FALSE(button("m_pBtnScreenCtrl").isVisible());
     EXPECT_TRUE(button("m_pBtn_Play").isEnabled());
+}
+
+TEST_F(MainToolBar, ControllingAllScreensOpensTheControllersDialogOverItsWall)
+{
+    CVideoWallState::Instance()->SetScreenControllerID("controller");
+    TVWallInfo info;
+    info.name = "Screens";
+    info.row = 2;
+    info.column = 3;
+    info.deviceID = ScreenControllerWallDeviceID;
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(info));
+    toolBar().SetOperateMode(true, false, false);
+
+    std::optional<std::tuple<DevCategoryAndID, int, int>> opened;
+    auto* timer = new QTimer(&mainFrame());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &opened] {
+        auto* dialog = qobject_cast<CScreenCfg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        opened = {dialog->GetDevice(), dialog->GetRows(), dialog->GetColumns()};
+        dialog->reject();
+    });
+    timer->start(5);
+    button("m_pBtnScreenCtrl").click();
+
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(std::get<0>(*opened), (DevCategoryAndID{DeviceCategory::ScreenController, "controller"}));
+    EXPECT_EQ(std::get<1>(*opened), 2);
+    EXPECT_EQ(std::get<2>(*opened), 3);
 }
 
 TEST_F(MainToolBar, SavesTheSceneOnEveryWallDecoderAndNamesThoseThatRefused)
@@ -152,20 +187,22 @@ TEST_F(MainToolBar, TheDivisionButtonTogglesItsPicker)
     EXPECT_TRUE(picker->isVisible());
 }
 
-TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongEvenWhereTheDeviceRefused)
+TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongOnlyWhereTheDeviceTookIt)
 {
     const DevCategoryAndID device = keyOf("OldWall");
     CVideoWallState::Instance()->SetSceneDevice(device);
     ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(device)->GetSceneData().RefreshScenes());
     toolBar().m_iCurSceneNo = 1;
-    RoamWndLockMonitorInfo lock;
-    lock.id = GetMaxRoamWndLockMonitorID() + 1;
-    lock.sceneNo = 1;
-    lock.roamWndNo = 7;
-    lock.locked = true;
     const DevCategoryAndID refusing = keyOf("NewWall");
-    lock.deviceGUID = refusing.id;
-    ASSERT_TRUE(InsertRoamWndLockMonitor(lock));
+    for (const DevCategoryAndID& owner : {device, refusing}) {
+        RoamWndLockMonitorInfo lock;
+        lock.id = GetMaxRoamWndLockMonitorID() + 1;
+        lock.sceneNo = 1;
+        lock.roamWndNo = 7;
+        lock.locked = true;
+        lock.deviceGUID = owner.id;
+        ASSERT_TRUE(InsertRoamWndLockMonitor(lock));
+    }
 
     bool answered = false;
     auto* timer = new QTimer(&mainFrame());
@@ -188,11 +225,12 @@ TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongEvenWhereTheDeviceRe
     ASSERT_TRUE(answered);
     EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Saving scene failed!\nNewWall:"));
     EXPECT_TRUE(site().state("OldWall").scenes.at(2).layout);
-    const auto copied = SelectRoamWndLockMonitorsByScene(refusing, 2);
+    const auto copied = SelectRoamWndLockMonitorsByScene(device, 2);
     ASSERT_EQ(copied.size(), 1u);
     EXPECT_EQ(copied.front().roamWndNo, 7u);
     EXPECT_TRUE(copied.front().locked);
-    EXPECT_EQ(SelectRoamWndLockMonitorsByScene(refusing, 1).size(), 1u);
+    EXPECT_EQ(SelectRoamWndLockMonitorsByScene(device, 1).size(), 1u);
+    EXPECT_THAT(SelectRoamWndLockMonitorsByScene(refusing, 2), testing::IsEmpty());
 }
 
 class RoamSplit : public MainToolBar {

@@ -10,6 +10,7 @@
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/ui/Dialogs/StoredName.h"
 #include "Vorlane/ui/VideoWallScene/VirtualScreenFrame.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -143,18 +144,18 @@ CAddVideoWallDialog::CAddVideoWallDialog(QWidget* parent, TVWallParamForAdd* par
 {
     SetCloseBtnVisible(true);
     m_pForm = std::make_unique<Forms::CAddVideoWall>(GetSetUpUiWidget());
-    for (Vistrel::CLineEdit* count : {m_pForm->m_pEditRow, m_pForm->m_pEditColumn}) {
-        count->setMaxLength(CountMaxLength);
-        count->setValidator(new Vistrel::CIntValidator(1, MaxRows, this));
-    }
+    m_pForm->m_pEditRow->setMaxLength(CountMaxLength);
+    m_pForm->m_pEditRow->setValidator(new Vistrel::CIntValidator(1, MaxRows, this));
+    m_pForm->m_pEditColumn->setMaxLength(CountMaxLength);
+    m_pForm->m_pEditColumn->setValidator(new Vistrel::CIntValidator(1, MaxColumns, this));
     m_pForm->m_pLineEditName->setValidator(new Vistrel::CRegExpValidator(Vistrel::CRegExpValidator::Kind::Name, this));
     for (const ProportionItem& item : ProportionItems)
         m_pForm->m_pComboxProportion->addItem(tr(item.text), static_cast<int>(item.proportion));
     m_pForm->m_pFrameWallArea->SetRowColumn(MaxRows, MaxColumns);
 
-    const QString range = tr("from") + "1" + tr("to") + QString::number(MaxRows);
-    m_pForm->m_pEditRow->setToolTip(tr("Row Count ranges ") + range);
-    m_pForm->m_pEditColumn->setToolTip(tr("Column Count ranges ") + range);
+    const auto range = [this](int most) { return tr("from") + "1" + tr("to") + QString::number(most); };
+    m_pForm->m_pEditRow->setToolTip(tr("Row Count ranges ") + range(MaxRows));
+    m_pForm->m_pEditColumn->setToolTip(tr("Column Count ranges ") + range(MaxColumns));
     if (IsAdding()) {
         ShowCounts(NewWallSide, NewWallSide);
         m_pForm->m_pLineEditName->setText(QString("%1 x %2").arg(NewWallSide).arg(NewWallSide));
@@ -275,10 +276,9 @@ bool CAddVideoWallDialog::Refuse(QWidget* field, const QString& message)
 
 void CAddVideoWallDialog::SetWallMode()
 {
-    // The wall tab keys a wall's screen controller by the low byte of the wall's device ID.
-    const DevCategoryAndID key{DeviceCategory::ScreenController,
-                               std::string(1, static_cast<char>(m_pParam->relatedDevice & 0xFF))};
-    const Fundal::CRefPtr<CBaseResource> resource = CResourceMgr::Instance()->GetResource(key);
+    // The same controller that the wall tab tells about the wall afterwards.
+    const Fundal::CRefPtr<CBaseResource> resource =
+        CResourceMgr::Instance()->GetResource(CVideoWallTab::ScreenControllerKey());
     if (!resource)
         return;
 

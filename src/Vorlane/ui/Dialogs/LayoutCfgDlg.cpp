@@ -1,6 +1,5 @@
 #include "Vorlane/ui/Dialogs/LayoutCfgDlg.h"
 
-#include "Vistrel/ToolTip.h"
 #include "Vistrel/Utility.h"
 #include "Vistrel/Validators.h"
 #include "Vistrel/Widgets.h"
@@ -76,15 +75,11 @@ void CLayoutCfgDlg::SetLayoutName(const QString& name)
 void CLayoutCfgDlg::ClickedOKBtn()
 {
     m_layoutName = StoredName(m_pForm->m_pEditName->text(), MaxSceneNameBytes);
-    if (m_layoutName.isEmpty()) {
-        Vistrel::CToolTip::ShowText(m_pForm->m_pEditName, tr("Name cannot be empty."));
-        return;
-    }
-    if (m_pModel && m_pModel->IsLayoutNameExist(m_sceneNo, Vistrel::ConvertFromUnicode(m_layoutName))) {
-        Vistrel::CToolTip::ShowText(m_pForm->m_pEditName, tr("Scene name already exists."));
-        return;
-    }
-    accept();
+    const auto isTaken = [this] {
+        return m_pModel && m_pModel->IsLayoutNameExist(m_sceneNo, Vistrel::ConvertFromUnicode(m_layoutName));
+    };
+    if (CheckSceneName(m_pForm->m_pEditName, m_layoutName, isTaken))
+        accept();
 }
 
 }  // namespace Vorlane

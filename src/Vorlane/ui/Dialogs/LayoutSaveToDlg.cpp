@@ -135,15 +135,8 @@ void CLayoutSaveToDlg::ClickedOKBtn()
     }
 
     const QString name = GetNewLayoutName();
-    if (name.isEmpty()) {
-        Vistrel::CToolTip::ShowText(m_pForm->m_pSceneName, tr("Name cannot be empty."));
-        return;
-    }
-    if (IsNameTaken(name)) {
-        Vistrel::CToolTip::ShowText(m_pForm->m_pSceneName, tr("Scene name already exists."));
-        return;
-    }
-    accept();
+    if (CheckSceneName(m_pForm->m_pSceneName, name, [this, &name] { return IsNameTaken(name); }))
+        accept();
 }
 
 bool CLayoutSaveToDlg::IsNameTaken(const QString& name) const

@@ -41,6 +41,8 @@ private:
     /// The cells that a drop may fill, in row order: those not before the current one and not joined.
     std::optional<std::vector<VideoMonitorID>> CollectCells(const MonitorStateStruct& current);
     void NoteHighResolutionOutput(const MonitorStateStruct& cell);
+    /// False when the binding stops here: the target holds the output already, the output is part of a joined screen,
+    /// or the other cell keeps it (the operator declined, or the cell could not be closed).
     bool ReleaseOtherCell(const DecodeOutputInfo& output, const DevCategoryAndID& device, const VideoMonitorID& target);
     bool CheckAlternateOutputs(const DecodeOutputInfo& output, const DevCategoryAndID& device);
     /// Writes the output's position on the device. Gives the area type of the cell, or none after a refusal.

@@ -1,6 +1,8 @@
 #include "Vorlane/ui/VideoWallScene/PictureWindowDrops.h"
 
 #include "Quintar/PublicClientController.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/BaseMapData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/BaseMapDataEx.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/BaseResource.h"
@@ -96,19 +98,20 @@ void CPictureWindowDrops::DropBackground(const QString& payload)
         }
         windowNo = state->baseMap.windowNo;
     }
-    if (!CDisplayDevDataMgr::Instance()->GetDisplayDevData(picture->device))
+    // Held for the whole drop, so that the device cannot go while its window opens.
+    const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(picture->device);
+    if (!device)
         return;
     if (IsMatrixDevCategory(picture->device.category))
-        ShowBackgroundOnMatrix(id, windowNo, *picture);
+        ShowBackgroundOnMatrix(device->GetBaseMapData(), id, windowNo, *picture);
     else if (!windowNo)
-        ShowBackgroundElsewhere(id, *picture);
+        ShowBackgroundElsewhere(device->GetBaseMapDataEx(), id, *picture);
 }
 
-void CPictureWindowDrops::ShowBackgroundOnMatrix(const VideoMonitorID& current, std::optional<std::uint32_t> windowNo,
+void CPictureWindowDrops::ShowBackgroundOnMatrix(CBaseMapData& baseMaps, const VideoMonitorID& current,
+                                                 std::optional<std::uint32_t> windowNo,
                                                  const BackgroundPayload& picture)
 {
-    const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(picture.device);
-    CBaseMapData& baseMaps = device->GetBaseMapData();
     VideoMonitorID shownIn = current;
     if (!windowNo) {
         const auto rect =
@@ -126,7 +129,7 @@ void CPictureWindowDrops::ShowBackgroundOnMatrix(const VideoMonitorID& current, 
             ShowFailure(CVideoMonitorFrame::tr("Open the BaseMap window failed."));
             return;
         }
-        Adopt(window, m_frame.IsOperateMode());
+        Adopt(window);
         shownIn = window->GetVideoMonitorID();
         windowNo = WindowNoOf(shownIn).value_or(*windowNo);
         const auto resource = CResourceMgr::Instance()->GetResource(picture.device);
@@ -140,14 +143,13 @@ void CPictureWindowDrops::ShowBackgroundOnMatrix(const VideoMonitorID& current, 
         data->SetBaseMapPicNo(picture.pictureNo);
 }
 
-void CPictureWindowDrops::ShowBackgroundElsewhere(const VideoMonitorID& current, const BackgroundPayload& picture)
+void CPictureWindowDrops::ShowBackgroundElsewhere(CBaseMapDataEx& baseMaps, const VideoMonitorID& current,
+                                                  const BackgroundPayload& picture)
 {
     const auto rect =
         m_frame.GetBackgroundRectOfSelection(picture.device.category, picture.device.id, SelectedCells(current));
     if (!rect)
         return;
-    const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(picture.device);
-    CBaseMapDataEx& baseMaps = device->GetBaseMapDataEx();
     const auto windowNo = baseMaps.GetFreeBaseMapWndNo();
     if (!windowNo) {
         ShowMessage(CVideoMonitorFrame::tr("The background  number already achieved maximum."));
@@ -157,7 +159,7 @@ void CPictureWindowDrops::ShowBackgroundElsewhere(const VideoMonitorID& current,
         CVideoWallCenter::Instance()->OpenBaseMapWindow(*windowNo, picture.pictureNo, current, *rect, QRect());
     if (!window)
         return;
-    Adopt(window, m_frame.IsOperateMode());
+    Adopt(window);
     if (const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(current))
         StackUnderVirtualLED(window, state->device);
     if (!baseMaps.ShowBaseMap(WindowNoOf(window->GetVideoMonitorID()).value_or(*windowNo), true))
@@ -189,7 +191,7 @@ void CPictureWindowDrops::DropBaseMap(const QString& payload)
         ShowFailure(CVideoMonitorFrame::tr("Open the BaseMap window failed."));
         return;
     }
-    Adopt(window, false);
+    Adopt(window);
     StackUnderVirtualLED(window, cell->device);
 }
 
@@ -203,7 +205,7 @@ void CPictureWindowDrops::DropVirtualLED(const QString& payload)
         ShowFailure(CVideoMonitorFrame::tr("Open the virtual led window failed."));
         return;
     }
-    Adopt(window, false);
+    Adopt(window);
 }
 
 std::optional<CPictureWindowDrops::TargetCell> CPictureWindowDrops::CurrentCellOfDevice(const QString& payload)
@@ -218,12 +220,12 @@ std::optional<CPictureWindowDrops::TargetCell> CPictureWindowDrops::CurrentCellO
     return TargetCell{current->monitor, cell->state.device, dropped->number};
 }
 
-void CPictureWindowDrops::Adopt(const Fundal::CRefPtr<CVideoMonitorBase>& window, bool operateMode)
+void CPictureWindowDrops::Adopt(const Fundal::CRefPtr<CVideoMonitorBase>& window)
 {
     window->setParent(&m_frame);
     m_frame.PrepareMonitor(window.get());
     window->show();
-    window->SetOperateMode(operateMode);
+    window->SetOperateMode(m_frame.IsOperateMode());
     m_frame.OnSignalMonitorAreaClick(window->GetVideoMonitorID(), 0, false);
 }
 

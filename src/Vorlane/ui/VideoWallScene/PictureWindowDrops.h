@@ -12,6 +12,8 @@
 
 namespace Vorlane {
 
+class CBaseMapData;
+class CBaseMapDataEx;
 class CVideoMonitorBase;
 class CVideoMonitorFrame;
 
@@ -51,11 +53,12 @@ private:
     static std::vector<VideoMonitorID> SelectedCells(const VideoMonitorID& current);
     /// A picture that is shown already keeps its window, which the centre moves instead of opening another.
     static std::optional<std::uint32_t> WindowNoOf(const VideoMonitorID& window);
-    void ShowBackgroundOnMatrix(const VideoMonitorID& current, std::optional<std::uint32_t> windowNo,
-                                const BackgroundPayload& picture);
-    void ShowBackgroundElsewhere(const VideoMonitorID& current, const BackgroundPayload& picture);
-    /// Makes the window a floating window of the canvas, and selects it.
-    void Adopt(const Fundal::CRefPtr<CVideoMonitorBase>& window, bool operateMode);
+    void ShowBackgroundOnMatrix(CBaseMapData& baseMaps, const VideoMonitorID& current,
+                                std::optional<std::uint32_t> windowNo, const BackgroundPayload& picture);
+    void ShowBackgroundElsewhere(CBaseMapDataEx& baseMaps, const VideoMonitorID& current,
+                                 const BackgroundPayload& picture);
+    /// Makes the window a floating window of the canvas in the canvas's mode, and selects it.
+    void Adopt(const Fundal::CRefPtr<CVideoMonitorBase>& window);
     /// Keeps the device's virtual LED above the new picture.
     void StackUnderVirtualLED(const Fundal::CRefPtr<CVideoMonitorBase>& window, const DevCategoryAndID& device);
     void ShowMessage(const QString& text) const;

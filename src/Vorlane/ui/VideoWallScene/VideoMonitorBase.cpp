@@ -89,6 +89,25 @@ bool IsOwnPayload(const QMimeData* mime)
     return false;
 }
 
+/// Whether a drag that the monitor takes selects the window under it. A background does so only when its device can
+/// show it: a matrix must have the base-map ability, and a payload that lacks category and device selects nothing.
+bool SelectsWindowUnderDrag(const QMimeData* mime)
+{
+    if (HasPayload(mime, Payload::DecoderOutput) || HasPayload(mime, Payload::GroupStream) ||
+        HasPayload(mime, Payload::ThirdDev) || !HasPayload(mime, Payload::BackGroundData))
+        return true;
+    const QStringList parts = mime->property(Payload::BackGroundData).toString().split('#');
+    bool isNumber = false;
+    const int category = parts.value(0).toInt(&isNumber);
+    if (parts.size() < 2 || !isNumber)
+        return false;
+    if (category != static_cast<int>(DeviceCategory::Matrix))
+        return true;
+    const auto resource =
+        CResourceMgr::Instance()->GetResource({DeviceCategory::Matrix, Vistrel::ConvertFromUnicode(parts.value(1))});
+    return resource && resource->IsMatrixBaseMapSupported();
+}
+
 bool IsOneOf(VMAreaDevType::Type type, std::initializer_list<VMAreaDevType::Type> types)
 {
     return std::find(types.begin(), types.end(), type) != types.end();
@@ -128,9 +147,13 @@ void CVideoMonitorBase::Release() const
 {
     if (!HasOneRef()) {
         CEntity::Release();
+        // Taken up again after it was let go: the one reference left is the one that its deletion keeps.
+        if (m_bLetGo && HasOneRef())
+            ScheduleDeletion();
         return;
     }
     // The last holder may be a slot of this very widget's signal, so the widget goes once that has returned.
+    m_bLetGo = true;
     ScheduleDeletion();
 }
 
@@ -335,15 +358,13 @@ void CVideoMonitorBase::SetSubAreaLocalPlay(int index, bool bPlay)
     }
 }
 
-void CVideoMonitorBase::FindLocalPlayWindowsOfCamera(int cameraId, VideoMonitorID& monitor,
-                                                     std::vector<int>& windows) const
+std::vector<int> CVideoMonitorBase::FindLocalPlayWindowsOfCamera(int cameraId) const
 {
-    for (const VideoMonitorSubArea* subArea : m_subAreas) {
-        if (subArea->IsLocalPlaying() && subArea->GetPlayWnd()->GetCameraID() == cameraId) {
-            monitor = m_id;
+    std::vector<int> windows;
+    for (const VideoMonitorSubArea* subArea : m_subAreas)
+        if (subArea->IsLocalPlaying() && subArea->GetPlayWnd()->GetCameraID() == cameraId)
             windows.push_back(subArea->GetIndex());
-        }
-    }
+    return windows;
 }
 
 int CVideoMonitorBase::CountLocalPlayingWindows() const
@@ -620,7 +641,11 @@ bool CVideoMonitorBase::ShouldShowCloseButton() const
 {
     if (m_areaDevType == VMAreaDevType::RoamWindow)
         return m_bOperateMode;
-    return !m_bOperateMode && m_areaDevType != VMAreaDevType::None && m_areaDevType != 7;
+    return !m_bOperateMode &&
+           IsOneOf(m_areaDevType,
+                   {VMAreaDevType::DecoderOutput, VMAreaDevType::BigScreenOutput, VMAreaDevType::WallOutput,
+                    VMAreaDevType::MatrixOutput, VMAreaDevType::JoinedScreen, VMAreaDevType::ScreenControllerOutput,
+                    VMAreaDevType::BaseMap, VMAreaDevType::VirtualLED, VMAreaDevType::WallRecorderOutput});
 }
 
 bool CVideoMonitorBase::ShouldShowToolBar() const
@@ -728,29 +753,13 @@ void CVideoMonitorBase::resizeEvent(QResizeEvent* event)
 void CVideoMonitorBase::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* mime = event->mimeData();
-    bool selectsWindow = true;
-    if (HasPayload(mime, Payload::DecoderOutput) || HasPayload(mime, Payload::GroupStream) ||
-        HasPayload(mime, Payload::ThirdDev)) {
-    } else if (HasPayload(mime, Payload::BackGroundData)) {
-        // Category and device GUID; a payload that lacks them selects nothing.
-        const QStringList parts = mime->property(Payload::BackGroundData).toString().split('#');
-        bool isNumber = false;
-        const int category = parts.value(0).toInt(&isNumber);
-        if (parts.size() < 2 || !isNumber) {
-            selectsWindow = false;
-        } else if (category == static_cast<int>(DeviceCategory::Matrix)) {
-            const auto resource = CResourceMgr::Instance()->GetResource(
-                {DeviceCategory::Matrix, Vistrel::ConvertFromUnicode(parts.value(1))});
-            selectsWindow = resource && resource->IsMatrixBaseMapSupported();
-        }
-    } else if (!HasPayload(mime, Payload::SignalInput) && !HasPayload(mime, Payload::BaseMap) &&
-               !HasPayload(mime, Payload::VirtualLED)) {
+    if (!IsOwnPayload(mime)) {
         event->ignore();
         return;
     }
     event->setDropAction(Qt::MoveAction);
     event->accept();
-    if (!selectsWindow)
+    if (!SelectsWindowUnderDrag(mime))
         return;
     if (const int window = SubAreaAt(event->pos()); window >= 0)
         emit SignalMonitorAreaClick(m_id, window, false);

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -117,8 +118,8 @@ public:
 
     bool IsSubAreaLocalPlaying(int index) const;
     void SetSubAreaLocalPlay(int index, bool bPlay);
-    /// Appends the windows that play the camera locally.
-    void FindLocalPlayWindowsOfCamera(int cameraId, VideoMonitorID& monitor, std::vector<int>& windows) const;
+    /// The indices of the windows that play the camera locally, in window order.
+    std::vector<int> FindLocalPlayWindowsOfCamera(int cameraId) const;
     int CountLocalPlayingWindows() const;
 
     // Window flags for the canvas's menu states; out of range, they read false and change nothing.
@@ -231,6 +232,8 @@ private:
     bool m_bToolBarShown = false;
     QGridLayout* m_pGridLayout = nullptr;
     bool m_bDeletingItself = false;  ///< the last reference went, rather than the Qt parent
+    /// Its last holder let it go; from then on its one reference is no holder's and is never released.
+    mutable std::atomic<bool> m_bLetGo = false;
     int m_divideMode = DivideModeType::One;
 };
 

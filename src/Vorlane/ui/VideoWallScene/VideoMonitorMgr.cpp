@@ -100,13 +100,9 @@ std::vector<VideoMonitorID> CVideoMonitorMgr::GetAllVideoMonitorIDs() const
 std::vector<MonitorWindow> CVideoMonitorMgr::FindLocalPlaysOfCamera(zelvokorr::ID cameraID) const
 {
     std::vector<MonitorWindow> windows;
-    for (const auto& [id, monitor] : m_monitors) {
-        VideoMonitorID found;
-        std::vector<int> playing;
-        monitor->FindLocalPlayWindowsOfCamera(cameraID, found, playing);
-        for (const int window : playing)
+    for (const auto& [id, monitor] : m_monitors)
+        for (const int window : monitor->FindLocalPlayWindowsOfCamera(cameraID))
             windows.push_back({id, window});
-    }
     return windows;
 }
 

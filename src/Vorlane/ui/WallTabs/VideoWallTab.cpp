@@ -187,14 +187,8 @@ void CVideoWallTab::OnAddVideoWall()
     const int rows = m_wallInfo.row;
     const int columns = m_wallInfo.column;
     m_pBuildingScene = nullptr;
-    Vistrel::CWaitWatcher::Instance()->RunTask(
-        [this, rows, columns] {
-            for (int row = 0; row < rows; ++row) {
-                for (int column = 0; column < columns; ++column)
-                    emit SignalAddVideoMonitor(row, column);
-            }
-        },
-        m_pMainFrame, tr("Processing..."));
+    Vistrel::CWaitWatcher::Instance()->RunTask([this, rows, columns] { DoAddVideoWall(rows, columns); }, m_pMainFrame,
+                                               tr("Processing..."));
     if (!m_pBuildingScene)
         return;
     const auto wallID = m_pBuildingScene->GetWallID();
@@ -206,6 +200,14 @@ void CVideoWallTab::OnAddVideoWall()
     WriteManageLog(zelvokorr::LogType::AddWall, m_wallInfo.name);
     if (m_wallInfo.deviceID != DecoderWallDeviceID)
         emit SignalScreenControllerWallMod(ScreenControllerKey());
+}
+
+void CVideoWallTab::DoAddVideoWall(int rows, int columns)
+{
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            emit SignalAddVideoMonitor(row, column);
+    }
 }
 
 void CVideoWallTab::OnAddVideoMonitor(int iX, int iY)
@@ -256,17 +258,18 @@ void CVideoWallTab::OnModVideoWall(int iIndex)
     m_wallInfo.modeWidthToHeight = param.proportion;
     m_modWallID = wallID;
 
-    Vistrel::CWaitWatcher::Instance()->RunTask(
-        [this] {
-            QThread::sleep(std::chrono::duration_cast<std::chrono::seconds>(ModifySettleTime).count());
-            emit SignalModVideoWall();
-        },
-        m_pMainFrame, tr("Processing..."));
+    Vistrel::CWaitWatcher::Instance()->RunTask(this, &CVideoWallTab::DoModVideoWall, m_pMainFrame, tr("Processing..."));
 
     CVideoMonitorDataMgr::Instance()->SaveWallMonitors(static_cast<int>(wallID));
     if (deviceID != DecoderWallDeviceID)
         emit SignalScreenControllerWallMod(ScreenControllerKey());
     emit SignalGuideNextStep();
+}
+
+void CVideoWallTab::DoModVideoWall()
+{
+    QThread::sleep(std::chrono::duration_cast<std::chrono::seconds>(ModifySettleTime).count());
+    emit SignalModVideoWall();
 }
 
 void CVideoWallTab::OnSignalModVideoWall()

@@ -37,6 +37,8 @@ public:
     const std::vector<CVideoWallScene*>& GetScenes() const { return m_scenes; }
 
     void SetOperateMode(bool bOperate);
+    /// The key under which the screen controller of a wall that belongs to one is kept.
+    static DevCategoryAndID ScreenControllerKey();
     void OnScreenControllerLogin(const DevCategoryAndID& /*device*/) {}
     /// Drops the wall of a screen controller that has gone.
     void RemoveScreenControllerWall(const DevCategoryAndID& device);
@@ -60,14 +62,15 @@ signals:
     void SignalScreenControllerWallMod(Vorlane::DevCategoryAndID device);
 
 private:
+    /// In the pool: has the GUI thread make each cell of the new wall, rows outer, and waits for each.
+    void DoAddVideoWall(int rows, int columns);
+    /// In the pool: lets the device settle, then has the GUI thread apply the modification.
+    void DoModVideoWall();
     CVideoWallScene* NewScene(unsigned int wallID);
     void AddScenePage(CVideoWallScene* scene);
     void ShowSceneOf(unsigned int wallID);
     /// Closes the wall's page and removes the wall with its tab.
     void RemoveWall(int iIndex);
-    /// The key under which the current screen controller is kept.
-    static DevCategoryAndID ScreenControllerKey();
-
     CVideoWallMainFrame* m_pMainFrame;
     QWidget* m_pSceneFrame;
     CVideoWallTabWidget* m_pTabWidget = nullptr;

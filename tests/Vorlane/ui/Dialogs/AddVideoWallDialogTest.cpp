@@ -2,7 +2,9 @@
 #include "Quintar/InformationMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/VideoWallScene/VirtualScreenFrame.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "tests/Vorlane/ui/Dialogs/DialogTest.h"
 
 #include <QComboBox>
@@ -190,9 +192,9 @@ TEST_F(AddVideoWallDialog, AWallOfAScreenControllerIsGivenItsSizeOnlyWhereTheCon
     EXPECT_THAT(site().calls(Ortelink::Command::SetWallMode), IsEmpty());
     EXPECT_THAT(Quintar::CInformationMgr::Instance()->GetMessages(), IsEmpty());
 
-    // The wall tab keys the controller of such a wall by the device ID's low byte.
-    const Vorlane::DevCategoryAndID key{Vorlane::DeviceCategory::ScreenController, "\xFF"};
-    ASSERT_TRUE(Vorlane::CResourceMgr::Instance()->GetOrCreateResource(key));
+    // The controller is the one that the wall tab tells about the wall.
+    Vorlane::CVideoWallState::Instance()->SetScreenControllerID("controller");
+    ASSERT_TRUE(Vorlane::CResourceMgr::Instance()->GetOrCreateResource(Vorlane::CVideoWallTab::ScreenControllerKey()));
     Form form(&related);
     form.dragTo(3, 4);
     ASSERT_TRUE(confirm(form.dialog));

@@ -171,6 +171,25 @@ TEST_F(PictureDrops, NumberedWindowsOpenOnlyOverACellOfTheirDevicesKind)
     EXPECT_LT(canvas().children().indexOf(windows[0]), canvas().children().indexOf(leds[0]));
 }
 
+TEST_F(PictureDrops, NumberedWindowsDroppedWhileOperatingOperateToo)
+{
+    const DevCategoryAndID device = keyOf("OldWall");
+    boundCell(0, 0, device);
+    canvas().SetOperateMode(true);
+    CVideoMonitorBase* target = cell(0, 0);
+    ASSERT_NE(target, nullptr);
+
+    drop(target, "BaseMap", numberedPayload(device, 1));
+    drop(target, "VirtualLED", numberedPayload(device, 1));
+
+    const auto leds = monitors(VideoMonitorType::VirtualLED);
+    const auto windows = monitors(VideoMonitorType::BaseMap);
+    ASSERT_EQ(leds.size(), 1u) << messages().join("\n").toStdString();
+    ASSERT_EQ(windows.size(), 1u) << messages().join("\n").toStdString();
+    EXPECT_TRUE(leds[0]->IsOperateMode());
+    EXPECT_TRUE(windows[0]->IsOperateMode());
+}
+
 TEST_F(PictureDrops, ARefusedBaseMapWindowIsReported)
 {
     const DevCategoryAndID device = keyOf("OldWall");

@@ -240,6 +240,19 @@ TEST_F(MonitorWidget, DataOfAMonitorLetGoWithoutUnbindingNoLongerCallsIt)
     EXPECT_EQ(stateOf(id).name, "renamed");
 }
 
+TEST_F(MonitorWidget, MonitorTakenUpAgainAfterItWasLetGoGoesWithItsLastHolder)
+{
+    const VideoMonitorID id = bind(wallID(), 1, 1, "Plain");
+    QPointer<CVideoMonitorBase> monitor = widgetOf(id);
+    widgets().RemoveVideoMonitor(id);
+    auto held = std::make_unique<Fundal::CRefPtr<CVideoMonitorBase>>(monitor.data());
+    QCoreApplication::sendPostedEvents();
+    ASSERT_FALSE(monitor.isNull()) << "kept while somebody holds it";
+
+    held.reset();
+    EXPECT_TRUE(waitUntil([&] { return monitor.isNull(); }));
+}
+
 TEST_F(MonitorWidget, MonitorsDeletedWithTheirCanvasAreForgotten)
 {
     const VideoMonitorID id = bind(wallID(), 0, 1, "Plain");
@@ -328,11 +341,8 @@ TEST_F(MonitorWidget, CountsAndFindsItsWindowsThatPlayLocally)
     EXPECT_EQ(player->GetToolBarParent(), monitor);
     player->SetCameraID(42);
 
-    VideoMonitorID found;
-    std::vector<int> windows;
-    monitor->FindLocalPlayWindowsOfCamera(42, found, windows);
-    EXPECT_EQ(found, id);
-    EXPECT_EQ(windows, std::vector<int>{3});
+    EXPECT_EQ(monitor->FindLocalPlayWindowsOfCamera(42), std::vector<int>{3});
+    EXPECT_TRUE(monitor->FindLocalPlayWindowsOfCamera(7).empty());
 
     monitor->SetSubAreaLocalPlay(1, false);
     EXPECT_EQ(monitor->CountLocalPlayingWindows(), 1);
