@@ -126,15 +126,10 @@ std::optional<QString> CFrameWindowOps::OpenWindowAndDecodeInto(const VideoMonit
                                                                 int cameraID, int extraID, const std::string& inputGUID,
                                                                 VMAreaDevType::Type areaType)
 {
-    const auto opened = CVideoWallCenter::Instance()->OpenWindow(cell, &m_frame, {}, band);
+    const auto opened = OpenAndSelect(cell, band);
     if (!opened.monitor)
         return OpenErrorText(opened.error, areaType);
-    Adopt(*opened.monitor);
-    if (!band.isEmpty())
-        opened.monitor->setGeometry(band);
-    const auto id = opened.monitor->GetVideoMonitorID();
-    OnAreaClick(id, 0, false);
-    if (!m_frame.StartDecode(id, 0, cameraID, extraID, inputGUID))
+    if (!m_frame.StartDecode(opened.monitor->GetVideoMonitorID(), 0, cameraID, extraID, inputGUID))
         return CanvasMessage::WithLastError(Tr("Failed to start decode!"));
     return std::nullopt;
 }
@@ -186,16 +181,13 @@ bool CFrameWindowOps::OpenWindowAndCycle(const std::vector<int>& cameras, int in
 
     int window = current->index;
     if (NeedsRoamWindow(found->state.areaType)) {
-        const auto opened = center->OpenWindow(current->monitor, &m_frame, {}, {});
+        const auto opened = OpenAndSelect(current->monitor, {});
         if (!opened.monitor) {
             if (opened.error != OpenWindowError::DivisionRefused)
                 ShowMessage(OpenErrorText(opened.error));
             return false;
         }
-        Adopt(*opened.monitor);
-        const auto id = opened.monitor->GetVideoMonitorID();
-        OnAreaClick(id, 0, false);
-        found = center->GetMonitorDevData(id);
+        found = center->GetMonitorDevData(opened.monitor->GetVideoMonitorID());
         window = 0;
         if (!found)
             return false;
@@ -304,11 +296,19 @@ void CFrameWindowOps::RefreshAllMonitors()
     }
 }
 
-void CFrameWindowOps::Adopt(CVideoMonitorBase& widget)
+OpenedWindow CFrameWindowOps::OpenAndSelect(const VideoMonitorID& cell, const QRect& band)
 {
+    auto opened = CVideoWallCenter::Instance()->OpenWindow(cell, &m_frame, {}, band);
+    if (!opened.monitor)
+        return opened;
+    auto& widget = *opened.monitor;
     m_frame.PrepareMonitor(&widget);
     widget.show();
     widget.SetOperateMode(m_frame.IsOperateMode());
+    if (!band.isEmpty())
+        widget.setGeometry(band);
+    OnAreaClick(widget.GetVideoMonitorID(), 0, false);
+    return opened;
 }
 
 void CFrameWindowOps::ShowMessage(const QString& text) const

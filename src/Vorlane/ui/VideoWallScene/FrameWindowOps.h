@@ -15,8 +15,8 @@ class QRect;
 namespace Vorlane {
 
 class CVideoMonitorFrame;
-class CVideoMonitorBase;
 enum class OpenWindowError;
+struct OpenedWindow;
 
 /// Selecting windows of one canvas, opening roam windows that decode or cycle, zooming into a window, and refreshing
 /// every monitor of the wall.
@@ -49,9 +49,9 @@ public:
     static QString OpenErrorText(OpenWindowError error, VMAreaDevType::Type areaType = VMAreaDevType::None);
 
 private:
-    /// A window that one of these operations opened, prepared, shown and put in the canvas's mode like every monitor
-    /// of the canvas.
-    void Adopt(CVideoMonitorBase& widget);
+    /// Opens a roam window over the cell (over band when that is not empty) and takes it onto the canvas as the
+    /// canvas prepares its own monitors, in the canvas's mode, selected.
+    OpenedWindow OpenAndSelect(const VideoMonitorID& cell, const QRect& band);
     void ShowMessage(const QString& text) const;
 
     CVideoMonitorFrame& m_frame;
