@@ -33,12 +33,9 @@ constexpr std::array MatrixSourceTypes{CVideoMonitorRoam::BncSource, CVideoMonit
                                        CVideoMonitorRoam::HdmiSource, CVideoMonitorRoam::DviSource,
                                        CVideoMonitorRoam::Interface4Source};
 
-bool HasArea(const tagNET_DVR_RECTCFG& rect)
-{
-    return rect.width != 0 && rect.height != 0;
-}
-
-bool HasArea(const tagNET_DVR_RECTCFG_EX& rect)
+/// Whether a rectangle of either width covers anything; an empty one asks for the default place.
+template <class Rect>
+bool HasArea(const Rect& rect)
 {
     return rect.width != 0 && rect.height != 0;
 }
@@ -73,6 +70,15 @@ MonitorStateStruct FloatingState(VideoMonitorType::Type kind, const MonitorState
     state.device = target.device;
     state.wallID = target.wallID;
     return state;
+}
+
+/// A floating monitor, if there is one, put where the device placed its window.
+Fundal::CRefPtr<CVideoMonitorBase> PlacedAt(Fundal::CRefPtr<CVideoMonitorBase> monitor,
+                                            const tagNET_DVR_RECTCFG_EX& rect)
+{
+    if (monitor)
+        monitor->SetWindowRect(rect);
+    return monitor;
 }
 
 }  // namespace
@@ -224,8 +230,7 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::OpenBaseMapWindow(std:
         auto monitor = CVideoMonitorMgr::Instance()->GetVideoMonitor(*shown);
         if (!state || !monitor || !windows.ModifyBaseMapWnd(state->baseMap.windowNo, rect))
             return nullptr;
-        monitor->SetWindowRect(rect);
-        return monitor;
+        return PlacedAt(std::move(monitor), rect);
     }
 
     if (!windows.OpenBaseMapWnd(wndNo, rect))
@@ -238,10 +243,7 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::OpenBaseMapWindow(std:
         state.baseMap.guid = Fundal::StringUtil::CutToBytes(record->guid, MaxGUIDBytes);
     state.name = CWallWindowNames::BaseMapWindow(targetState.device, wndNo);
 
-    auto monitor = m_centre.CreateMonitor({VideoMonitorType::BaseMap, &m_centre}, state);
-    if (monitor)
-        monitor->SetWindowRect(rect);
-    return monitor;
+    return PlacedAt(m_centre.CreateMonitor({VideoMonitorType::BaseMap, &m_centre}, state), rect);
 }
 
 Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::OpenVirtualLEDWindow(std::uint32_t ledNo,
@@ -257,12 +259,8 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::OpenVirtualLEDWindow(s
     if (!found->device->GetVirtualLEDData().SetVirtualLEDRect(ledNo, rect, false))
         return nullptr;
 
-    if (const auto shown = CVideoMonitorDataMgr::Instance()->FindVirtualLEDMonitor(targetState.device, ledNo)) {
-        auto monitor = CVideoMonitorMgr::Instance()->GetVideoMonitor(*shown);
-        if (monitor)
-            monitor->SetWindowRect(rect);
-        return monitor;
-    }
+    if (const auto shown = CVideoMonitorDataMgr::Instance()->FindVirtualLEDMonitor(targetState.device, ledNo))
+        return PlacedAt(CVideoMonitorMgr::Instance()->GetVideoMonitor(*shown), rect);
 
     MonitorStateStruct state = FloatingState(VideoMonitorType::VirtualLED, targetState);
     state.areaType = VMAreaDevType::VirtualLED;
@@ -272,10 +270,7 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::OpenVirtualLEDWindow(s
         state.virtualLED.guid = Fundal::StringUtil::CutToBytes(record->guid, MaxGUIDBytes);
     state.name = CWallWindowNames::VirtualLEDWindow(targetState.device);
 
-    auto monitor = m_centre.CreateMonitor({VideoMonitorType::VirtualLED, nullptr}, state);
-    if (monitor)
-        monitor->SetWindowRect(rect);
-    return monitor;
+    return PlacedAt(m_centre.CreateMonitor({VideoMonitorType::VirtualLED, nullptr}, state), rect);
 }
 
 Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::AdoptRoamWindow(const MonitorStateStruct& target,
