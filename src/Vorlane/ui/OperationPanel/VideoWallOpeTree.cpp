@@ -205,6 +205,9 @@ CVideoWallOpeTree::CVideoWallOpeTree(QWidget* parent)
     : QFrame(parent)
     , m_pForm(std::make_unique<DlgVideoWallOpeTree>())
 {
+    // The page may queue what the panel reports.
+    qRegisterMetaType<zelvokorr::ID>("zelvokorr::ID");
+    qRegisterMetaType<LOCALINPUT>("Vorlane::LOCALINPUT");
     m_pForm->SetupUi(this);
     const DlgVideoWallOpeTree& form = *m_pForm;
     form.m_pMoreConditionWidget->hide();
