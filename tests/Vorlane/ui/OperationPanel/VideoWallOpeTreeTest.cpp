@@ -1,5 +1,6 @@
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 
+#include "Corvina/controller/Playback/SearchCameraFileController.h"
 #include "Fundal/StringUtil.h"
 #include "Ortelink/Plan.h"
 #include "Ortelink/Scene.h"
@@ -15,6 +16,7 @@
 #include "Vorlane/ui/OperationPanel/TVWallGroupModel.h"
 #include "Vorlane/ui/OperationPanel/VideoWallGroupTreeView.h"
 #include "Vorlane/ui/PTZ/WallPTZCtrlWnd.h"
+#include "Vorlane/ui/RecordSearch/PlaybackCalendarWidget.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/Vorlane/ui/PanelTreeTest.h"
 
@@ -585,6 +587,60 @@ TEST_F(PlanSection, WithoutTheScreenControllerPlanActionsDoNothing)
     EXPECT_THAT(site().journal(), IsEmpty());
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_THAT(planNames(), ElementsAre("Day"));
+}
+
+TEST_F(OperationPanel, ASearchKeepsItsConditionsAndStartsTheWindowsSearch)
+{
+    zelvokorr::ICamera* gate = Quintar::CPublicClientController::Instance()->GetICameraByID(camera("Gate"));
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    form().m_pEdit_StartTime->setDateTime({yesterday, QTime(8, 30)});
+    form().m_pEdit_EndTime->setDateTime({yesterday, QTime(23, 0)});
+    Corvina::CSearchCameraFileController search;
+    EXPECT_FALSE(m_panel->SearchRecordFiles(nullptr, gate));
+    EXPECT_FALSE(m_panel->SearchRecordFiles(&search, nullptr));
+    EXPECT_FALSE(m_panel->GetSearchParam().startDate.isValid()) << "nothing kept before a search starts";
+
+    ASSERT_TRUE(m_panel->SearchRecordFiles(&search, gate));
+    const PlaybackSearchParam& kept = m_panel->GetSearchParam();
+    EXPECT_EQ(kept.startDate, yesterday);
+    EXPECT_EQ(kept.startTime, QTime(8, 30));
+    EXPECT_EQ(kept.endTime, QTime(23, 0));
+    EXPECT_EQ(kept.fileType, Rewindo::AnyRecordType);
+    EXPECT_FALSE(kept.byCardNo);
+    ASSERT_TRUE(waitUntil([&] { return !search.IsSearching(); }));
+    EXPECT_EQ(search.GetFiles().value().size(), 2u);
+}
+
+TEST_F(OperationPanel, TheCalendarMarksTheDaysWithRecordingsOfTheCurrentCamera)
+{
+    const QColor eventDay(250, 90, 55);
+    const QColor scheduledDay(113, 160, 250);
+    const QDate today = QDate::currentDate();
+    const QDate yesterday = today.addDays(-1);
+    const bool sameMonth = yesterday.month() == today.month();
+    const Vistrel::CCalendarWidget& calendar = *form().m_pCalendarWidget;
+
+    m_panel->SelectCameras({camera("Gate")});
+    m_panel->SearchRecordDays();
+    ASSERT_TRUE(waitUntil([&] { return calendar.GetDayMarkColor(today).isValid(); }));
+    EXPECT_EQ(calendar.GetDayMarkColor(today), scheduledDay);
+    if (sameMonth) {
+        EXPECT_EQ(calendar.GetDayMarkColor(yesterday), eventDay);
+    }
+
+    // No window plays back, so a click on a camera leaves the marks alone.
+    CVideoWallGroupTreeView* tree = form().m_pTreeView_Camera;
+    tree->expandAll();
+    click(tree->viewport(), pointOf(*tree, cameraRow(camera("Lobby"))));
+    settle();
+    EXPECT_EQ(calendar.GetDayMarkColor(today), scheduledDay);
+
+    // The next search removes the marks of event days only; this camera has no recordings.
+    m_panel->SearchRecordDays();
+    if (sameMonth) {
+        ASSERT_TRUE(waitUntil([&] { return !calendar.GetDayMarkColor(yesterday).isValid(); }));
+    }
+    EXPECT_EQ(calendar.GetDayMarkColor(today), scheduledDay);
 }
 
 }  // namespace
