@@ -5,6 +5,10 @@
 
 #include <QRect>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace Vorlane;
 using Ortelink::Command;
 using Ortelink::tagNET_DVR_RECTCFG;
@@ -140,6 +144,64 @@ TEST_F(CentreWindows, MatrixWindowWhoseDivisionIsRefusedIsClosedAgain)
     EXPECT_THAT(monitorsOf("Matrix", VideoMonitorType::Roam), IsEmpty());
     EXPECT_THAT(lockRows("Matrix"), IsEmpty());
     EXPECT_THAT(logRecords(), IsEmpty());
+}
+
+TEST_F(CentreWindows, WindowWhoseMonitorCannotBeMadeIsClosedOnTheDeviceAgain)
+{
+    struct Case {
+        const char* what;
+        std::string device;
+        VideoMonitorType::Type kind;
+        /// Opens the window on the target, and tells whether a monitor came of it.
+        std::function<bool(const VideoMonitorID&)> open;
+        /// Whether the device still shows the window.
+        std::function<bool(const Simulator::DeviceState&)> shown;
+    };
+    const auto roamOpened = [](const OpenedWindow& opened) {
+        EXPECT_EQ(opened.error, OpenWindowError::DeviceRefused);
+        return opened.monitor != nullptr;
+    };
+    const auto anyRoamWindow = [](const Simulator::DeviceState& device) { return !device.windows.empty(); };
+    const std::vector<Case> cases{
+        {"roam window", "OldWall", VideoMonitorType::Roam,
+         [&](const VideoMonitorID& target) { return roamOpened(centre().OpenWindow(target, canvas(), {}, {})); },
+         anyRoamWindow},
+        {"roam window of the newer commands", "NewWall", VideoMonitorType::Roam,
+         [&](const VideoMonitorID& target) { return roamOpened(centre().OpenWindowEx(target, canvas(), {}, {})); },
+         anyRoamWindow},
+        {"base map", "OldWall", VideoMonitorType::BaseMap,
+         [&](const VideoMonitorID& target) {
+             return centre().OpenBaseMapWindow(1, 2, target, {0, 0, 960, 540}, {}) != nullptr;
+         },
+         [](const Simulator::DeviceState& device) {
+             return device.baseMapWindows.contains(1) && device.baseMapWindows.at(1).enabled != 0;
+         }},
+        {"virtual LED", "OldWall", VideoMonitorType::VirtualLED,
+         [&](const VideoMonitorID& target) { return centre().OpenVirtualLEDWindow(1, target, {}, {}) != nullptr; },
+         [](const Simulator::DeviceState& device) {
+             return device.virtualLeds.contains(1) && device.virtualLeds.at(1).enabled != 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VideoMonitorID target = bind(wallID(), 0, 1, c.device);
+        // Data kept under the id that the next monitor gets leaves no data to make for it.
+        const auto probe = widgets().CreateVideoMonitor({VideoMonitorType::Normal, canvas()});
+        const VideoMonitorID taken{probe->GetVideoMonitorID().id + 1, VideoMonitorType::Normal};
+        widgets().RemoveVideoMonitor(probe->GetVideoMonitorID());
+        ASSERT_TRUE(monitors().CreateMonitorData(taken));
+        Quintar::CPublicClientController::Instance()->GetOperationLog().ClearRecords();
+
+        EXPECT_FALSE(c.open(target));
+        settle();
+
+        EXPECT_FALSE(c.shown(held(c.device)));
+        EXPECT_EQ(lastError(), Fundal::Error::InvalidParameter);
+        EXPECT_THAT(monitorsOf(c.device, c.kind), IsEmpty());
+        EXPECT_THAT(lockRows(c.device), IsEmpty());
+        EXPECT_THAT(logRecords(), IsEmpty());
+        monitors().RemoveMonitorData(taken);
+    }
 }
 
 TEST_F(CentreWindows, DeviceWithoutResourceGetsNoWindowAndLosesNone)
