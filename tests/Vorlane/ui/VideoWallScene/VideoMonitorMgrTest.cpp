@@ -89,6 +89,12 @@ TEST_F(MonitorWidgets, SeveralMonitorsAreSelectedTogether)
     EXPECT_FALSE(widgets().IsMultiSelection());
     EXPECT_THAT(widgets().GetSelection(), IsEmpty());
 
+    // Selecting nothing after several ends the multi-selection too.
+    widgets().SetSelection({first, second}, 0);
+    widgets().SetSelection({}, 0);
+    EXPECT_FALSE(widgets().IsMultiSelection());
+    EXPECT_FALSE(widgets().GetCurrentID());
+
     // The selected monitor may go; the window it had stays noted until the next selection.
     widgets().SetSelection({second}, 0);
     EXPECT_TRUE(centre().RemoveMonitor(second));
