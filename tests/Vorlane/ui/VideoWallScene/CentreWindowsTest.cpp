@@ -218,6 +218,15 @@ TEST_F(CentreWindows, DeviceWithoutResourceGetsNoWindowAndLosesNone)
     EXPECT_EQ(refused.error, OpenWindowError::DeviceRefused);
     EXPECT_FALSE(centre().CloseMonitor(roam));
 
+    // Nor is a window closed whose device the host does not know.
+    MonitorStateStruct unknown = stateOf(roam);
+    unknown.device.id = "no such device";
+    const VideoMonitorID stray =
+        centre().CreateMonitor({VideoMonitorType::Roam, canvas()}, unknown)->GetVideoMonitorID();
+    EXPECT_FALSE(centre().CloseMonitor(stray));
+    EXPECT_EQ(lastError(), Fundal::Error::InvalidParameter);
+    EXPECT_TRUE(monitors().GetMonitorData(stray));
+
     EXPECT_THAT(site().journal(), IsEmpty());
     EXPECT_THAT(monitorsOf("OldWall", VideoMonitorType::Roam), ElementsAre(roam));
     EXPECT_THAT(lockRows("OldWall"), SizeIs(1));
