@@ -5,6 +5,7 @@
 
 #include <QRect>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -353,6 +354,24 @@ TEST_F(CentreWindows, VirtualLEDWithoutRectangleTakesAQuarterOfTheCell)
     // Showing it again moves the same window.
     EXPECT_EQ(centre().OpenVirtualLEDWindow(1, target, {0, 0, 1920, 270}, {}), led);
     EXPECT_EQ(held("OldWall").virtualLeds.at(1).rect, (tagNET_DVR_RECTCFG_EX{0, 0, 1920, 270}));
+}
+
+TEST_F(CentreWindows, ScreenControllersVirtualLEDIsAsHighAsItsFont)
+{
+    admit("Controller");
+    const VideoMonitorID target = bind(wallID(), 1, 1, "Controller");
+    const auto led = centre().OpenVirtualLEDWindow(1, target, {}, {});
+    settle();
+    ASSERT_TRUE(led);
+
+    // The controller's cells are its screens, and the wall starts at its origin.
+    const QSize screen = display("Controller")->GetVirtualLEDData().GetScreenSize().value();
+    const auto placed = held("Controller").virtualLeds.at(1).rect;
+    EXPECT_EQ(placed.x, static_cast<std::uint32_t>(screen.width()));
+    EXPECT_EQ(placed.y, static_cast<std::uint32_t>(screen.height()));
+    EXPECT_EQ(placed.width, static_cast<std::uint32_t>(screen.width()));
+    EXPECT_EQ(placed.height, display("Controller")->GetVirtualLEDData().GetVirtualLEDFontSize(1));
+    EXPECT_THAT((std::array{128u, 256u, 512u}), testing::Contains(placed.height));
 }
 
 TEST_F(CentreWindows, ClosingAVirtualLEDTakesTheTextOffTheWall)
