@@ -1,6 +1,7 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "tests/Vorlane/ui/VideoWallScene/CentreTest.h"
 
 #include <QRect>
@@ -96,6 +97,24 @@ TEST_F(CentreWindows, RoamWindowOfTheNewerCommandsTakesTheDevicesNumber)
     EXPECT_EQ(state.devWallNo, 0u);
     EXPECT_THAT(site().calls(Command::SetWallWindow), IsEmpty());
     EXPECT_THAT(lockRows("NewWall"), SizeIs(1));
+}
+
+TEST_F(CentreWindows, PreviewingMonitorOfADeviceIsTheOneWhoseFirstWindowShowsPictures)
+{
+    const auto quiet = openRoamWindow("NewWall");
+    const auto previewing = openRoamWindow("NewWall");
+    ASSERT_TRUE(quiet.monitor && previewing.monitor);
+    EXPECT_FALSE(centre().FindPreviewingMonitorOfDevice(keyOf("NewWall")));
+
+    VideoMonitorSubArea* window = previewing.monitor->GetSubArea(0);
+    ASSERT_TRUE(window);
+    const std::uint32_t windowNo = stateOf(previewing.monitor->GetVideoMonitorID()).roam.windowNo;
+    ASSERT_TRUE(window->TogglePicturePreview(site().loginOf("NewWall"), windowNo));
+    EXPECT_EQ(centre().FindPreviewingMonitorOfDevice(keyOf("NewWall")), previewing.monitor);
+    EXPECT_FALSE(centre().FindPreviewingMonitorOfDevice(keyOf("OldWall")));
+
+    ASSERT_TRUE(window->TogglePicturePreview(site().loginOf("NewWall"), windowNo));
+    EXPECT_FALSE(centre().FindPreviewingMonitorOfDevice(keyOf("NewWall")));
 }
 
 TEST_F(CentreWindows, WallWithoutAFreeWindowNumberOpensNothing)

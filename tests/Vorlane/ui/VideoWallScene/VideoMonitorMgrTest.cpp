@@ -102,6 +102,23 @@ TEST_F(MonitorWidgets, SeveralMonitorsAreSelectedTogether)
     EXPECT_EQ(widgets().GetCurrent().window, 0);
 }
 
+TEST_F(MonitorWidgets, ClosingThePageForgetsEveryWidgetAndTheSelectedOne)
+{
+    const int wallID = makeWall(1, 2);
+    const VideoMonitorID cell = cellAt(wallID, 0, 1);
+    widgets().SetSelection({cell}, 0);
+
+    // As the page's close does: the data goes first, then the widgets.
+    monitors().Clear();
+    EXPECT_TRUE(widgets().RemoveAll());
+    settle();
+
+    EXPECT_THAT(widgets().GetAllVideoMonitorIDs(), IsEmpty());
+    EXPECT_FALSE(widgets().GetVideoMonitor(cell));
+    EXPECT_FALSE(widgets().GetCurrent().monitor);
+    EXPECT_FALSE(widgets().GetCurrentID());
+}
+
 TEST_F(MonitorWidgets, DecodingStateOfTheSelectedWindowIsKeptUnlessItPlaysLocally)
 {
     const int wallID = makeWall(1, 1);
