@@ -130,23 +130,50 @@ TEST_F(CentreWindows, WallWithoutAFreeWindowNumberOpensNothing)
     EXPECT_THAT(monitorsOf("OldWall", VideoMonitorType::Roam), SizeIs(8));
 }
 
-TEST_F(CentreWindows, MatrixWindowShowsWhatTheOutputBeneathItCarries)
+namespace {
+
+/// With a matrix that has a BNC output too.
+class CentreMatrixWindows : public CentreWindows {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = CentreWindows::describeSite();
+        auto& outputs = std::ranges::find(description.devices, "Matrix", &Simulator::DeviceDescription::name)->outputs;
+        const std::uint32_t last = outputs.empty() ? 0 : outputs.back().number;
+        outputs.push_back({.number = last + 1, .type = Simulator::OutputType::BNC, .name = "BNC 1"});
+        return description;
+    }
+};
+
+}  // namespace
+
+TEST_F(CentreMatrixWindows, MatrixWindowShowsWhatTheOutputBeneathItCarries)
 {
     admit("Matrix");
     const auto outputs = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(keyOf("Matrix").id);
-    const auto dvi =
-        std::ranges::find(outputs, zelvokorr::Device::OutputType::DVI, &zelvokorr::DecodeOutputStruct::outputType);
-    ASSERT_NE(dvi, outputs.end());
-    bind(wallID(), 0, 1, "Matrix", dvi->outputNo);
+    struct Case {
+        zelvokorr::Device::OutputType connector;
+        int source;
+        bool movable;  ///< a window over a BNC output stays where the matrix put it
+    };
+    for (const Case& c : {Case{zelvokorr::Device::OutputType::DVI, CVideoMonitorRoam::DviSource, true},
+                          Case{zelvokorr::Device::OutputType::BNC, CVideoMonitorRoam::BncSource, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.connector));
+        const auto output = std::ranges::find(outputs, c.connector, &zelvokorr::DecodeOutputStruct::outputType);
+        ASSERT_NE(output, outputs.end());
+        bind(wallID(), 0, 1, "Matrix", output->outputNo);
 
-    const auto opened = openRoamWindow("Matrix");
+        const auto opened = openRoamWindow("Matrix");
 
-    auto* roam = dynamic_cast<CVideoMonitorRoam*>(opened.monitor.get());
-    ASSERT_TRUE(roam);
-    EXPECT_EQ(roam->GetSourceType(), CVideoMonitorRoam::DviSource);
-    EXPECT_TRUE(roam->IsMovable());
-    EXPECT_EQ(held("Matrix").windows.begin()->second.display.subWindowCount, 1);
-    EXPECT_EQ(lockRows("Matrix").at(0).matrix, true);
+        auto* roam = dynamic_cast<CVideoMonitorRoam*>(opened.monitor.get());
+        ASSERT_TRUE(roam);
+        EXPECT_EQ(roam->GetSourceType(), c.source);
+        EXPECT_EQ(roam->IsMovable(), c.movable);
+        const auto windows = held("Matrix").windows;
+        ASSERT_TRUE(windows.contains(stateOf(roam->GetVideoMonitorID()).roam.windowNo));
+        EXPECT_EQ(windows.at(stateOf(roam->GetVideoMonitorID()).roam.windowNo).display.subWindowCount, 1);
+        EXPECT_EQ(lockRows("Matrix").back().matrix, true);
+    }
 }
 
 TEST_F(CentreWindows, MatrixWindowWhoseDivisionIsRefusedIsClosedAgain)
