@@ -164,7 +164,9 @@ TEST_F(OperationPanel, SectionsOpenAndCloseButTheLastOpenOneStays)
 TEST_F(OperationPanel, AScreenControllersWallShowsPlansAndNoCameras)
 {
     const DevCategoryAndID controller = admit("Controller");
+    m_panel->SelectCameras({camera("Gate")});
     m_panel->SetScreenController(controller.id, false);
+    EXPECT_EQ(CVideoWallState::Instance()->GetSelGroupCamera(), GroupCamera{}) << "the inputs are what is chosen";
     EXPECT_TRUE(form().m_pPlanBtn->isVisible());
     EXPECT_FALSE(form().m_pPlanTreeView->isVisible());
     EXPECT_TRUE(form().m_pBtn_SignalInput->isVisible());
