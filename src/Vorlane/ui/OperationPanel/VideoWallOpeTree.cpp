@@ -488,10 +488,10 @@ void CVideoWallOpeTree::OnCallPlanClicked(QModelIndex miIndex)
 
 void CVideoWallOpeTree::OnStopPlan()
 {
-    // The device stops whichever plan runs, whatever number it is given.
-    constexpr std::uint32_t anyPlan = 1;
+    // "Stop Plan" names plan 1 whichever row it was chosen on, as it always has.
+    constexpr std::uint32_t stoppedPlan = 1;
     const auto device = ScreenController();
-    if (device && !device->ControlPlan(anyPlan, false))
+    if (device && !device->ControlPlan(stoppedPlan, false))
         ShowFailure(tr("Stop paln failed."), this);
 }
 

@@ -13,6 +13,8 @@
 #include "Vorlane/ui/Dialogs/PlanCfg.h"
 #include "Vorlane/ui/LayoutTreeView.h"
 #include "Vorlane/ui/OperationPanel/PlanTreeView.h"
+#include "Vorlane/ui/OperationPanel/SignalInputModel.h"
+#include "Vorlane/ui/OperationPanel/SignalInputTreeView.h"
 #include "Vorlane/ui/OperationPanel/TVWallGroupModel.h"
 #include "Vorlane/ui/OperationPanel/VideoWallGroupTreeView.h"
 #include "Vorlane/ui/PTZ/WallPTZCtrlWnd.h"
@@ -321,6 +323,22 @@ TEST_F(OperationPanel, DoubleClicksAskThePageToDecodeWhatWasChosen)
     inputs.clear();
     m_panel->OnSignalItemDBClicked({});
     EXPECT_THAT(inputs, IsEmpty());
+
+    // An input of a decoder, as the host lists it.
+    m_panel->ShowSignalInputSection(true, {}, false);
+    settle();
+    CSignalInputTreeView* inputTree = form().m_pTreeView_SignalInput;
+    inputTree->expandAll();
+    const QModelIndex input = m_panel->GetSignalInputModel()->index(0, 0, m_panel->GetSignalInputModel()->index(0, 0));
+    ASSERT_TRUE(input.isValid());
+    doubleClick(inputTree->viewport(), pointOf(*inputTree, input));
+    ASSERT_EQ(inputs.size(), 1u);
+    EXPECT_EQ(inputs.front().category, DeviceCategory::Decoder);
+    EXPECT_EQ(m_panel->GetSignalInputModel()->FindIndexByGUID(inputs.front().id), input);
+
+    m_panel->ShowSignalInputSection(false, {}, false);
+    EXPECT_FALSE(form().m_pFrame_SignalInput->isVisible());
+    EXPECT_EQ(m_panel->GetSignalInputModel()->rowCount(), 0);
 }
 
 TEST_F(OperationPanel, SelectingCamerasForTheSelectedWindowLeavesNoOtherSelection)
