@@ -11,6 +11,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -54,7 +55,7 @@ CVideoWallMainFrame& WallTest::mainFrame()
 
 CVideoWallScene& WallTest::scene(int tab)
 {
-    return *mainFrame().GetScenePages().at(static_cast<std::size_t>(tab));
+    return *mainFrame().GetWallTab().GetScenes().at(static_cast<std::size_t>(tab));
 }
 
 CVideoMonitorFrame& WallTest::canvas(int tab)

@@ -241,7 +241,7 @@ std::vector<DevCategoryAndID> CVWMainToolBar::GetDecodeDevices()
 
 CVideoMonitorFrame* CVWMainToolBar::CurrentFrame() const
 {
-    return m_pMainFrame->GetCurrentFrame();
+    return m_pMainFrame->GetCurrentMonitorFrame(0);
 }
 
 // Saving scenes
@@ -345,7 +345,9 @@ void CVWMainToolBar::OnSaveLayout()
 
 void CVWMainToolBar::OnSaveLayoutTo()
 {
-    CLayoutSaveToDlg dialog(static_cast<std::uint32_t>(m_iCurSceneNo), m_pMainFrame->GetCurrentLayouts(), m_pMainFrame);
+    std::vector<Fundal::CRefPtr<CLayout>> layouts;
+    m_pMainFrame->GetLayouts(layouts);
+    CLayoutSaveToDlg dialog(static_cast<std::uint32_t>(m_iCurSceneNo), layouts, m_pMainFrame);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_iSaveToSceneNo = static_cast<int>(dialog.GetSelectedLayoutNo());
@@ -565,7 +567,7 @@ void CVWMainToolBar::OnRefresh()
             windows.push_back(window);
         }
     }
-    m_pMainFrame->UpdateCaptures(monitors, windows, true);
+    m_pMainFrame->RefreshCapture(std::move(monitors), std::move(windows), true);
     CVideoWallCenter::Instance()->UpdateCurMonitorMainFrameState(
         MainFrameView::SidePanelAndCamera | MainFrameView::CycleButton | MainFrameView::LocalPreview);
 }

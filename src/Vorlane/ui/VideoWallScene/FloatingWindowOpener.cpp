@@ -18,7 +18,6 @@
 #include "Vorlane/ui/VideoWallScene/WallWindowNames.h"
 
 #include <array>
-#include <optional>
 #include <type_traits>
 
 namespace Vorlane {
@@ -49,18 +48,6 @@ CWallCoordConverter::Alignment AlignmentFor(DeviceCategory category)
 {
     return IsMatrixDevCategory(category) ? CWallCoordConverter::Alignment::Stepped
                                          : CWallCoordConverter::Alignment::Exact;
-}
-
-/// The BaseMap monitor that shows the device's picture already.
-std::optional<VideoMonitorID> FindPictureMonitor(const DevCategoryAndID& device, std::uint32_t picNo)
-{
-    const auto* monitors = CVideoMonitorDataMgr::Instance();
-    for (const auto& id : monitors->GetMonitorsOfDevice(device)) {
-        const auto state = monitors->GetMonitorState(id);
-        if (state && state->areaType == VMAreaDevType::BaseMap && state->baseMap.pictureNo == picNo)
-            return id;
-    }
-    return std::nullopt;
 }
 
 MonitorStateStruct FloatingState(VideoMonitorType::Type kind, const MonitorStateStruct& target)
@@ -249,7 +236,7 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::OpenBaseMapWindow(std:
     CBaseMapWindows& windows = found->device->GetBaseMapWindows();
 
     // A picture has one window: showing it again moves that window rather than opening a second one.
-    if (const auto shown = FindPictureMonitor(targetState.device, picNo)) {
+    if (const auto shown = CVideoMonitorDataMgr::Instance()->FindBaseMapMonitor(targetState.device, picNo)) {
         const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(*shown);
         auto monitor = CVideoMonitorMgr::Instance()->GetVideoMonitor(*shown);
         if (!state || !monitor || !windows.ModifyBaseMapWnd(state->baseMap.windowNo, rect))

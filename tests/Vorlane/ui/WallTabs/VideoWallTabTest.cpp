@@ -24,7 +24,7 @@ class WallTabs : public WallTest {
 protected:
     CVideoWallTab& tabs() { return mainFrame().GetWallTab(); }
     CVideoWallTabWidget& tabWidget() { return *mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall"); }
-    QPushButton& addButton() { return *mainFrame().findChild<QPushButton*>("m_pBtnAddVideoWall"); }
+    QPushButton& addButton() { return *mainFrame().findChild<QPushButton*>("m_pBtnAddWall"); }
 
     /// The next wall dialog gets these values and is confirmed; an empty name cancels it.
     void answerWallDialog(const QString& name, int rows, int columns)
@@ -69,7 +69,7 @@ protected:
     std::vector<bool> visiblePages()
     {
         std::vector<bool> visible;
-        for (const CVideoWallScene* page : mainFrame().GetScenePages())
+        for (const CVideoWallScene* page : tabs().GetScenes())
             visible.push_back(page->isVisible());
         return visible;
     }
@@ -99,7 +99,7 @@ TEST_F(WallTabs, AddsAWallCellByCellAndMakesItsTabCurrent)
     EXPECT_EQ(QPoint(info->wallStartDevX, info->wallStartDevY), QPoint(19200, 0));
     restart();
     showPage();
-    ASSERT_EQ(mainFrame().GetScenePages().size(), 2u);
+    ASSERT_EQ(tabs().GetScenes().size(), 2u);
     EXPECT_EQ(cellsOf(1).size(), 6u);
 }
 
@@ -200,7 +200,7 @@ TEST_F(WallTabs, SwitchingTabsShowsThatWallAndDropsTheSelection)
     tabWidget().setCurrentIndex(0);
     EXPECT_THAT(visiblePages(), ElementsAre(true, false));
     EXPECT_EQ(tabs().GetCurrentWallID(), wallID(0));
-    EXPECT_EQ(mainFrame().GetCurrentFrame(), &canvas(0));
+    EXPECT_EQ(mainFrame().GetCurrentMonitorFrame(0), &canvas(0));
     EXPECT_FALSE(CVideoMonitorMgr::Instance()->GetCurrentID());
 }
 

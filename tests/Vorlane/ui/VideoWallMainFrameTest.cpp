@@ -1,0 +1,244 @@
+#include "Vorlane/ui/VideoWallMainFrame.h"
+
+#include "Quintar/PublicClientController.h"
+#include "Vistrel/TimeSlider.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
+#include "Vorlane/ui/ConfigPanel/VideoWallOutputTreeView.h"
+#include "Vorlane/ui/Guide/GuideTipMgr.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
+#include "Vorlane/ui/Preview/PreviewDlg.h"
+#include "Vorlane/ui/Preview/VideoWallPreview.h"
+#include "Vorlane/ui/VideoWallCapture.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
+#include "tests/support/WallFixture.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace Vorlane;
+using Quintar::Right;
+
+namespace {
+
+class MainFrame : public WallTest {
+protected:
+    const DlgVideoWallMainFrame& form() { return mainFrame().Form(); }
+    QWidget* currentPanel() { return form().stackedWidget->currentWidget(); }
+    void toggleMode() { form().m_pBtn_VideoWallModeSwitch->click(); }
+
+    /// The host's rights as the operator holds them, applied to the page.
+    void holdRights(bool bConfigure, bool bOperate)
+    {
+        const auto set = [this](Right right, bool bHeld) { bHeld ? client().grant(right) : client().deny(right); };
+        set(Right::ConfigureWall, bConfigure);
+        set(Right::OperateWall, bOperate);
+        page().UpdateRights();
+    }
+
+    /// What the mode shows: the panel, the switch's text and picture, and the head's colour.
+    struct ModeLook {
+        QWidget* panel;
+        QString text;
+        QImage icon;
+        QString headStyle;
+        bool cycleButtons;
+
+        bool operator==(const ModeLook&) const = default;
+    };
+    ModeLook look()
+    {
+        const QPushButton* modeSwitch = form().m_pBtn_VideoWallModeSwitch;
+        return {currentPanel(), modeSwitch->text(), modeSwitch->icon().pixmap(modeSwitch->iconSize()).toImage(),
+                form().m_pFrameHeadMid->styleSheet(), form().m_pBtn_Circle->isVisible()};
+    }
+
+    static const CGuideTipMgr::Tip& tip() { return CGuideTipMgr::Instance()->GetTip(); }
+    QPoint pointBelow(const QWidget* anchor, int x)
+    {
+        return anchor->mapTo(&mainFrame(), QPoint(0, 0)) + QPoint(x, anchor->height() - 5);
+    }
+};
+
+TEST_F(MainFrame, StartsInOperateModeWithTheOperationPanelAndTheToolBarRow)
+{
+    EXPECT_TRUE(mainFrame().IsOperateMode());
+    EXPECT_EQ(currentPanel(), mainFrame().GetOpeTree());
+    EXPECT_EQ(form().m_pBtn_VideoWallModeSwitch->text(), "Enter TVWall Config");
+    EXPECT_FALSE(form().m_pTimeSliderBar->isVisible());
+    EXPECT_TRUE(form().m_pControlTool_Bar->isVisible());
+    EXPECT_FALSE(form().m_pBtn_Circle->isEnabled());
+    EXPECT_EQ(form().m_pBtn_Circle->toolTip(), "Start Cycling");
+    EXPECT_EQ(form().stackedWidget->count(), 4) << "the form's two pages and the two panels";
+}
+
+TEST_F(MainFrame, EachCombinationOfRightsGivesItsPage)
+{
+    const struct {
+        bool configure;
+        bool operate;
+        bool startInConfig;
+        bool operateMode;
+        bool pageEnabled;
+        bool switchEnabled;
+    } cases[] = {
+        {true, true, false, true, true, true},    {true, true, true, false, true, true},
+        {true, false, false, false, true, false}, {false, true, true, true, true, false},
+        {false, false, true, true, false, false}, {false, false, false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "403 " << c.configure << ", 201 " << c.operate << ", from config "
+                                        << c.startInConfig);
+        holdRights(true, true);
+        if (mainFrame().IsOperateMode() == c.startInConfig)
+            toggleMode();
+
+        holdRights(c.configure, c.operate);
+
+        EXPECT_EQ(mainFrame().IsOperateMode(), c.operateMode);
+        EXPECT_EQ(currentPanel(), c.operateMode ? static_cast<QWidget*>(mainFrame().GetOpeTree())
+                                                : static_cast<QWidget*>(mainFrame().GetCfgTree()));
+        EXPECT_EQ(mainFrame().isEnabled(), c.pageEnabled);
+        EXPECT_EQ(form().m_pBtn_VideoWallModeSwitch->isEnabled(), c.switchEnabled);
+    }
+}
+
+TEST_F(MainFrame, TogglingTheModeTwiceReturnsToTheSamePage)
+{
+    toggleMode();
+    toggleMode();
+    const ModeLook operate = look();
+
+    toggleMode();
+    const ModeLook config = look();
+    EXPECT_EQ(config.panel, mainFrame().GetCfgTree());
+    EXPECT_EQ(config.text, "Return to TVWall Operate");
+    EXPECT_NE(config.icon, operate.icon);
+    EXPECT_EQ(config.headStyle, "background-color: rgb(224, 199, 155); border: none;");
+    EXPECT_FALSE(config.cycleButtons);
+    EXPECT_FALSE(form().m_pVideoDisplay->isVisible());
+    EXPECT_FALSE(form().m_pBtn_ShowHide->isVisible());
+    EXPECT_FALSE(form().m_pBtnCutMore->isVisible()) << "the tool bar takes the mode";
+
+    toggleMode();
+    EXPECT_EQ(look(), operate);
+    EXPECT_EQ(operate.panel, mainFrame().GetOpeTree());
+    EXPECT_EQ(operate.headStyle, "background-color: rgb(188, 188, 188); border: none;");
+    EXPECT_TRUE(operate.cycleButtons);
+    EXPECT_TRUE(form().m_pBtn_ShowHide->isVisible());
+    EXPECT_TRUE(form().m_pBtnCutMore->isVisible());
+}
+
+TEST_F(MainFrame, GuideHooksChangeTheModeOnlyWithTheRightToIt)
+{
+    enum Hook { Enter, Leave };
+    const struct {
+        Hook hook;
+        bool fromOperate;
+        bool configure;
+        bool operate;
+        bool operateAfter;
+        bool switchShown;
+    } cases[] = {
+        {Enter, true, true, true, false, false}, {Enter, false, true, true, false, false},
+        {Enter, true, false, true, true, false}, {Leave, false, true, true, true, true},
+        {Leave, true, true, true, true, true},   {Leave, false, true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.hook == Enter ? "enter" : "leave") << " from "
+                                        << (c.fromOperate ? "operate" : "config") << ", 403 " << c.configure << ", 201 "
+                                        << c.operate);
+        holdRights(true, true);
+        if (mainFrame().IsOperateMode() != c.fromOperate)
+            toggleMode();
+        client().grant(Right::ConfigureWall);
+        client().grant(Right::OperateWall);
+        if (!c.configure)
+            client().deny(Right::ConfigureWall);
+        if (!c.operate)
+            client().deny(Right::OperateWall);
+
+        c.hook == Enter ? mainFrame().EnterGuideMode() : mainFrame().LeaveGuideMode();
+
+        EXPECT_EQ(mainFrame().IsOperateMode(), c.operateAfter);
+        EXPECT_EQ(form().m_pBtn_VideoWallModeSwitch->isVisible(), c.switchShown);
+    }
+}
+
+TEST_F(MainFrame, GuideTipsPointBelowTheirAnchors)
+{
+    const QPushButton* addDevice = mainFrame().GetCfgTree()->Form().m_pBtnAddDev;
+
+    mainFrame().ShowGuideTipAddDecoder();
+    EXPECT_EQ(tip().parent, &mainFrame());
+    EXPECT_EQ(tip().text, "Click Here to add Decoder Resources");
+    EXPECT_EQ(tip().position, pointBelow(addDevice, addDevice->width() / 2 - 5));
+
+    mainFrame().ShowGuideTipConfigOutput();
+    EXPECT_EQ(tip().text, "Dragging decoder output here to TVWall to config decoder output");
+    EXPECT_EQ(tip().position, pointBelow(addDevice, addDevice->width() / 2 - 5) + QPoint(-30, 50));
+
+    mainFrame().ShowGuideTipVideoWall();
+    EXPECT_EQ(tip().text, "Right Click The Mouse to Modiy Video Wall");
+    EXPECT_EQ(tip().position, pointBelow(form().m_pTabWidget_VideoWall, 40));
+}
+
+TEST_F(MainFrame, WithoutAWallTheWallTipPointsAtTheAddWallButton)
+{
+    ASSERT_TRUE(CVideoWallCenter::Instance()->DeleteWall(static_cast<int>(wallID())));
+    ASSERT_TRUE(CTVWallMgr::Instance()->GetAllWalls().empty());
+
+    mainFrame().ShowGuideTipVideoWall();
+
+    const QPushButton* addWall = form().m_pBtnAddWall;
+    EXPECT_EQ(tip().text, "Click Here to Add Video Wall");
+    EXPECT_EQ(tip().position, pointBelow(addWall, addWall->width() / 2 - 5));
+}
+
+TEST_F(MainFrame, ThePreviewKeepsToTheBottomRightCornerOfTheWall)
+{
+    const QWidget* panel = form().m_pVideoDisplay;
+    const QWidget* button = form().m_pBtn_ShowHide;
+    const auto expectPlaced = [&](bool bShown) {
+        const QSize scene = form().m_pFrameScene->size();
+        EXPECT_EQ(panel->pos(), QPoint(scene.width() - panel->width() - 1, scene.height() - panel->height() - 1));
+        EXPECT_EQ(button->y(), panel->y() + (panel->height() - button->height()) / 2);
+        EXPECT_EQ(button->x(), bShown ? panel->x() - button->width() : scene.width() - button->width() - 5);
+    };
+
+    mainFrame().resize(PageSize + QSize(120, 60));
+    ASSERT_TRUE(waitUntil([&] { return form().m_pFrameScene->width() > PageSize.width() - 220; }));
+    expectPlaced(false);
+
+    form().m_pBtn_ShowHide->click();
+    ASSERT_TRUE(mainFrame().GetPreview().IsVideoWndShown());
+    mainFrame().resize(PageSize);
+    ASSERT_TRUE(waitUntil([&] { return panel->x() + panel->width() + 1 == form().m_pFrameScene->width(); }));
+    expectPlaced(true);
+    EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(MainFrame, TheShrinkButtonFoldsTheLeftFrameAway)
+{
+    form().m_pBtn_Shrink->click();
+    EXPECT_FALSE(form().m_pFrameLeft->isVisible());
+    EXPECT_THAT(form().m_pBtn_Shrink->styleSheet().toStdString(), testing::HasSubstr("SepShow.png"));
+
+    form().m_pBtn_Shrink->click();
+    EXPECT_TRUE(form().m_pFrameLeft->isVisible());
+    EXPECT_THAT(form().m_pBtn_Shrink->styleSheet().toStdString(), testing::HasSubstr("SepHide.png"));
+}
+
+TEST_F(MainFrame, ClosingRemovesEveryMonitor)
+{
+    ASSERT_FALSE(CVideoMonitorMgr::Instance()->GetAllVideoMonitorIDs().empty());
+
+    EXPECT_TRUE(page().OnClose());
+
+    EXPECT_TRUE(CVideoMonitorMgr::Instance()->GetAllVideoMonitorIDs().empty());
+}
+
+}  // namespace
