@@ -231,6 +231,8 @@ private:
     // ---- Device events -------------------------------------------------------------------------------------------
     void ReplayDeviceLogins();
     void ReloadEncoderDevices();
+    /// After a screen controller's resolution or its wall changed: its floating windows read back again.
+    void ReloadScreenControllerWall(const DevCategoryAndID& DevCID, bool bWallModified);
 
     // ---- Refresh ---------------------------------------------------------------------------------------------------
     void UpdatePanelsByCurWnd(bool bSelect);
