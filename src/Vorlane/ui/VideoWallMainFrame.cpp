@@ -269,6 +269,8 @@ CVideoWallMainFrame::CVideoWallMainFrame(QWidget* parent)
     MakeConnections();
     m_form.m_pFrameScene->installEventFilter(this);
     m_pWallTab->InitWallTabs();
+    // The canvases and the tool bar start without a mode; they take the page's before the logins fill them.
+    ApplyModeToControllers();
     ReplayDeviceLogins();
 
     m_form.m_pBtn_Circle->setEnabled(false);
@@ -440,12 +442,17 @@ void CVideoWallMainFrame::OnVWModeSwitchClicked()
         ui.m_pFrameHeadMid->setStyleSheet(ConfigHeadStyle);
         m_pCfgTree->ShowAddDeviceBtn();
     }
-    const bool bOperate = IsOperateMode();
     ui.m_pBtn_VideoWallModeSwitch->setIconSize(ModeIconSize);
+    ApplyModeToControllers();
+}
+
+void CVideoWallMainFrame::ApplyModeToControllers()
+{
+    const bool bOperate = IsOperateMode();
     m_pToolBar->SetOperateMode(bOperate, m_bSceneDevice, m_bWallWndDevice, false);
     m_pWallTab->SetOperateMode(bOperate);
-    ui.m_pBtn_Circle->setVisible(bOperate);
-    ui.m_pBtnCyclePreviewCtrl->setVisible(bOperate);
+    m_form.m_pBtn_Circle->setVisible(bOperate);
+    m_form.m_pBtnCyclePreviewCtrl->setVisible(bOperate);
 }
 
 void CVideoWallMainFrame::UpdateRights()

@@ -221,6 +221,8 @@ private slots:
 private:
     // ---- Construction and host interface -------------------------------------------------------------------------
     void MakeConnections();
+    /// The tool bar, the wall tabs and the cycle buttons take the page's mode.
+    void ApplyModeToControllers();
     /// Shows and hides the scene and roaming-window buttons by what the known devices offer.
     void UpdateSceneButtons();
     /// Where a guide tip points at the anchor, in the page's coordinates.

@@ -205,6 +205,9 @@ CVideoWallOpeTree::CVideoWallOpeTree(QWidget* parent)
     : QFrame(parent)
     , m_pForm(std::make_unique<DlgVideoWallOpeTree>())
 {
+    // The page may queue what the panel reports.
+    qRegisterMetaType<zelvokorr::ID>("zelvokorr::ID");
+    qRegisterMetaType<LOCALINPUT>("Vorlane::LOCALINPUT");
     m_pForm->SetupUi(this);
     const DlgVideoWallOpeTree& form = *m_pForm;
     form.m_pMoreConditionWidget->hide();
@@ -485,10 +488,10 @@ void CVideoWallOpeTree::OnCallPlanClicked(QModelIndex miIndex)
 
 void CVideoWallOpeTree::OnStopPlan()
 {
-    // The device stops whichever plan runs, whatever number it is given.
-    constexpr std::uint32_t anyPlan = 1;
+    // "Stop Plan" names plan 1 whichever row it was chosen on, as it always has.
+    constexpr std::uint32_t stoppedPlan = 1;
     const auto device = ScreenController();
-    if (device && !device->ControlPlan(anyPlan, false))
+    if (device && !device->ControlPlan(stoppedPlan, false))
         ShowFailure(tr("Stop paln failed."), this);
 }
 
