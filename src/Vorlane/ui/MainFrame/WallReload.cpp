@@ -70,6 +70,18 @@ MonitorStateStruct FloatingState(VideoMonitorType::Type kind, const DevCategoryA
     return state;
 }
 
+/// The monitor of the device's base-map window of that number; the model finds them only by their pictures.
+std::optional<VideoMonitorID> FindBaseMapWindowMonitor(const DevCategoryAndID& device, std::uint32_t windowNo)
+{
+    const auto* monitors = CVideoMonitorDataMgr::Instance();
+    for (const VideoMonitorID& id : monitors->GetMonitorsOfDevice(device)) {
+        const auto state = monitors->GetMonitorState(id);
+        if (state && state->kind == VideoMonitorType::BaseMap && state->baseMap.windowNo == windowNo)
+            return id;
+    }
+    return std::nullopt;
+}
+
 /// The earlier monitor of the same window gives way to the one read back now, so that nothing is shown twice.
 void DropEarlierMonitor(const std::optional<VideoMonitorID>& earlier)
 {
@@ -456,7 +468,7 @@ void CWallReload::ReloadBaseMapWnds(const DevCategoryAndID& device) const
             state.baseMap.pictureNo = picture->pictureNo;
         }
         state.name = CWallWindowNames::BaseMapWindow(device, state.baseMap.pictureNo);
-        DropEarlierMonitor(CVideoMonitorDataMgr::Instance()->FindBaseMapMonitor(device, window.first));
+        DropEarlierMonitor(FindBaseMapWindowMonitor(device, window.first));
         const auto monitor = canvas->CreateBaseMapWindow(state);
         if (monitor && matrix)
             monitor->SetMovable(resource && resource->IsMatrixBaseMapSupported());
