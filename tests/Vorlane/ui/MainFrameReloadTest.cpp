@@ -4,6 +4,7 @@
 #include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/MainFrame/DevicePlacement.h"
 #include "Vorlane/ui/OperationPanel/PlanTreeView.h"
@@ -186,6 +187,41 @@ TEST_F(WallReload, ADeviceWithFewerScenesTakesTheListsLastScenesAway)
     relogin("NewWall");
     EXPECT_THAT(listedScenes(), ElementsAre(1, 2));
     EXPECT_EQ(CVideoWallState::Instance()->GetSceneDevice(), decoder());
+}
+
+TEST_F(WallReload, AJoinedScreenComesBackOverItsCellsAndIsCancelledOnceTheyLieApart)
+{
+    bindCell(0, 0, "Joiner", 1);
+    const VideoMonitorID second = bindCell(0, 1, "Joiner", 2);
+    Ortelink::BigScreenCfg joined{.enabled = 1, .rows = 1, .columns = 2};
+    joined.screens[0] = {.sequence = 1, .outputNo = 1};
+    joined.screens[1] = {.sequence = 2, .outputNo = 2};
+    ASSERT_TRUE(display("Joiner").GetBigScreenData().SetBigScreenCfg(1, joined));
+
+    relogin("Joiner");
+    ASSERT_EQ(monitors(VideoMonitorType::Connect).size(), 1U);
+    EXPECT_EQ(stateOf(monitors(VideoMonitorType::Connect).front())->connect.bigScreenNo, 1U);
+
+    CVideoMonitorDataMgr::Instance()->GetMonitorData(second)->ResetMonitorState();
+    bindCell(2, 3, "Joiner", 2);
+    relogin("Joiner");
+    EXPECT_THAT(monitors(VideoMonitorType::Connect), IsEmpty());
+    const auto& screens = site().state("Joiner").joinedScreens;
+    EXPECT_TRUE(!screens.contains(1) || screens.at(1).enabled == 0);
+}
+
+TEST_F(WallReload, AVirtualLEDOnTheWallComesBackAndOneOutsideItIsClosed)
+{
+    CVirtualLEDData& leds = display("OldWall").GetVirtualLEDData();
+    ASSERT_TRUE(leds.SetVirtualLEDRect(1, {.x = 1920, .y = 0, .width = 1920, .height = 480}, false));
+    relogin("OldWall");
+    ASSERT_EQ(monitors(VideoMonitorType::VirtualLED).size(), 1U);
+    EXPECT_EQ(stateOf(monitors(VideoMonitorType::VirtualLED).front())->name, "OldWall:VirtualLED01");
+
+    ASSERT_TRUE(leds.SetVirtualLEDRect(1, {.x = 1920, .y = 30000, .width = 1920, .height = 480}, false));
+    relogin("OldWall");
+    EXPECT_THAT(monitors(VideoMonitorType::VirtualLED), IsEmpty());
+    EXPECT_EQ(site().state("OldWall").virtualLeds.at(1).enabled, 0);
 }
 
 /// An encoder that shows a background picture, and the screen controller with plans.
