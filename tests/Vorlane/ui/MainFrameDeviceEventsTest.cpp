@@ -5,10 +5,12 @@
 #include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/OperationPanel/PlanTreeView.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/support/WallFixture.h"
 
 #include <QPushButton>
@@ -104,8 +106,8 @@ TEST_F(DeviceEvents, AnEventDuringATaskWaitsUntilTheTaskHasReturned)
     EXPECT_EQ(stateOf(bound)->areaType, VMAreaDevType::None);
 }
 
-/// The screen controller, with two scenes of its own, is the current wall's.
-class ScreenControllerAlarm : public DeviceEvents {
+/// The screen controller, with two scenes and a plan of its own, is the current wall's.
+class ScreenControllerEvents : public DeviceEvents {
 protected:
     void SetUp() override
     {
@@ -116,6 +118,7 @@ protected:
         CDisplayDevData& display = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(m_controller);
         for (std::uint8_t no = 1; no <= 2; ++no)
             ASSERT_TRUE(display.GetSceneData().SaveToScene(no, {.enabled = 1, .sceneNo = no}));
+        ASSERT_TRUE(display.SavePlan(3, {.byValid = 1}));
         settle();
         mainFrame().GetOpeTree()->ClearLayouts();
     }
@@ -128,10 +131,15 @@ protected:
         settle();
     }
 
+    int listedPlans()
+    {
+        return mainFrame().GetOpeTree()->Form().m_pPlanTreeView->model()->rowCount() - 1;  // without "Add Plan"
+    }
+
     DevCategoryAndID m_controller;
 };
 
-TEST_F(ScreenControllerAlarm, OfANewSceneListsItsScenesUnlessTheWallIsBusyOrTheDeviceUnknown)
+TEST_F(ScreenControllerEvents, AnAlarmOfANewSceneListsItsScenesUnlessTheWallIsBusyOrTheDeviceUnknown)
 {
     constexpr int SceneChanged = 2007;
     CVideoWallState::Instance()->SetBusy(true);
@@ -144,4 +152,19 @@ TEST_F(ScreenControllerAlarm, OfANewSceneListsItsScenesUnlessTheWallIsBusyOrTheD
     raise(1, SceneChanged);
     EXPECT_THAT(listedScenes(), ElementsAre(1, 2));
     EXPECT_EQ(mainFrame().GetToolBar().m_iCurSceneNo, CVideoWallState::Instance()->GetCurSceneNo());
+}
+
+TEST_F(ScreenControllerEvents, ANewResolutionReadsTheScenesAndPlansOfTheCurrentWallsControllerAgain)
+{
+    mainFrame().GetOpeTree()->ClearPlans();
+    CVideoWallCenter::Instance()->NotifyScreenControllerResolutinChanged(m_controller);
+    settle();
+    EXPECT_THAT(listedScenes(), IsEmpty()) << "the controller is not the current wall's";
+    EXPECT_EQ(listedPlans(), 0);
+
+    CVideoWallState::Instance()->SetScreenControllerID(m_controller.id);
+    CVideoWallCenter::Instance()->NotifyScreenControllerResolutinChanged(m_controller);
+    settle();
+    EXPECT_THAT(listedScenes(), ElementsAre(1, 2));
+    EXPECT_EQ(listedPlans(), 1);
 }
