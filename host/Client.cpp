@@ -192,6 +192,14 @@ CameraStruct Client::camera(const std::string& name) const
     throw std::out_of_range("no camera " + name);
 }
 
+std::vector<CameraStruct> Client::cameras() const
+{
+    std::vector<CameraStruct> records;
+    for (const Camera* camera : d->groups.cameras())
+        records.push_back(camera->GetCameraStruct());
+    return records;
+}
+
 bool Client::login(const std::string& device)
 {
     return d->login(d->device(device));

@@ -35,6 +35,8 @@ public:
 
     zelvokorr::DeviceInfoStruct device(const std::string& device) const;
     zelvokorr::CameraStruct camera(const std::string& name) const;
+    /// Every camera of every device, in the order of their ids.
+    std::vector<zelvokorr::CameraStruct> cameras() const;
 
     // Changes hold at once. Observers hear of them a moment later, on another thread.
     bool login(const std::string& device);

@@ -1,10 +1,15 @@
 #include "host/Window.h"
 
+#include "Quintar/PublicClientController.h"
+#include "host/Client.h"
 #include "zelvokorr/IClientAppPluginAPI.h"
 
+#include <QAction>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -26,18 +31,47 @@ void runEventLoopFor(std::chrono::milliseconds duration)
 
 }  // namespace
 
-Window::Window(zelvokorr::IAbstractWidget& page)
+Window::Window(zelvokorr::IAbstractWidget& page, Client& client)
+    : m_client(client)
 {
     setWindowTitle(page.GetTitle());
     setWindowIcon(page.GetControlPanelIcon());
     setCentralWidget(page.GetWidget());
     statusBar()->showMessage(page.GetDescription());
+    addClientMenu();
     resize(InitialSize);
 }
 
 Window::~Window()
 {
     takeCentralWidget();
+}
+
+void Window::addClientMenu()
+{
+    QMenu* menu = menuBar()->addMenu(tr("&Client"));
+    menu->setObjectName("clientMenu");
+
+    QAction* guide = menu->addAction(tr("Open the &Guide"));
+    guide->setObjectName("openGuide");
+    connect(guide, &QAction::triggered, this,
+            [this] { emit Quintar::CPublicClientController::Instance()->SignalOpenVideoWallGuide(this); });
+
+    QMenu* alarms = menu->addMenu(tr("Raise a Camera's &Alarm"));
+    alarms->setObjectName("raiseAlarm");
+    connect(alarms, &QMenu::aboutToShow, this, [this, alarms] { listAlarmCameras(alarms); });
+}
+
+void Window::listAlarmCameras(QMenu* menu)
+{
+    menu->clear();
+    for (const zelvokorr::CameraStruct& camera : m_client.cameras()) {
+        QAction* action = menu->addAction(QString::fromStdString(camera.name));
+        const zelvokorr::ID cameraId = camera.id;
+        connect(action, &QAction::triggered, this, [this, cameraId] { m_client.raiseAlarm(cameraId); });
+    }
+    if (menu->isEmpty())
+        menu->addAction(tr("No Cameras"))->setEnabled(false);
 }
 
 bool Window::saveScreenshot(const QString& path)
@@ -53,3 +87,5 @@ bool Window::saveScreenshot(const QString& path)
 }
 
 }  // namespace Host
+
+#include "moc_Window.cpp"

@@ -8,15 +8,26 @@ class IAbstractWidget;
 
 namespace Host {
 
-/// The client's window around a module's page.
+class Client;
+
+/// The client's window around a module's page, with a small menu of what the rest of the client would send it.
 class Window : public QMainWindow {
+    Q_OBJECT
+
 public:
-    explicit Window(zelvokorr::IAbstractWidget& page);
+    Window(zelvokorr::IAbstractWidget& page, Client& client);
     /// Gives the page back: it is closed by its Session.
     ~Window() override;
 
     /// Waits until the page has stopped changing, or for a few seconds at most, and saves a picture of the window.
     bool saveScreenshot(const QString& path);
+
+private:
+    void addClientMenu();
+    /// One entry for each camera the client has now, as cameras come and go with their devices.
+    void listAlarmCameras(QMenu* menu);
+
+    Client& m_client;
 };
 
 }  // namespace Host

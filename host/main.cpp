@@ -63,7 +63,7 @@ int run(const Options& options)
     if (!session.init())
         throw std::runtime_error("the plug-in did not start. " + data.lastFatalMessage().toStdString());
 
-    Window window(session.page());
+    Window window(session.page(), session.client());
     window.show();
     if (options.screenshotFile.isEmpty())
         return QApplication::exec();

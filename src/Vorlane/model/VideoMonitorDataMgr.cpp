@@ -153,10 +153,11 @@ Found CVideoMonitorDataMgr::FindRoamMonitorByWndNo(const DevCategoryAndID& devic
     });
 }
 
-Found CVideoMonitorDataMgr::FindBaseMapMonitor(const DevCategoryAndID& device, std::uint32_t windowNo) const
+Found CVideoMonitorDataMgr::FindBaseMapMonitor(const DevCategoryAndID& device, std::uint32_t pictureNo) const
 {
     return Find([&](const auto& state) {
-        return state.areaType == VMAreaDevType::BaseMap && state.device == device && state.baseMap.windowNo == windowNo;
+        return state.areaType == VMAreaDevType::BaseMap && state.device == device &&
+               state.baseMap.pictureNo == pictureNo;
     });
 }
 

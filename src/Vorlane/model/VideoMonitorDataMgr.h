@@ -56,7 +56,8 @@ public:
     Found FindConnectMonitorByCell(int wallID, int row, int column) const;
     Found FindConnectMonitorByBigScreenNo(const DevCategoryAndID& device, std::uint32_t bigScreenNo) const;
     Found FindRoamMonitorByWndNo(const DevCategoryAndID& device, std::uint32_t windowNo) const;
-    Found FindBaseMapMonitor(const DevCategoryAndID& device, std::uint32_t windowNo) const;
+    /// The window that shows the device's picture.
+    Found FindBaseMapMonitor(const DevCategoryAndID& device, std::uint32_t pictureNo) const;
     Found FindVirtualLEDMonitor(const DevCategoryAndID& device, std::uint32_t ledNo) const;
     /// A hidden monitor of the wanted kind. Among roam windows the very same comes first, then any of that device.
     Fundal::CRefPtr<CVideoMonitorData> FindReusableMonitor(const MonitorStateStruct& wanted) const;

@@ -1,5 +1,7 @@
 #include "Vorlane/ui/LayoutTreeView.h"
 
+#include "Vorlane/ui/Trees/RowPictures.h"
+
 #include <QMouseEvent>
 
 namespace Vorlane {
@@ -20,13 +22,7 @@ void CLayoutTreeView::mousePressEvent(QMouseEvent* event)
     if (!index.isValid())
         return;
 
-    const auto picture = m_pDelegate->PixmapAt(index, event->pos());
-    if (picture == Vistrel::ThirdPixmapRole)
-        emit SignalItemRightOneClicked(index);
-    else if (picture == Vistrel::SecondPixmapRole)
-        emit SignalItemRightTwoClicked(index);
-    else if (picture == Vistrel::FirstPixmapRole)
-        emit SignalItemRightThreeClicked(index);
+    ReportRowPicturePress(*this, *m_pDelegate, index, event->pos());
     CExpandTreeView::mousePressEvent(event);
 }
 

@@ -8,7 +8,6 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
-#include "Vorlane/PluginContext.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/DeviceTypes.h"
@@ -27,7 +26,6 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
-#include "zelvokorr/IAbstractRuzoDeviceManager.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -44,6 +42,18 @@ using zelvokorr::Device::OutputType;
 void ShowMessage(const QString& text, const QWidget* parent)
 {
     Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, parent);
+}
+
+CSceneDeviceLoop SaveLoop()
+{
+    return {LogType::SaveScene, "save"};
+}
+
+CSceneDeviceLoop::Step SaveLayoutInto(int sceneNo)
+{
+    return [sceneNo](CDisplayDevData& display) {
+        return display.GetSceneData().SceneControl(static_cast<std::uint32_t>(sceneNo), Ortelink::SceneCommand::Save);
+    };
 }
 
 /// Stands for an interface type the device lists no windows for.
@@ -226,16 +236,7 @@ void CVWMainToolBar::OnWindowHide()
 
 std::vector<DevCategoryAndID> CVWMainToolBar::GetDecodeDevices()
 {
-    std::vector<DevCategoryAndID> devices;
-    const auto* deviceManager = CPluginContext::Instance()->GetRuzoDeviceManager();
-    if (!deviceManager)
-        return devices;
-    for (const auto& record : deviceManager->GetDeviceList()) {
-        if (record.category == DeviceCategory::Decoder && record.loginID != zelvokorr::NoLoginID &&
-            IsWallWndDevType(record.deviceType))
-            devices.push_back({record.category, record.guid});
-    }
-    return devices;
+    return GetLoggedInWallDevices(DeviceCategory::Decoder);
 }
 
 CVideoMonitorFrame* CVWMainToolBar::CurrentFrame() const
@@ -264,56 +265,31 @@ CVWMainToolBar::SaveJob CVWMainToolBar::PrepareSave() const
     return job;
 }
 
-void CVWMainToolBar::Fail(const std::string& deviceName, int sceneNo, Fundal::Error::ErrorCode error)
+CVWMainToolBar::SaveOutcome CVWMainToolBar::DoSaveLayout(const SaveJob& job)
 {
-    // The first failure of a name is the one reported.
-    m_mapFailedDevice.emplace(QString::fromStdString(deviceName), error);
-    LOG_ERROR("Failed to save scene. DeviceName : %s, SenceNo : %d", deviceName.c_str(), sceneNo);
+    return {SaveLoop().Run(job.devices, job.curSceneNo, SaveLayoutInto(job.curSceneNo)), std::nullopt};
 }
 
-bool CVWMainToolBar::SaveSceneOn(const DevCategoryAndID& device, int sceneNo)
+CVWMainToolBar::SaveOutcome CVWMainToolBar::SaveNewScene(const SaveJob& job)
 {
-    const std::string name = CVideoWallCenter::Instance()->GetDeviceName(device);
-    const auto display = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
-    if (!display) {
-        Fail(name, sceneNo, Fundal::Error::InvalidParameter);
-        return false;
+    // A screen controller's wall has that one device. It names the new scene's number before the loop asks it.
+    std::optional<std::uint32_t> sceneNo;
+    if (const auto display = CDisplayDevDataMgr::Instance()->GetDisplayDevData(job.devices.front())) {
+        sceneNo = display->GetSceneData().GetFreeSceneNo();
+        // Without a free number nothing is saved, and the save is reported as failed.
+        if (!sceneNo)
+            return {};
     }
-    if (!display->GetSceneData().SceneControl(static_cast<std::uint32_t>(sceneNo), Ortelink::SceneCommand::Save)) {
-        Fail(name, sceneNo, Fundal::Error::GetLastError());
-        return false;
-    }
-    m_bSaved = true;
-    CPublicClientController::Instance()->WriteTVWallOprateLog(LogType::SaveScene, name, device.category,
-                                                              std::to_string(sceneNo), LogElement::Scene);
-    return true;
-}
-
-void CVWMainToolBar::SaveNewScene(const DevCategoryAndID& device, const std::string& sceneName)
-{
-    const std::string name = CVideoWallCenter::Instance()->GetDeviceName(device);
-    const auto display = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
-    if (!display) {
-        Fail(name, NoScene, Fundal::Error::InvalidParameter);
-        return;
-    }
-    CSceneData& scenes = display->GetSceneData();
-    const std::optional<std::uint32_t> sceneNo = scenes.GetFreeSceneNo();
-    // Without a free number nothing is saved, and the save is reported as failed.
-    if (!sceneNo)
-        return;
     Ortelink::SceneCfg scene{};
-    Fundal::StringUtil::SetFieldText(scene.name, sceneName);
+    Fundal::StringUtil::SetFieldText(scene.name, job.newSceneName);
     scene.enabled = 1;
-    scene.sceneNo = static_cast<std::uint8_t>(*sceneNo);
-    if (!scenes.SaveToScene(*sceneNo, scene)) {
-        Fail(name, static_cast<int>(*sceneNo), Fundal::Error::GetLastError());
-        return;
-    }
-    m_bSaved = true;
-    m_struNewScene = scene;
-    CPublicClientController::Instance()->WriteTVWallOprateLog(LogType::SaveScene, name, device.category,
-                                                              std::to_string(*sceneNo), LogElement::Scene);
+    scene.sceneNo = static_cast<std::uint8_t>(sceneNo.value_or(0));
+    const auto save = [&](CDisplayDevData& display) { return display.GetSceneData().SaveToScene(*sceneNo, scene); };
+    SaveOutcome outcome{SaveLoop().Run(job.devices, sceneNo ? static_cast<int>(*sceneNo) : NoScene, save),
+                        std::nullopt};
+    if (outcome.devices.AnyAccepted())
+        outcome.newScene = scene;
+    return outcome;
 }
 
 void CVWMainToolBar::CopySceneRows(const DevCategoryAndID& device, int fromSceneNo, int toSceneNo)
@@ -326,51 +302,45 @@ void CVWMainToolBar::CopySceneRows(const DevCategoryAndID& device, int fromScene
     }
 }
 
-void CVWMainToolBar::DoSaveLayout(const SaveJob& job)
+CVWMainToolBar::SaveOutcome CVWMainToolBar::DoSaveLayoutTo(const SaveJob& job)
 {
-    for (const DevCategoryAndID& device : job.devices)
-        SaveSceneOn(device, job.curSceneNo);
-}
-
-void CVWMainToolBar::DoSaveLayoutTo(const SaveJob& job)
-{
-    if (job.bScreenController && job.bNewScene) {
-        for (const DevCategoryAndID& device : job.devices)
-            SaveNewScene(device, job.newSceneName);
-        return;
-    }
+    if (job.devices.empty())
+        return {};
+    if (job.bScreenController && job.bNewScene)
+        return SaveNewScene(job);
+    SaveOutcome outcome{SaveLoop().Run(job.devices, job.saveToSceneNo, SaveLayoutInto(job.saveToSceneNo)),
+                        std::nullopt};
     // The locks and the alarm window follow the layout only where a device took it: a refusing device keeps the
     // target scene as it was, and so do its rows.
-    bool bAnySaved = false;
-    for (const DevCategoryAndID& device : job.devices) {
-        if (!SaveSceneOn(device, job.saveToSceneNo))
-            continue;
-        bAnySaved = true;
+    for (const DevCategoryAndID& device : outcome.devices.accepted)
         CopySceneRows(device, job.curSceneNo, job.saveToSceneNo);
-    }
-    if (bAnySaved)
+    if (outcome.devices.AnyAccepted())
         CAlarmWndMgr::Instance()->CopySceneAlarmWnd(job.curSceneNo, job.saveToSceneNo);
+    return outcome;
 }
 
-void CVWMainToolBar::ReportSave(bool bSaved)
+CVWMainToolBar::SaveOutcome CVWMainToolBar::RunSave(SaveOutcome (*task)(const SaveJob&))
 {
-    if (m_mapFailedDevice.empty() && bSaved) {
+    const SaveJob job = PrepareSave();
+    SaveOutcome outcome = Vistrel::CWaitWatcher::Instance()->RunTask([task, job] { return task(job); }, m_pMainFrame,
+                                                                     tr("Processing..."));
+    m_mapFailedDevice = outcome.devices.failed;
+    m_bSaved = outcome.devices.AnyAccepted();
+    return outcome;
+}
+
+void CVWMainToolBar::ReportSave()
+{
+    if (m_mapFailedDevice.empty() && m_bSaved)
         ShowMessage(tr("Saving scene successfully!"), m_pMainFrame);
-        return;
-    }
-    QString text = tr("Saving scene failed!");
-    for (const auto& [name, error] : m_mapFailedDevice)
-        text += "\n" + name + ":" + CPublicClientController::GetErrorInfoByCode(error);
-    ShowMessage(text, m_pMainFrame);
+    else
+        ShowMessage(FailedDevicesText(tr("Saving scene failed!"), m_mapFailedDevice), m_pMainFrame);
 }
 
 void CVWMainToolBar::OnSaveLayout()
 {
-    m_mapFailedDevice.clear();
-    m_bSaved = false;
-    const SaveJob job = PrepareSave();
-    Vistrel::CWaitWatcher::Instance()->RunTask([this, job] { DoSaveLayout(job); }, m_pMainFrame, tr("Processing..."));
-    ReportSave(m_bSaved);
+    RunSave(&CVWMainToolBar::DoSaveLayout);
+    ReportSave();
 }
 
 void CVWMainToolBar::OnSaveLayoutTo()
@@ -383,15 +353,13 @@ void CVWMainToolBar::OnSaveLayoutTo()
     m_iSaveToSceneNo = static_cast<int>(dialog.GetSelectedLayoutNo());
     m_bNewScene = dialog.IsNewLayout();
     m_strNewSceneName = dialog.GetNewLayoutName();
-    m_mapFailedDevice.clear();
-    m_bSaved = false;
 
-    const SaveJob job = PrepareSave();
-    Vistrel::CWaitWatcher::Instance()->RunTask([this, job] { DoSaveLayoutTo(job); }, m_pMainFrame, tr("Processing..."));
-    if (m_mapFailedDevice.empty() && m_bSaved && job.bScreenController && m_bNewScene) {
+    const SaveOutcome outcome = RunSave(&CVWMainToolBar::DoSaveLayoutTo);
+    if (m_mapFailedDevice.empty() && outcome.newScene) {
+        m_struNewScene = *outcome.newScene;
         CAlarmWndMgr::Instance()->EnsureSceneAlarmWnd(m_struNewScene.sceneNo);
     }
-    ReportSave(m_bSaved);
+    ReportSave();
 }
 
 // Division

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "Fundal/Error.h"
 #include "Ortelink/Scene.h"
 #include "Vorlane/model/DevCategoryAndID.h"
 #include "Vorlane/model/VideoMonitorID.h"
+#include "Vorlane/ui/SceneDeviceLoop.h"
 
 #include <QObject>
 #include <QString>
 
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -74,15 +73,20 @@ private:
     };
     /// Empty devices when the current wall is unknown.
     SaveJob PrepareSave() const;
-    void DoSaveLayout(const SaveJob& job);
-    void DoSaveLayoutTo(const SaveJob& job);
-    /// Saves the wall's layout into the scene, with its log record or failure entry.
-    bool SaveSceneOn(const DevCategoryAndID& device, int sceneNo);
-    void SaveNewScene(const DevCategoryAndID& device, const std::string& name);
-    void Fail(const std::string& deviceName, int sceneNo, Fundal::Error::ErrorCode error);
+    /// What a save task leaves for the GUI thread.
+    struct SaveOutcome {
+        SceneLoopResult devices;
+        /// The record written into a new scene of a screen controller.
+        std::optional<Ortelink::SceneCfg> newScene;
+    };
+    static SaveOutcome DoSaveLayout(const SaveJob& job);
+    static SaveOutcome DoSaveLayoutTo(const SaveJob& job);
+    static SaveOutcome SaveNewScene(const SaveJob& job);
     static void CopySceneRows(const DevCategoryAndID& device, int fromSceneNo, int toSceneNo);
+    /// Runs the task behind the progress dialog and keeps what it left.
+    SaveOutcome RunSave(SaveOutcome (*task)(const SaveJob&));
     /// "Saving scene failed!" with a line per device, or the success text.
-    void ReportSave(bool bSaved);
+    void ReportSave();
     void TogglePopup(QWidget* popup, QWidget* button, QWidget* anchor);
     /// Splits the selected roam window into windows of the division. Gives the reason when that failed, which may be
     /// empty; none when the window was split.
@@ -109,7 +113,7 @@ private:
     QString m_strNewSceneName;
     Ortelink::SceneCfg m_struNewScene{};
     /// Device name to the first failure of the last save.
-    std::map<QString, Fundal::Error::ErrorCode> m_mapFailedDevice;
+    FailedDeviceMap m_mapFailedDevice;
     /// Whether the last save reached any device.
     bool m_bSaved = false;
 };

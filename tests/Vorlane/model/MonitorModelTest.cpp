@@ -187,7 +187,9 @@ TEST_F(MonitorModel, FindersTellTheKindsApart)
     led.virtualLED.ledNo = 2;
     const VideoMonitorID screenID = add(screen);
     const VideoMonitorID ledID = add(led);
-    const VideoMonitorID baseMap = add(floating(VideoMonitorType::BaseMap, Decoder));
+    MonitorStateStruct picture = floating(VideoMonitorType::BaseMap, Decoder);
+    picture.baseMap.pictureNo = 4;
+    const VideoMonitorID baseMap = add(picture);
     const VideoMonitorID roam = add(roamWindow(Decoder, 0));
     const VideoMonitorID cell = add(boundCell(2));
     add(boundCell(2));
@@ -199,7 +201,8 @@ TEST_F(MonitorModel, FindersTellTheKindsApart)
     EXPECT_EQ(monitors().FindConnectMonitorByCell(Wall, 3, 2), std::nullopt);
     EXPECT_EQ(monitors().FindConnectMonitorByCell(Wall, 1, 5), std::nullopt);
     EXPECT_EQ(monitors().FindVirtualLEDMonitor(Decoder, 2), ledID);
-    EXPECT_EQ(monitors().FindBaseMapMonitor(Decoder, 0), baseMap);
+    EXPECT_EQ(monitors().FindBaseMapMonitor(Decoder, 4), baseMap);
+    EXPECT_EQ(monitors().FindBaseMapMonitor(Decoder, 0), std::nullopt);
     EXPECT_EQ(monitors().FindRoamMonitorByWndNo(Decoder, 0), roam);
     EXPECT_EQ(monitors().FindRoamMonitorByWndNo(Matrix, 0), std::nullopt);
     EXPECT_THAT(monitors().GetRoamMonitorsOfWall(Wall), ElementsAre(roam));
@@ -240,7 +243,9 @@ TEST_F(MonitorModel, DeviceListsHoldTheDevicesMonitorsOfEachKind)
 
 TEST_F(MonitorModel, APictureNumberGoesOnlyToABaseMapWindowAndSilently)
 {
-    const VideoMonitorID baseMap = add(floating(VideoMonitorType::BaseMap, Decoder));
+    MonitorStateStruct picture = floating(VideoMonitorType::BaseMap, Decoder);
+    picture.baseMap.pictureNo = 4;
+    const VideoMonitorID baseMap = add(picture);
     const VideoMonitorID cell = add(boundCell(0));
     const auto showPicture = [](CVideoMonitorData& data) { data.SetBaseMapPicNo(5); };
 

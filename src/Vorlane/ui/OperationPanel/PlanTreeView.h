@@ -36,9 +36,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    /// Which picture zone, counted from the right end from 0, holds the point; -1 for none.
-    int PictureZoneAt(const QModelIndex& index, const QPoint& point) const;
-
+    Vistrel::CTreeViewWithRightPixmapDelegate* m_pPictures;
     QMenu* m_pMenu;
     QAction* m_pActionAddPlan;
     QAction* m_pActionStopPlan;

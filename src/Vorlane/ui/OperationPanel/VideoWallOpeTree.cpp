@@ -5,6 +5,7 @@
 #include "Quintar/DeviceLoginParamForAdd.h"
 #include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
+#include "Quintar/RuzoDeviceModel.h"
 #include "Vistrel/ItemDataRole.h"
 #include "Vistrel/LocationViewWidget.h"
 #include "Vistrel/ToolTip.h"
@@ -47,16 +48,23 @@ namespace {
 
 constexpr int HeaderHeight = 27;
 constexpr int SearchBoxHeight = 23;
+// The port that the add dialog offers at first.
+constexpr std::uint16_t DevicePort = 8000;
 
-/// The node types of signal-input rows, and the category of the device each stands under.
-struct SignalInputNode {
+// The host's node types of the inputs of a screen controller and of an encoding device; a decoder's are
+// Quintar::SignalInputNode.
+constexpr int ScreenControllerInputNode = 62;
+constexpr int EncoderInputNode = 35;
+
+/// The node types of signal-input rows, and the category of the device that each stands for.
+struct InputNode {
     int nodeType;
     DeviceCategory category;
 };
-constexpr SignalInputNode SignalInputNodes[] = {
-    {62, DeviceCategory::ScreenController},
-    {39, DeviceCategory::Decoder},
-    {35, DeviceCategory::Encoder},
+constexpr InputNode InputNodes[] = {
+    {ScreenControllerInputNode, DeviceCategory::ScreenController},
+    {Quintar::SignalInputNode, DeviceCategory::Decoder},
+    {EncoderInputNode, DeviceCategory::Encoder},
 };
 
 QString HeaderStyle(const char* picture)
@@ -205,6 +213,9 @@ CVideoWallOpeTree::CVideoWallOpeTree(QWidget* parent)
     : QFrame(parent)
     , m_pForm(std::make_unique<DlgVideoWallOpeTree>())
 {
+    // The page may queue what the panel reports.
+    qRegisterMetaType<zelvokorr::ID>("zelvokorr::ID");
+    qRegisterMetaType<LOCALINPUT>("Vorlane::LOCALINPUT");
     m_pForm->SetupUi(this);
     const DlgVideoWallOpeTree& form = *m_pForm;
     form.m_pMoreConditionWidget->hide();
@@ -485,10 +496,10 @@ void CVideoWallOpeTree::OnCallPlanClicked(QModelIndex miIndex)
 
 void CVideoWallOpeTree::OnStopPlan()
 {
-    // The device stops whichever plan runs, whatever number it is given.
-    constexpr std::uint32_t anyPlan = 1;
+    // "Stop Plan" names plan 1 whichever row it was chosen on, as it always has.
+    constexpr std::uint32_t stoppedPlan = 1;
     const auto device = ScreenController();
-    if (device && !device->ControlPlan(anyPlan, false))
+    if (device && !device->ControlPlan(stoppedPlan, false))
         ShowFailure(tr("Stop paln failed."), this);
 }
 
@@ -612,12 +623,12 @@ void CVideoWallOpeTree::OnSignalItemDBClicked(QModelIndex miIndex)
     if (!miIndex.isValid())
         return;
     const int nodeType = miIndex.data(Vistrel::NodeTypeRole).toInt();
-    for (const SignalInputNode& node : SignalInputNodes) {
+    for (const InputNode& node : InputNodes) {
         if (node.nodeType != nodeType)
             continue;
-        emit SignalSignalItemDBClicked({node.category,
-                                        miIndex.data(Vistrel::SignalInputGUIDRole).toString().toStdString(),
-                                        miIndex.data(Vistrel::ChannelNoRole).toInt()});
+        emit SignalSignalItemDBClicked(
+            {node.category, Vistrel::ConvertFromUnicode(miIndex.data(Vistrel::SignalInputGUIDRole).toString()),
+             miIndex.data(Vistrel::ChannelNoRole).toInt()});
         return;
     }
 }
@@ -634,7 +645,7 @@ void CVideoWallOpeTree::OnSignalTranscoderStreamMouseOnOrLeave(QWidget* pParent,
 void CVideoWallOpeTree::OnQuickAddDevice()
 {
     Quintar::DeviceLoginParamForAdd param;
-    param.port = 8000;
+    param.port = DevicePort;
     CAddEncodeDialog dialog(this, &param);
     dialog.SetTitle(tr("Add"));
     dialog.SetConfirmBtnText(tr("Add"));

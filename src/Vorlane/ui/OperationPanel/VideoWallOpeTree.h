@@ -181,9 +181,9 @@ public:
 
 signals:
     void SignalGroupItemCycle(const QModelIndex& miIndex);
-    void SignalSwitchScence(Vorlane::CVideoWallOpeTree::SceneNo idLayout);
-    void SignalModifyScence(Vorlane::CVideoWallOpeTree::SceneNo idLayout);
-    void SignalInitScence(Vorlane::CVideoWallOpeTree::SceneNo idLayout);
+    void SignalSwitchScence(uint idLayout);
+    void SignalModifyScence(uint idLayout);
+    void SignalInitScence(uint idLayout);
     void SignalStreamItemDBClicked(zelvokorr::ID idStream);
     void SignalSignalItemDBClicked(Vorlane::LOCALINPUT struSignal);
     void SignalFileSearch();

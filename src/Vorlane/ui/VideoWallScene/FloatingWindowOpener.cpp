@@ -18,7 +18,6 @@
 #include "Vorlane/ui/VideoWallScene/WallWindowNames.h"
 
 #include <array>
-#include <optional>
 #include <type_traits>
 
 namespace Vorlane {
@@ -51,18 +50,6 @@ CWallCoordConverter::Alignment AlignmentFor(DeviceCategory category)
                                          : CWallCoordConverter::Alignment::Exact;
 }
 
-/// The BaseMap monitor that shows the device's picture already.
-std::optional<VideoMonitorID> FindPictureMonitor(const DevCategoryAndID& device, std::uint32_t picNo)
-{
-    const auto* monitors = CVideoMonitorDataMgr::Instance();
-    for (const auto& id : monitors->GetMonitorsOfDevice(device)) {
-        const auto state = monitors->GetMonitorState(id);
-        if (state && state->areaType == VMAreaDevType::BaseMap && state->baseMap.pictureNo == picNo)
-            return id;
-    }
-    return std::nullopt;
-}
-
 MonitorStateStruct FloatingState(VideoMonitorType::Type kind, const MonitorStateStruct& target)
 {
     MonitorStateStruct state;
@@ -70,6 +57,27 @@ MonitorStateStruct FloatingState(VideoMonitorType::Type kind, const MonitorState
     state.device = target.device;
     state.wallID = target.wallID;
     return state;
+}
+
+/// Runs a step that undoes what the device did, keeping the reason why it had to be undone.
+template <class Undo>
+void KeepingLastError(Undo undo)
+{
+    const auto error = Fundal::Error::GetLastError();
+    undo();
+    Fundal::Error::SetLastError(error);
+}
+
+/// A roam window that the device opened but that cannot be kept is closed again, so that the device shows nothing
+/// that the canvas, the lock rows and the log do not know of.
+void CloseAgain(CWallWindowData& wall, std::uint32_t windowNo, bool openedEx)
+{
+    KeepingLastError([&] {
+        if (openedEx)
+            wall.CloseWindowEx(windowNo);
+        else
+            wall.CloseWindow(windowNo);
+    });
 }
 
 /// A floating monitor, if there is one, put where the device placed its window.
@@ -152,7 +160,8 @@ OpenedWindow CFloatingWindowOpener::OpenWindow(const VideoMonitorID& target, QWi
 
     DeviceWindow window;
     tagNET_DVR_RECTCFG_EX rect{};
-    if (state.device.category == DeviceCategory::ScreenController || newer) {
+    const bool openedEx = state.device.category == DeviceCategory::ScreenController || newer;
+    if (openedEx) {
         // The newer commands know one wall of a decoder; a screen controller numbers its walls.
         window.devWallNo = state.device.category == DeviceCategory::ScreenController ? state.devWallNo : 0;
         rect = TargetRect(state, Widened(devRect), widgetRect);
@@ -173,17 +182,17 @@ OpenedWindow CFloatingWindowOpener::OpenWindow(const VideoMonitorID& target, QWi
         if (!wall.OpenWindow(free->windowNo, free->layer, TargetRect(state, devRect, widgetRect)))
             return {nullptr, OpenWindowError::DeviceRefused};
         if (IsMatrixDevCategory(state.device.category) && !wall.SetWindowDivideNum(free->windowNo, 1)) {
-            const auto error = Fundal::Error::GetLastError();
-            wall.CloseWindow(free->windowNo);
-            Fundal::Error::SetLastError(error);
+            CloseAgain(wall, free->windowNo, false);
             return {nullptr, OpenWindowError::DivisionRefused};
         }
         window.windowNo = free->windowNo;
     }
 
     auto monitor = AdoptRoamWindow(state, window, parent);
-    if (!monitor)
-        return {};
+    if (!monitor) {
+        CloseAgain(device.GetWallWindowData(window.devWallNo), window.windowNo, openedEx);
+        return {nullptr, OpenWindowError::DeviceRefused};
+    }
     if (newer)
         monitor->SetWindowRect(rect);
     else
@@ -206,8 +215,10 @@ OpenedWindow CFloatingWindowOpener::OpenWindowEx(const VideoMonitorID& target, Q
         return {nullptr, OpenWindowError::DeviceRefused};
 
     auto monitor = AdoptRoamWindow(state, {*windowNo, 0}, parent);
-    if (!monitor)
-        return {};
+    if (!monitor) {
+        CloseAgain(found->device->GetWallWindowData(0), *windowNo, true);
+        return {nullptr, OpenWindowError::DeviceRefused};
+    }
     monitor->SetWindowRect(rect);
     return {std::move(monitor), OpenWindowError::None};
 }
@@ -225,7 +236,7 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::OpenBaseMapWindow(std:
     CBaseMapWindows& windows = found->device->GetBaseMapWindows();
 
     // A picture has one window: showing it again moves that window rather than opening a second one.
-    if (const auto shown = FindPictureMonitor(targetState.device, picNo)) {
+    if (const auto shown = CVideoMonitorDataMgr::Instance()->FindBaseMapMonitor(targetState.device, picNo)) {
         const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(*shown);
         auto monitor = CVideoMonitorMgr::Instance()->GetVideoMonitor(*shown);
         if (!state || !monitor || !windows.ModifyBaseMapWnd(state->baseMap.windowNo, rect))
@@ -243,7 +254,10 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::OpenBaseMapWindow(std:
         state.baseMap.guid = Fundal::StringUtil::CutToBytes(record->guid, MaxGUIDBytes);
     state.name = CWallWindowNames::BaseMapWindow(targetState.device, wndNo);
 
-    return PlacedAt(m_centre.CreateMonitor({VideoMonitorType::BaseMap, &m_centre}, state), rect);
+    auto monitor = m_centre.CreateMonitor({VideoMonitorType::BaseMap, &m_centre}, state);
+    if (!monitor)
+        KeepingLastError([&] { windows.CloseBaseMapWnd(wndNo); });
+    return PlacedAt(std::move(monitor), rect);
 }
 
 Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::OpenVirtualLEDWindow(std::uint32_t ledNo,
@@ -270,7 +284,10 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::OpenVirtualLEDWindow(s
         state.virtualLED.guid = Fundal::StringUtil::CutToBytes(record->guid, MaxGUIDBytes);
     state.name = CWallWindowNames::VirtualLEDWindow(targetState.device);
 
-    return PlacedAt(m_centre.CreateMonitor({VideoMonitorType::VirtualLED, nullptr}, state), rect);
+    auto monitor = m_centre.CreateMonitor({VideoMonitorType::VirtualLED, nullptr}, state);
+    if (!monitor)
+        KeepingLastError([&] { found->device->GetVirtualLEDData().CloseVirtualLED(ledNo); });
+    return PlacedAt(std::move(monitor), rect);
 }
 
 Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::AdoptRoamWindow(const MonitorStateStruct& target,

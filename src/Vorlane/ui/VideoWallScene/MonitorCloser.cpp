@@ -113,9 +113,10 @@ bool CMonitorCloser::CloseOutputMonitor(const VideoMonitorID& id) const
 
 bool CMonitorCloser::CloseRoamMonitor(const VideoMonitorID& id) const
 {
+    // A window whose device is not known cannot be closed on it, and stays.
     const auto found = m_centre.GetMonitorDevData(id);
     if (!found)
-        return true;
+        return Fail(InvalidParameter);
     const MonitorStateStruct& state = found->state;
     const auto resource = CResourceMgr::Instance()->GetResource(state.device);
     if (!resource)

@@ -80,7 +80,9 @@ void CVideoMonitorFrame::MoveSelectWnd(SelectWndMode mode, OuterDeviceControlWnd
     case WindowByIndex:
         if (monitorIndex == NoMonitorIndex)
             return;
-        target = {isRoam ? roam(WindowByIndex, monitorIndex) : cell(monitorIndex, false), window.value_or(0)};
+        // Without a kind of its own, as from the canvas of another wall, the index names a cell as a whole.
+        target = {isRoam ? roam(WindowByIndex, monitorIndex) : cell(monitorIndex, false),
+                  isNone ? 0 : window.value_or(0)};
         break;
     case PreviousWindow:
         if (isNone)

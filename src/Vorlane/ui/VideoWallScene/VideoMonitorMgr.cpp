@@ -135,12 +135,12 @@ void CVideoMonitorMgr::SetSelection(const std::vector<VideoMonitorID>& ids, int 
         if (const auto monitor = GetVideoMonitor(id))
             monitor->SelectSubArea(window, several);
     }
+    m_bMultiSelection = several;
     if (ids.empty())
         return;
 
     m_pCurrent = GetVideoMonitor(ids.front());
     m_currentWindow = window;
-    m_bMultiSelection = several;
     if (several)
         m_selection = ids;
     ReportSteeredWindow(ids.front(), window);

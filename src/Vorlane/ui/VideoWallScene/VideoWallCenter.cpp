@@ -1,5 +1,6 @@
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 
+#include "Fundal/Error.h"
 #include "Fundal/Log.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
@@ -63,12 +64,19 @@ Fundal::CRefPtr<CVideoMonitorBase> CVideoWallCenter::CreateMonitor(const VideoMo
                                                                    const MonitorStateStruct& state)
 {
     auto monitor = CVideoMonitorMgr::Instance()->CreateVideoMonitor(param);
-    if (!monitor)
+    if (!monitor) {
+        Fundal::Error::SetLastError(Fundal::Error::InvalidParameter);
         return nullptr;
-    const auto data = CVideoMonitorDataMgr::Instance()->CreateMonitorData(monitor->GetVideoMonitorID());
+    }
+    auto* monitors = CVideoMonitorDataMgr::Instance();
+    const VideoMonitorID id = monitor->GetVideoMonitorID();
+    // Data kept under the id already belongs to another monitor: a second object would not be kept, and the widget
+    // would show what the model does not know.
+    const auto data = monitors->GetMonitorData(id) ? nullptr : monitors->CreateMonitorData(id);
     if (!data) {
         // A widget without data would be kept for nothing.
-        CVideoMonitorMgr::Instance()->RemoveVideoMonitor(monitor->GetVideoMonitorID());
+        CVideoMonitorMgr::Instance()->RemoveVideoMonitor(id);
+        Fundal::Error::SetLastError(Fundal::Error::InvalidParameter);
         return nullptr;
     }
 

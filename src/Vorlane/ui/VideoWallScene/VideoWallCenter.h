@@ -63,7 +63,13 @@ struct MonitorDataAndDevice {
 };
 
 /// Why a roam window could not be opened.
-enum class OpenWindowError { None = 0, NoFreeWindowNo = 1, DeviceRefused = 2, DivisionRefused = 3 };
+enum class OpenWindowError {
+    None = 0,
+    NoFreeWindowNo = 1,
+    /// The device refused the window, or the window it opened could not be taken in and was closed again.
+    DeviceRefused = 2,
+    DivisionRefused = 3,
+};
 
 struct OpenedWindow {
     Fundal::CRefPtr<CVideoMonitorBase> monitor;  ///< null when nothing was opened
@@ -96,7 +102,8 @@ public:
     void UpdatePlayBackOSDTime(VideoMonitorID vmID, int iAreaIndex, std::time_t tmPass);
 
     // A monitor's widget and its data come and go together.
-    /// Null when the widget or the data could not be made. The widget draws its state once the notify loop has run.
+    /// Null, with {0, 3}, when the widget or the data could not be made. The widget draws its state once the notify
+    /// loop has run.
     Fundal::CRefPtr<CVideoMonitorBase> CreateMonitor(const VideoMonitorCreateParam& param,
                                                      const MonitorStateStruct& state);
     /// Always true; what is unknown is skipped.
@@ -154,7 +161,8 @@ public:
     static bool IsRect16NonEmpty(const Ortelink::tagNET_DVR_RECTCFG& rect);
 
     // Floating windows. A device rectangle without width or height is taken from the widget rectangle, or from the
-    // target cell when that is empty. The caller places the widget on its canvas.
+    // target cell when that is empty. The caller places the widget on its canvas. A window whose monitor cannot be
+    // made is closed on the device again.
     /// The widget has the given parent.
     OpenedWindow OpenWindow(const VideoMonitorID& target, QWidget* parent, const Ortelink::tagNET_DVR_RECTCFG& devRect,
                             const QRect& widgetRect);

@@ -69,15 +69,20 @@ TEST_F(PlanTree, ThePictureZonesCountFromTheRightEnd)
         std::vector<int> counts;
     } presses[] = {
         // With 16-pixel pictures the zones span 20 to 5, 40 to 25 and 60 to 45 pixels left of the right end.
-        {1, 20, Qt::LeftButton, {1, 0, 0}}, {1, 5, Qt::RightButton, {2, 0, 0}}, {1, 22, Qt::LeftButton, {2, 0, 0}},
-        {1, 40, Qt::LeftButton, {2, 1, 0}}, {1, 45, Qt::LeftButton, {2, 1, 1}}, {2, 10, Qt::LeftButton, {2, 1, 2}},
+        {1, 20, Qt::LeftButton, {1, 0, 0}},
+        {1, 5, Qt::RightButton, {2, 0, 0}},
+        {1, 22, Qt::LeftButton, {2, 0, 0}},
+        {1, 40, Qt::LeftButton, {2, 1, 0}},
+        {1, 45, Qt::LeftButton, {2, 1, 1}},
+        // A row with only the delete picture has it at the right end, and a press there deletes.
+        {2, 10, Qt::LeftButton, {3, 1, 1}},
     };
     for (const auto& p : presses) {
         press(m_tree->viewport(), at(p.row, p.left), Qt::NoModifier, p.button);
         release(m_tree->viewport(), at(p.row, p.left), Qt::NoModifier, p.button);
         EXPECT_EQ(counts(), p.counts) << "row " << p.row << ", " << p.left << " left of the end";
     }
-    ASSERT_EQ(one.count(), 2);
+    ASSERT_EQ(one.count(), 3);
     EXPECT_EQ(one.front().front().toModelIndex(), m_rows.index(1, 0));
 }
 

@@ -1,9 +1,15 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "tests/Vorlane/ui/VideoWallScene/CentreTest.h"
 
 #include <QRect>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace Vorlane;
 using Ortelink::Command;
@@ -93,6 +99,24 @@ TEST_F(CentreWindows, RoamWindowOfTheNewerCommandsTakesTheDevicesNumber)
     EXPECT_THAT(lockRows("NewWall"), SizeIs(1));
 }
 
+TEST_F(CentreWindows, PreviewingMonitorOfADeviceIsTheOneWhoseFirstWindowShowsPictures)
+{
+    const auto quiet = openRoamWindow("NewWall");
+    const auto previewing = openRoamWindow("NewWall");
+    ASSERT_TRUE(quiet.monitor && previewing.monitor);
+    EXPECT_FALSE(centre().FindPreviewingMonitorOfDevice(keyOf("NewWall")));
+
+    VideoMonitorSubArea* window = previewing.monitor->GetSubArea(0);
+    ASSERT_TRUE(window);
+    const std::uint32_t windowNo = stateOf(previewing.monitor->GetVideoMonitorID()).roam.windowNo;
+    ASSERT_TRUE(window->TogglePicturePreview(site().loginOf("NewWall"), windowNo));
+    EXPECT_EQ(centre().FindPreviewingMonitorOfDevice(keyOf("NewWall")), previewing.monitor);
+    EXPECT_FALSE(centre().FindPreviewingMonitorOfDevice(keyOf("OldWall")));
+
+    ASSERT_TRUE(window->TogglePicturePreview(site().loginOf("NewWall"), windowNo));
+    EXPECT_FALSE(centre().FindPreviewingMonitorOfDevice(keyOf("NewWall")));
+}
+
 TEST_F(CentreWindows, WallWithoutAFreeWindowNumberOpensNothing)
 {
     for (int i = 0; i < 8; ++i)
@@ -106,23 +130,50 @@ TEST_F(CentreWindows, WallWithoutAFreeWindowNumberOpensNothing)
     EXPECT_THAT(monitorsOf("OldWall", VideoMonitorType::Roam), SizeIs(8));
 }
 
-TEST_F(CentreWindows, MatrixWindowShowsWhatTheOutputBeneathItCarries)
+namespace {
+
+/// With a matrix that has a BNC output too.
+class CentreMatrixWindows : public CentreWindows {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = CentreWindows::describeSite();
+        auto& outputs = std::ranges::find(description.devices, "Matrix", &Simulator::DeviceDescription::name)->outputs;
+        const std::uint32_t last = outputs.empty() ? 0 : outputs.back().number;
+        outputs.push_back({.number = last + 1, .type = Simulator::OutputType::BNC, .name = "BNC 1"});
+        return description;
+    }
+};
+
+}  // namespace
+
+TEST_F(CentreMatrixWindows, MatrixWindowShowsWhatTheOutputBeneathItCarries)
 {
     admit("Matrix");
     const auto outputs = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(keyOf("Matrix").id);
-    const auto dvi =
-        std::ranges::find(outputs, zelvokorr::Device::OutputType::DVI, &zelvokorr::DecodeOutputStruct::outputType);
-    ASSERT_NE(dvi, outputs.end());
-    bind(wallID(), 0, 1, "Matrix", dvi->outputNo);
+    struct Case {
+        zelvokorr::Device::OutputType connector;
+        int source;
+        bool movable;  ///< a window over a BNC output stays where the matrix put it
+    };
+    for (const Case& c : {Case{zelvokorr::Device::OutputType::DVI, CVideoMonitorRoam::DviSource, true},
+                          Case{zelvokorr::Device::OutputType::BNC, CVideoMonitorRoam::BncSource, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.connector));
+        const auto output = std::ranges::find(outputs, c.connector, &zelvokorr::DecodeOutputStruct::outputType);
+        ASSERT_NE(output, outputs.end());
+        bind(wallID(), 0, 1, "Matrix", output->outputNo);
 
-    const auto opened = openRoamWindow("Matrix");
+        const auto opened = openRoamWindow("Matrix");
 
-    auto* roam = dynamic_cast<CVideoMonitorRoam*>(opened.monitor.get());
-    ASSERT_TRUE(roam);
-    EXPECT_EQ(roam->GetSourceType(), CVideoMonitorRoam::DviSource);
-    EXPECT_TRUE(roam->IsMovable());
-    EXPECT_EQ(held("Matrix").windows.begin()->second.display.subWindowCount, 1);
-    EXPECT_EQ(lockRows("Matrix").at(0).matrix, true);
+        auto* roam = dynamic_cast<CVideoMonitorRoam*>(opened.monitor.get());
+        ASSERT_TRUE(roam);
+        EXPECT_EQ(roam->GetSourceType(), c.source);
+        EXPECT_EQ(roam->IsMovable(), c.movable);
+        const auto windows = held("Matrix").windows;
+        ASSERT_TRUE(windows.contains(stateOf(roam->GetVideoMonitorID()).roam.windowNo));
+        EXPECT_EQ(windows.at(stateOf(roam->GetVideoMonitorID()).roam.windowNo).display.subWindowCount, 1);
+        EXPECT_EQ(lockRows("Matrix").back().matrix, true);
+    }
 }
 
 TEST_F(CentreWindows, MatrixWindowWhoseDivisionIsRefusedIsClosedAgain)
@@ -142,6 +193,64 @@ TEST_F(CentreWindows, MatrixWindowWhoseDivisionIsRefusedIsClosedAgain)
     EXPECT_THAT(logRecords(), IsEmpty());
 }
 
+TEST_F(CentreWindows, WindowWhoseMonitorCannotBeMadeIsClosedOnTheDeviceAgain)
+{
+    struct Case {
+        const char* what;
+        std::string device;
+        VideoMonitorType::Type kind;
+        /// Opens the window on the target, and tells whether a monitor came of it.
+        std::function<bool(const VideoMonitorID&)> open;
+        /// Whether the device still shows the window.
+        std::function<bool(const Simulator::DeviceState&)> shown;
+    };
+    const auto roamOpened = [](const OpenedWindow& opened) {
+        EXPECT_EQ(opened.error, OpenWindowError::DeviceRefused);
+        return opened.monitor != nullptr;
+    };
+    const auto anyRoamWindow = [](const Simulator::DeviceState& device) { return !device.windows.empty(); };
+    const std::vector<Case> cases{
+        {"roam window", "OldWall", VideoMonitorType::Roam,
+         [&](const VideoMonitorID& target) { return roamOpened(centre().OpenWindow(target, canvas(), {}, {})); },
+         anyRoamWindow},
+        {"roam window of the newer commands", "NewWall", VideoMonitorType::Roam,
+         [&](const VideoMonitorID& target) { return roamOpened(centre().OpenWindowEx(target, canvas(), {}, {})); },
+         anyRoamWindow},
+        {"base map", "OldWall", VideoMonitorType::BaseMap,
+         [&](const VideoMonitorID& target) {
+             return centre().OpenBaseMapWindow(1, 2, target, {0, 0, 960, 540}, {}) != nullptr;
+         },
+         [](const Simulator::DeviceState& device) {
+             return device.baseMapWindows.contains(1) && device.baseMapWindows.at(1).enabled != 0;
+         }},
+        {"virtual LED", "OldWall", VideoMonitorType::VirtualLED,
+         [&](const VideoMonitorID& target) { return centre().OpenVirtualLEDWindow(1, target, {}, {}) != nullptr; },
+         [](const Simulator::DeviceState& device) {
+             return device.virtualLeds.contains(1) && device.virtualLeds.at(1).enabled != 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VideoMonitorID target = bind(wallID(), 0, 1, c.device);
+        // Data kept under the id that the next monitor gets leaves no data to make for it.
+        const auto probe = widgets().CreateVideoMonitor({VideoMonitorType::Normal, canvas()});
+        const VideoMonitorID taken{probe->GetVideoMonitorID().id + 1, VideoMonitorType::Normal};
+        widgets().RemoveVideoMonitor(probe->GetVideoMonitorID());
+        ASSERT_TRUE(monitors().CreateMonitorData(taken));
+        Quintar::CPublicClientController::Instance()->GetOperationLog().ClearRecords();
+
+        EXPECT_FALSE(c.open(target));
+        settle();
+
+        EXPECT_FALSE(c.shown(held(c.device)));
+        EXPECT_EQ(lastError(), Fundal::Error::InvalidParameter);
+        EXPECT_THAT(monitorsOf(c.device, c.kind), IsEmpty());
+        EXPECT_THAT(lockRows(c.device), IsEmpty());
+        EXPECT_THAT(logRecords(), IsEmpty());
+        monitors().RemoveMonitorData(taken);
+    }
+}
+
 TEST_F(CentreWindows, DeviceWithoutResourceGetsNoWindowAndLosesNone)
 {
     const auto opened = openRoamWindow("OldWall");
@@ -155,6 +264,15 @@ TEST_F(CentreWindows, DeviceWithoutResourceGetsNoWindowAndLosesNone)
     EXPECT_FALSE(refused.monitor);
     EXPECT_EQ(refused.error, OpenWindowError::DeviceRefused);
     EXPECT_FALSE(centre().CloseMonitor(roam));
+
+    // Nor is a window closed whose device the host does not know.
+    MonitorStateStruct unknown = stateOf(roam);
+    unknown.device.id = "no such device";
+    const VideoMonitorID stray =
+        centre().CreateMonitor({VideoMonitorType::Roam, canvas()}, unknown)->GetVideoMonitorID();
+    EXPECT_FALSE(centre().CloseMonitor(stray));
+    EXPECT_EQ(lastError(), Fundal::Error::InvalidParameter);
+    EXPECT_TRUE(monitors().GetMonitorData(stray));
 
     EXPECT_THAT(site().journal(), IsEmpty());
     EXPECT_THAT(monitorsOf("OldWall", VideoMonitorType::Roam), ElementsAre(roam));
@@ -282,6 +400,24 @@ TEST_F(CentreWindows, VirtualLEDWithoutRectangleTakesAQuarterOfTheCell)
     // Showing it again moves the same window.
     EXPECT_EQ(centre().OpenVirtualLEDWindow(1, target, {0, 0, 1920, 270}, {}), led);
     EXPECT_EQ(held("OldWall").virtualLeds.at(1).rect, (tagNET_DVR_RECTCFG_EX{0, 0, 1920, 270}));
+}
+
+TEST_F(CentreWindows, ScreenControllersVirtualLEDIsAsHighAsItsFont)
+{
+    admit("Controller");
+    const VideoMonitorID target = bind(wallID(), 1, 1, "Controller");
+    const auto led = centre().OpenVirtualLEDWindow(1, target, {}, {});
+    settle();
+    ASSERT_TRUE(led);
+
+    // The controller's cells are its screens, and the wall starts at its origin.
+    const QSize screen = display("Controller")->GetVirtualLEDData().GetScreenSize().value();
+    const auto placed = held("Controller").virtualLeds.at(1).rect;
+    EXPECT_EQ(placed.x, static_cast<std::uint32_t>(screen.width()));
+    EXPECT_EQ(placed.y, static_cast<std::uint32_t>(screen.height()));
+    EXPECT_EQ(placed.width, static_cast<std::uint32_t>(screen.width()));
+    EXPECT_EQ(placed.height, display("Controller")->GetVirtualLEDData().GetVirtualLEDFontSize(1));
+    EXPECT_THAT((std::array{128u, 256u, 512u}), testing::Contains(placed.height));
 }
 
 TEST_F(CentreWindows, ClosingAVirtualLEDTakesTheTextOffTheWall)

@@ -146,10 +146,15 @@ TEST_F(MoveSelectWnd, CanvasOfAnotherWallOnlySelectsByIndex)
     other->MoveSelectWnd(Previous, Cell, 1);
     EXPECT_EQ(selected(), (MonitorWindow{cellAt(1), 0}));
 
+    // The window part of the index counts only on the selected monitor's own wall.
+    other->MoveSelectWnd(ByIndex, Cell, 203);
+    const auto otherCell = [&wall](int row, int column) {
+        return CVideoMonitorDataMgr::Instance()->FindNormalMonitorByCell(wall->GetID(), row, column).value();
+    };
+    EXPECT_EQ(selected(), (MonitorWindow{otherCell(0, 1), 0}));
+
     other->MoveSelectWnd(ByIndex, Cell, 3);
-    const VideoMonitorID target =
-        CVideoMonitorDataMgr::Instance()->FindNormalMonitorByCell(wall->GetID(), 1, 1).value();
-    EXPECT_EQ(selected(), (MonitorWindow{target, 0}));
+    EXPECT_EQ(selected(), (MonitorWindow{otherCell(1, 1), 0}));
 
     other.reset();
     CVideoWallCenter::Instance()->DeleteWall(wall->GetID());

@@ -89,11 +89,34 @@ TEST_F(MonitorWidgets, SeveralMonitorsAreSelectedTogether)
     EXPECT_FALSE(widgets().IsMultiSelection());
     EXPECT_THAT(widgets().GetSelection(), IsEmpty());
 
+    // Selecting nothing after several ends the multi-selection too.
+    widgets().SetSelection({first, second}, 0);
+    widgets().SetSelection({}, 0);
+    EXPECT_FALSE(widgets().IsMultiSelection());
+    EXPECT_FALSE(widgets().GetCurrentID());
+
     // The selected monitor may go; the window it had stays noted until the next selection.
     widgets().SetSelection({second}, 0);
     EXPECT_TRUE(centre().RemoveMonitor(second));
     EXPECT_FALSE(widgets().GetCurrent().monitor);
     EXPECT_EQ(widgets().GetCurrent().window, 0);
+}
+
+TEST_F(MonitorWidgets, ClosingThePageForgetsEveryWidgetAndTheSelectedOne)
+{
+    const int wallID = makeWall(1, 2);
+    const VideoMonitorID cell = cellAt(wallID, 0, 1);
+    widgets().SetSelection({cell}, 0);
+
+    // As the page's close does: the data goes first, then the widgets.
+    monitors().Clear();
+    EXPECT_TRUE(widgets().RemoveAll());
+    settle();
+
+    EXPECT_THAT(widgets().GetAllVideoMonitorIDs(), IsEmpty());
+    EXPECT_FALSE(widgets().GetVideoMonitor(cell));
+    EXPECT_FALSE(widgets().GetCurrent().monitor);
+    EXPECT_FALSE(widgets().GetCurrentID());
 }
 
 TEST_F(MonitorWidgets, DecodingStateOfTheSelectedWindowIsKeptUnlessItPlaysLocally)

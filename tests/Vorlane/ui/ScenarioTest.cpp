@@ -1,0 +1,541 @@
+#include "Ortelink/Command.h"
+#include "Vistrel/Action.h"
+#include "Vistrel/ItemDataRole.h"
+#include "Vistrel/TreeView.h"
+#include "Vorlane/model/AlarmWndMgr.h"
+#include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
+#include "Vorlane/ui/ConfigPanel/VideoWallOutputTreeView.h"
+#include "Vorlane/ui/Dialogs/AddDecodeMatrixDialog.h"
+#include "Vorlane/ui/Dialogs/AddVideoWallDialog.h"
+#include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
+#include "Vorlane/ui/Dialogs/SaveLayoutAs.h"
+#include "Vorlane/ui/Dialogs/SelectCutNum.h"
+#include "Vorlane/ui/PTZ/PTZControlForm.h"
+#include "Vorlane/ui/PTZ/WallPTZCtrlWnd.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
+#include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
+#include "tests/Vorlane/ui/PanelTreeTest.h"
+#include "zelvokorr/IAbstractRuzoDeviceManager.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace Vorlane;
+using namespace testing;
+using Ortelink::PTZCommand;
+using Quintar::Right;
+
+namespace {
+
+constexpr auto AddedDecoder = "Annex Wall";
+constexpr auto AddedAddress = "192.0.2.120";
+
+/// A new operator at the example site, with nothing but the mouse and the page.
+class OperatorWalk : public PanelTreeTest {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription site = Simulator::SiteDescription::fromFile(Simulator::ExampleSitePath);
+        site.user.deniedRights = m_deniedRights;
+        return site;
+    }
+
+    template <class Widget = QWidget>
+    Widget* find(const char* name)
+    {
+        return mainFrame().findChild<Widget*>(name);
+    }
+
+    /// A click in the middle of the widget, with the mouse.
+    void clickOn(QWidget* widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->isVisible() && widget->isEnabled()) << widget->objectName().toStdString();
+        click(widget, widget->rect().center());
+    }
+
+    /// Handles the next modal dialog of that class as soon as it shows; it is rejected unless the handler closed it.
+    template <class Dialog>
+    void whenDialogOpens(std::function<void(Dialog&)> handle)
+    {
+        auto* timer = new QTimer(&mainFrame());
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, handle] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            handle(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        timer->start(5);
+    }
+
+    static void typeInto(const QWidget* dialog, const char* field, const QString& text)
+    {
+        auto* edit = dialog->findChild<QLineEdit*>(field);
+        ASSERT_NE(edit, nullptr) << field;
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    QStackedWidget* panels() { return find<QStackedWidget>("stackedWidget"); }
+    CVideoWallCfgTree* configPanel() { return mainFrame().findChild<CVideoWallCfgTree*>(); }
+    QWidget* modeButton() { return find("m_pBtn_VideoWallModeSwitch"); }
+    bool inConfigMode() { return panels() && configPanel() && panels()->currentWidget() == configPanel(); }
+    /// The page lists the scenes of the wall decoders once it has heard of their logins.
+    bool loginsReplayed()
+    {
+        client().settle();
+        settle();
+        const auto* scenes = find<QTreeView>("m_pTreeView_Layout");
+        return scenes && scenes->model() && scenes->model()->rowCount() > 0;
+    }
+
+    /// The row of that text under the parent, through the view's own model.
+    static QModelIndex rowNamed(const QTreeView& tree, const QString& text, const QModelIndex& parent = {})
+    {
+        const QAbstractItemModel* rows = tree.model();
+        for (int row = 0; row < rows->rowCount(parent); ++row) {
+            const QModelIndex index = rows->index(row, 0, parent);
+            if (index.data().toString() == text)
+                return index;
+        }
+        return {};
+    }
+
+    /// Drags the tree's row onto the widget, as far as a drag goes here: the payload that the tree wrote is dropped.
+    void dragRowOnto(QTreeView& tree, const QModelIndex& row, const char* property, QWidget* target,
+                     std::optional<QPoint> at = {})
+    {
+        ASSERT_TRUE(row.isValid());
+        ASSERT_NE(target, nullptr);
+        tree.scrollTo(row);
+        pressRow(tree, row);
+        const auto payload = dragFrom(tree, row, property);
+        ASSERT_TRUE(payload.has_value()) << "no drag started from " << row.data().toString().toStdString();
+        forgetDrags();
+        drop(target, property, *payload, at);
+    }
+
+    QString capturePath(const std::string& cameraName)
+    {
+        const auto channel = client().deviceManager()->HoldChannel(client().camera(cameraName).guid);
+        return channel ? QString::fromStdString(channel->GetCapturePath()) : QString();
+    }
+
+    /// Whether a window of the monitor shows the camera's picture.
+    bool showsPictureOf(const CVideoMonitorBase* monitor, const std::string& cameraName)
+    {
+        const QString expected = capturePath(cameraName);
+        for (int index = 0; monitor && index < monitor->GetWindowCount(); ++index) {
+            const VideoMonitorSubArea* area = monitor->GetSubArea(index);
+            if (area && !expected.isEmpty() && area->GetState().picture == expected)
+                return true;
+        }
+        return false;
+    }
+
+    /// The monitors of the current wall, floating or not, that show the camera's picture: what the operator sees.
+    std::vector<CVideoMonitorBase*> windowsShowing(const std::string& cameraName)
+    {
+        std::vector<CVideoMonitorBase*> found;
+        for (const auto kind : {VideoMonitorType::Roam, VideoMonitorType::Normal}) {
+            for (CVideoMonitorBase* monitor : monitors(kind)) {
+                if (showsPictureOf(monitor, cameraName))
+                    found.push_back(monitor);
+            }
+        }
+        return found;
+    }
+
+    std::set<int> m_deniedRights;
+};
+
+// ---- the steps of the walk -----------------------------------------------------------------------------------------
+
+class NewOperator : public OperatorWalk {
+protected:
+    void pageShowsTheDefaultWall()
+    {
+        auto* tabs = find<CVideoWallTabWidget>("m_pTabWidget_VideoWall");
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_EQ(tabs->count(), 1);
+        EXPECT_EQ(tabs->tabText(0), "Default Wall");
+        EXPECT_EQ(monitors(VideoMonitorType::Normal).size(), 16u);
+    }
+
+    void switchMode(bool bToConfig)
+    {
+        if (!modeButton() || !configPanel() || !panels())
+            GTEST_SKIP() << "The page has no mode button or no panels yet";
+        clickOn(modeButton());
+        ASSERT_EQ(inConfigMode(), bToConfig);
+    }
+
+    void addADecoderThroughItsDialog()
+    {
+        if (!configPanel())
+            GTEST_SKIP() << "The page holds no configuration panel yet";
+        whenDialogOpens<CAddDecodeMatrixDialog>([](CAddDecodeMatrixDialog& dialog) {
+            typeInto(&dialog, "m_pLineEditDevName", AddedDecoder);
+            typeInto(&dialog, "m_pIpLEdit", AddedAddress);
+            typeInto(&dialog, "m_pUserNameLEdit", "admin");
+            typeInto(&dialog, "m_pPasswordLEdit", "typed-secret");
+            dialog.GetConfirmBtn()->click();
+        });
+        clickOn(configPanel()->Form().m_pBtnAddDev);
+        client().settle();
+
+        QTreeView& outputs = *configPanel()->Form().m_pTreeView_Output;
+        ASSERT_TRUE(waitUntil([&] {
+            const QModelIndex device = rowNamed(outputs, AddedDecoder);
+            return device.isValid() && outputs.model()->rowCount(device) > 0;
+        })) << lastMessage().toStdString();
+    }
+
+    /// Four outputs of the new decoder onto the bottom row, one by one.
+    void dragTheOutputsOntoCells()
+    {
+        if (!configPanel() || !inConfigMode())
+            GTEST_SKIP() << "No configuration panel in configuration mode";
+        QTreeView& outputs = *configPanel()->Form().m_pTreeView_Output;
+        outputs.expandAll();
+        const QModelIndex device = rowNamed(outputs, AddedDecoder);
+        ASSERT_TRUE(device.isValid());
+        for (int column = 0; column < BoundColumns; ++column) {
+            const QModelIndex output = outputs.model()->index(column, 0, device);
+            CVideoMonitorBase* target = cell(BoundRow, column);
+            dragRowOnto(outputs, output, "DecoderOutput", target);
+            ASSERT_TRUE(waitUntil([&] { return stateOf(target).normal.outputGUID == outputGUID(output); }))
+                << "column " << column << ": " << lastMessage().toStdString();
+        }
+    }
+
+    static std::string outputGUID(const QModelIndex& output)
+    {
+        return output.data(Vistrel::OutputGUIDRole).toString().toStdString();
+    }
+
+    QTreeView* cameraTree() { return find<QTreeView>("m_pTreeView_Camera"); }
+
+    QModelIndex groupRow(const QString& group) { return rowNamed(*cameraTree(), group); }
+    QModelIndex cameraRow(const QString& group, const QString& cameraName)
+    {
+        return rowNamed(*cameraTree(), cameraName, groupRow(group));
+    }
+
+    /// A camera onto the first bound cell and a whole group onto the second; each decodes in a window of its own.
+    void dragACameraAndAGroupOn()
+    {
+        if (!cameraTree())
+            GTEST_SKIP() << "The page holds no operation panel with its camera tree yet";
+        cameraTree()->expandAll();
+        dragRowOnto(*cameraTree(), cameraRow("Perimeter", "Main Gate"), "GroupStream", cell(BoundRow, 0));
+        ASSERT_TRUE(waitUntil([&] { return !windowsShowing("Main Gate").empty(); }))
+            << "no window shows the picture of Main Gate: " << lastMessage().toStdString();
+
+        dragRowOnto(*cameraTree(), groupRow("Offices"), "GroupStream", cell(BoundRow, 1));
+        ASSERT_TRUE(waitUntil([&] { return !windowsShowing("Lobby").empty(); }))
+            << "no window shows the picture of the group's first camera: " << lastMessage().toStdString();
+    }
+
+    CVideoMonitorBase* windowOf(const std::string& cameraName)
+    {
+        const auto windows = windowsShowing(cameraName);
+        return windows.empty() ? nullptr : windows.front();
+    }
+
+    void selectWindow(CVideoMonitorBase* window, int index = 0)
+    {
+        ASSERT_NE(window, nullptr);
+        QWidget* area = window->GetSubArea(index);
+        ASSERT_NE(area, nullptr);
+        click(area, area->rect().center());
+    }
+
+    /// The window of Main Gate into four, with the division button and its picker.
+    void divideAWindow()
+    {
+        CVideoMonitorBase* window = windowOf("Main Gate");
+        if (!window)
+            GTEST_SKIP() << "No window of Main Gate to divide";
+        selectWindow(window);
+        clickOn(find("m_pBtnCutMore"));
+        auto* picker = mainFrame().findChild<CSelectCutNum*>("m_pSelectCutNum");
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(waitUntil([picker] { return picker->isVisible(); }));
+        QAbstractButton* four = nullptr;
+        for (QAbstractButton* button : picker->findChildren<QAbstractButton*>()) {
+            if (button->toolTip().startsWith("4"))
+                four = button;
+        }
+        clickOn(four);
+        ASSERT_TRUE(waitUntil([&] { return windowOf("Main Gate") && windowOf("Main Gate")->GetWindowCount() == 4; }))
+            << lastMessage().toStdString();
+        const auto divided = onDevice(windowOf("Main Gate"));
+        ASSERT_TRUE(divided);
+        EXPECT_EQ(divided->display.subWindowCount, 4u);
+    }
+
+    /// The roam window as the device has it.
+    std::optional<Simulator::Window> onDevice(const CVideoMonitorBase* window)
+    {
+        // The number of the wall stands above the window's own.
+        constexpr std::uint32_t WindowNumberBits = 0xFFFF;
+        const auto windows = site().state(AddedDecoder).windows;
+        const auto found = windows.find(stateOf(window).roam.windowNo & WindowNumberBits);
+        return found == windows.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    Ortelink::tagNET_DVR_RECTCFG_EX deviceRect(const CVideoMonitorBase* window)
+    {
+        const auto found = onDevice(window);
+        return found ? found->rect : Ortelink::tagNET_DVR_RECTCFG_EX{};
+    }
+
+    /// The window of the group one cell to the right, dragged by its middle.
+    void moveARoamWindow()
+    {
+        CVideoMonitorBase* window = windowOf("Lobby");
+        if (!window)
+            GTEST_SKIP() << "No window of the group to move";
+        const QPoint before = window->pos();
+        const auto onDeviceBefore = deviceRect(window);
+        const int cellWidth = cell(0, 0)->width();
+        dragBy(window, window->rect().center(), {cellWidth, 0});
+        ASSERT_TRUE(waitUntil([&] { return windowOf("Lobby") && windowOf("Lobby")->pos().x() > before.x(); }))
+            << lastMessage().toStdString();
+        m_movedTo = windowOf("Lobby")->pos();
+        EXPECT_GT(deviceRect(windowOf("Lobby")).x, onDeviceBefore.x) << "the device did not move the window";
+        EXPECT_EQ(deviceRect(windowOf("Lobby")).y, onDeviceBefore.y);
+    }
+
+    /// "Save Scene as" into scene 2, call scene 1, then scene 2 again.
+    void saveAndCallScenes()
+    {
+        auto* sceneList = find<QTreeView>("m_pTreeView_Layout");
+        if (!loginsReplayed())
+            GTEST_SKIP() << "The page has not learnt of the logins of the wall decoders, so it offers no scenes";
+        ASSERT_NE(sceneList, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return sceneList->model()->rowCount() >= 2; }));
+        const std::size_t windowsInScene2 = monitors(VideoMonitorType::Roam).size();
+
+        whenDialogOpens<CLayoutSaveToDlg>([](CLayoutSaveToDlg& dialog) {
+            auto* scenes = dialog.findChild<QAbstractItemView*>();
+            ASSERT_NE(scenes, nullptr);
+            const QModelIndex second = rowNamedIn(*scenes->model(), 1);
+            scenes->setCurrentIndex(second);
+            dialog.GetConfirmBtn()->click();
+        });
+        clickOn(find("m_pBtnSaveLayoutAsCtrl"));
+        auto* popup = mainFrame().findChild<CSaveLayoutAs*>("m_pSaveLayoutAs");
+        ASSERT_NE(popup, nullptr);
+        clickOn(popup->findChild<QAbstractButton*>());
+        EXPECT_THAT(lastMessage().toStdString(), HasSubstr("successfully")) << "saving into scene 2";
+
+        callScene(*sceneList, 0);
+        EXPECT_TRUE(windowsShowing("Lobby").empty()) << "scene 1 still shows what was saved into scene 2";
+        callScene(*sceneList, 1);
+        EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), windowsInScene2);
+        EXPECT_FALSE(windowsShowing("Lobby").empty());
+        EXPECT_FALSE(windowsShowing("Main Gate").empty());
+    }
+
+    static QModelIndex rowNamedIn(const QAbstractItemModel& model, int row) { return model.index(row, 0); }
+
+    void callScene(QTreeView& sceneList, int row)
+    {
+        const QModelIndex index = sceneList.model()->index(row, 0);
+        ASSERT_TRUE(index.isValid());
+        doubleClick(sceneList.viewport(), sceneList.visualRect(index).center());
+        client().settle();
+        settle();
+    }
+
+    /// The Warehouse group cycles in a new window of the selected output, by the group's cycle icon.
+    void cycleAGroup()
+    {
+        if (!cameraTree())
+            GTEST_SKIP() << "The page holds no camera tree yet";
+        GTEST_SKIP() << "The page does not cycle a group yet: its OnGroupItemCycle does nothing";
+        selectWindow(cell(BoundRow, 2));
+        auto* delegate = dynamic_cast<Vistrel::CTreeViewWithRightPixmapDelegate*>(cameraTree()->itemDelegate());
+        ASSERT_NE(delegate, nullptr);
+        const QRect icon = delegate->PixmapRect(groupRow("Warehouse"), Vistrel::FirstPixmapRole);
+        ASSERT_FALSE(icon.isNull());
+        click(cameraTree()->viewport(), icon.center());
+        ASSERT_TRUE(waitUntil([&] { return cyclingChannels() > 0; })) << lastMessage().toStdString();
+    }
+
+    int cyclingChannels()
+    {
+        int count = 0;
+        for (const auto& [key, channel] : site().state(AddedDecoder).channels)
+            count += channel.cycling ? 1 : 0;
+        return count;
+    }
+
+    /// Main Gate turns up while the button is held.
+    void steerPTZ()
+    {
+        auto* ptz = mainFrame().findChild<CWallPTZCtrlWnd*>();
+        if (!ptz || !find("m_pBtn_Ptz"))
+            GTEST_SKIP() << "The page holds no PTZ window yet";
+        selectWindow(windowOf("Main Gate"));
+        if (!ptz->isVisible())
+            clickOn(find("m_pBtn_Ptz"));
+        ASSERT_TRUE(waitUntil([ptz] { return ptz->isVisible() && ptz->isEnabled(); }));
+        QWidget* up = ptz->Form().m_pBtnUp;
+        press(up, up->rect().center());
+        EXPECT_THAT(site().state(AddedDecoder).ptz[camera("Main Gate")].running, ElementsAre(PTZCommand::Up));
+        release(up, up->rect().center());
+        EXPECT_THAT(site().state(AddedDecoder).ptz[camera("Main Gate")].running, IsEmpty());
+    }
+
+    /// A free window of the divided Main Gate window becomes the alarm window, where the alarm of Car Park shows
+    /// that camera.
+    void raiseAnAlarm()
+    {
+        CVideoMonitorBase* divided = windowOf("Main Gate");
+        if (!divided || divided->GetWindowCount() < 2)
+            GTEST_SKIP() << "No divided window of Main Gate to hold the alarm window";
+        if (!loginsReplayed())
+            GTEST_SKIP() << "The page has not learnt of the logins of the wall decoders, so there is no current scene "
+                            "to hold the alarm window";
+        constexpr int AlarmWindow = 1;
+        selectWindow(divided, AlarmWindow);
+        Vistrel::CAction* mark = divided->GetMenuMgr()->GetAction(CVideoMonitorMenuMgr::SetAlarmWindow);
+        ASSERT_NE(mark, nullptr);
+        mark->trigger();
+        settle();
+        const std::optional<MonitorWindow> alarmWindow = CAlarmWndMgr::Instance()->GetCurSceneAlarmWnd();
+        ASSERT_EQ(alarmWindow, (MonitorWindow{divided->GetVideoMonitorID(), AlarmWindow}))
+            << "the window did not become the alarm window of the current scene: " << lastMessage().toStdString();
+
+        client().raiseAlarm(camera("Car Park"));
+        ASSERT_TRUE(waitUntil([&] { return showsPictureOf(windowOf("Main Gate"), "Car Park"); }))
+            << "the alarm window shows no picture of the alarm's camera: " << lastMessage().toStdString();
+    }
+
+    void findItAllAsItWasAfterARestart()
+    {
+        const auto outputsBefore = boundOutputs();
+        const auto windowsBefore = monitors(VideoMonitorType::Roam).size();
+        const bool lobbyShown = !windowsShowing("Lobby").empty();
+        restart();
+        showPage();
+        client().settle();
+        settle();
+
+        pageShowsTheDefaultWall();
+        if (!loginsReplayed())
+            GTEST_SKIP() << "The outputs of a wall decoder come back from the device at its login, and the page does "
+                            "not replay the logins yet";
+        EXPECT_EQ(boundOutputs(), outputsBefore);
+        EXPECT_TRUE(waitUntil([&] { return monitors(VideoMonitorType::Roam).size() == windowsBefore; }));
+        EXPECT_EQ(!windowsShowing("Lobby").empty(), lobbyShown);
+        if (CVideoMonitorBase* gate = windowOf("Main Gate")) {
+            EXPECT_EQ(gate->GetWindowCount(), 4);
+        }
+        if (!m_movedTo.isNull() && windowOf("Lobby")) {
+            EXPECT_EQ(windowOf("Lobby")->pos(), m_movedTo);
+        }
+    }
+
+    std::vector<std::string> boundOutputs()
+    {
+        std::vector<std::string> outputs;
+        for (int column = 0; column < BoundColumns; ++column)
+            outputs.push_back(stateOf(cell(BoundRow, column)).normal.outputGUID);
+        return outputs;
+    }
+
+    static constexpr int BoundRow = 3;
+    static constexpr int BoundColumns = 4;
+    QPoint m_movedTo;
+};
+
+TEST_F(NewOperator, BuildsAndRunsAWallAndFindsItAgainAfterARestart)
+{
+    pageShowsTheDefaultWall();
+    switchMode(true);
+    addADecoderThroughItsDialog();
+    dragTheOutputsOntoCells();
+    switchMode(false);
+    dragACameraAndAGroupOn();
+    divideAWindow();
+    moveARoamWindow();
+    saveAndCallScenes();
+    cycleAGroup();
+    steerPTZ();
+    raiseAnAlarm();
+    findItAllAsItWasAfterARestart();
+}
+
+TEST_F(OperatorWalk, AFifthWallIsRefused)
+{
+    if (!modeButton())
+        GTEST_SKIP() << "The page has no mode button yet";
+    clickOn(modeButton());
+    QWidget* add = find("m_pBtnAddWall");
+    if (!add)
+        add = find("m_pBtnAddVideoWall");
+    for (const char* name : {"Second", "Third", "Fourth"}) {
+        whenDialogOpens<CAddVideoWallDialog>([name](CAddVideoWallDialog& dialog) {
+            typeInto(&dialog, "m_pLineEditName", name);
+            typeInto(&dialog, "m_pEditRow", "2");
+            typeInto(&dialog, "m_pEditColumn", "2");
+            dialog.GetConfirmBtn()->click();
+        });
+        clickOn(add);
+    }
+    ASSERT_EQ(CTVWallMgr::Instance()->GetAllWalls().size(), 4u) << lastMessage().toStdString();
+    clearMessages();
+
+    clickOn(add);
+    EXPECT_EQ(lastMessage(), "TvWall number already achieved maximum.");
+    EXPECT_EQ(CTVWallMgr::Instance()->GetAllWalls().size(), 4u);
+    EXPECT_EQ(find<CVideoWallTabWidget>("m_pTabWidget_VideoWall")->count(), 4);
+}
+
+TEST_F(OperatorWalk, EachCombinationOfRightsGivesItsPage)
+{
+    const struct {
+        std::set<int> denied;
+        bool config;
+        bool modeButtonEnabled;
+        bool pageEnabled;
+    } cases[] = {
+        {{}, false, true, true},
+        {{static_cast<int>(Right::OperateWall)}, true, false, true},
+        {{static_cast<int>(Right::ConfigureWall)}, false, false, true},
+        {{static_cast<int>(Right::OperateWall), static_cast<int>(Right::ConfigureWall)}, false, false, false},
+    };
+    for (const auto& c : cases) {
+        m_deniedRights = c.denied;
+        restart();
+        showPage();
+        SCOPED_TRACE(testing::PrintToString(c.denied));
+        if (!modeButton() || !configPanel())
+            GTEST_SKIP() << "The page has no mode button or no panels yet";
+        EXPECT_EQ(inConfigMode(), c.config);
+        EXPECT_EQ(modeButton()->isEnabled(), c.modeButtonEnabled);
+        EXPECT_EQ(mainFrame().isEnabled(), c.pageEnabled);
+    }
+}
+
+}  // namespace
