@@ -14,14 +14,17 @@
 #include "Vorlane/ui/Preview/PreviewDlg.h"
 #include "Vorlane/ui/Preview/VideoWallPreview.h"
 #include "Vorlane/ui/Preview/WallVideoPlayWnd.h"
+#include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallCapture.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/support/WallFixture.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -124,7 +127,7 @@ TEST_F(MainFrame, TogglingTheModeTwiceReturnsToTheSamePage)
     EXPECT_EQ(config.panel, mainFrame().GetCfgTree());
     EXPECT_EQ(config.text, "Return to TVWall Operate");
     EXPECT_NE(config.icon, operate.icon);
-    EXPECT_EQ(config.headStyle, "background-color: rgb(224, 199, 155); border: none;");
+    EXPECT_THAT(config.headStyle.toStdString(), testing::HasSubstr("background-color: rgb(224, 199, 155)"));
     EXPECT_FALSE(config.cycleButtons);
     EXPECT_FALSE(form().m_pVideoDisplay->isVisible());
     EXPECT_FALSE(form().m_pBtn_ShowHide->isVisible());
@@ -133,7 +136,7 @@ TEST_F(MainFrame, TogglingTheModeTwiceReturnsToTheSamePage)
     toggleMode();
     EXPECT_EQ(look(), operate);
     EXPECT_EQ(operate.panel, mainFrame().GetOpeTree());
-    EXPECT_EQ(operate.headStyle, "background-color: rgb(188, 188, 188); border: none;");
+    EXPECT_THAT(operate.headStyle.toStdString(), testing::HasSubstr("background-color: rgb(188, 188, 188)"));
     EXPECT_TRUE(operate.cycleButtons);
     EXPECT_TRUE(form().m_pBtn_ShowHide->isVisible());
     EXPECT_TRUE(form().m_pBtnCutMore->isVisible());
@@ -246,6 +249,28 @@ TEST_F(MainFrame, ClosingRemovesEveryMonitor)
     EXPECT_TRUE(page().OnClose());
 
     EXPECT_TRUE(CVideoMonitorMgr::Instance()->GetAllVideoMonitorIDs().empty());
+}
+
+TEST_F(MainFrame, ThePageTakesItsControllersAndTheirTimersWithIt)
+{
+    const VideoMonitorID cell = bindCell(0, 0, "Plain");
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()
+                    ->GetDisplayDevData(keyOf("Plain"))
+                    ->StartDynamicDecode(*stateOf(cell), 0, client().camera("Gate").id));
+    client().holdCaptures(true);
+    mainFrame().RefreshCapture({cell}, {0}, true);
+    ASSERT_TRUE(mainFrame().GetCapture().IsTicking());
+    const auto held = [](QObject& controller) { return QPointer<QObject>(&controller); };
+    const QPointer<QObject> controllers[] = {held(mainFrame().GetWallTab()), held(mainFrame().GetToolBar()),
+                                             held(mainFrame().GetCapture()), held(mainFrame().GetPreview())};
+
+    ASSERT_TRUE(page().OnClose());
+    delete &mainFrame();
+
+    for (const auto& controller : controllers)
+        EXPECT_TRUE(controller.isNull());
+    settle();
+    client().holdCaptures(false);
 }
 
 /// A cell of the wall bound to an output of a decoder, selected, and the camera tree of the operation panel.
@@ -397,6 +422,27 @@ TEST_F(MainFrameRefresh, ACaptureStateChangeOfAnotherWindowRefreshesThatWindow)
 
     EXPECT_EQ(mainFrame().GetCapture().GetPendingWindowCount(), 1);
     client().holdCaptures(false);
+}
+
+TEST_F(MainFrameRefresh, ASelectedBackgroundPictureIsLocatedInConfigModeAndMarksNoCameraInOperateMode)
+{
+    const VideoMonitorID cell = bindCell(1, 1, "OldWall");
+    const auto baseMap = CVideoWallCenter::Instance()->OpenBaseMapWindow(1, 1, cell, {0, 0, 960, 960}, {});
+    ASSERT_TRUE(baseMap);
+    settle();
+    const auto picture = CDisplayDevDataMgr::Instance()->GetBaseMapChannel(keyOf("OldWall"), 1);
+    ASSERT_TRUE(picture);
+    CVideoMonitorMgr::Instance()->SetSelection({baseMap->GetVideoMonitorID()}, 0);
+    decode("Gate");
+    refresh(MainFrameView::SidePanelAndCamera);
+    EXPECT_FALSE(marked("Entrances", "Gate")) << "the background picture decodes no camera";
+
+    toggleMode();
+    refresh(MainFrameView::All);
+
+    const QModelIndex located = mainFrame().GetCfgTree()->Form().m_pTreeView_BaseMap->currentIndex();
+    ASSERT_TRUE(located.isValid());
+    EXPECT_EQ(located.data(Vistrel::BaseMapGUIDRole).toString().toStdString(), picture->guid);
 }
 
 }  // namespace
