@@ -27,7 +27,9 @@
 #include "zelvokorr/ICamera.h"
 
 #include <QIcon>
+#include <QModelIndex>
 #include <QPushButton>
+#include <QVariant>
 
 #include <algorithm>
 #include <optional>
@@ -271,11 +273,11 @@ void CVideoWallMainFrame::OnGroupRowsAboutToBeRemoved(const QModelIndex& index)
 {
     if (!index.isValid() || index.data(Vistrel::NodeTypeRole).toInt() != Quintar::CLogicModel::CameraNode)
         return;
-    const auto* model = qobject_cast<const Quintar::CLogicModel*>(index.model());
-    const zelvokorr::ICamera* camera = model ? model->FindCameraByCameraIndex(index) : nullptr;
-    if (!camera)
+    // The row names its camera: the host has let go of the camera itself by the time its row goes.
+    const QVariant camera = index.data(Vistrel::CameraIDRole);
+    if (!camera.isValid())
         return;
-    const zelvokorr::ID cameraID = camera->GetCameraStruct().id;
+    const auto cameraID = static_cast<zelvokorr::ID>(camera.toUInt());
     if (cameraID == zelvokorr::NoID)
         return;
 

@@ -255,3 +255,13 @@ TEST_F(MainFrameCycling, JoysticksMoveTheSelectionAndSteerThePTZWindow)
     joystick(OuterDeviceControlWndType::RoamWindow, 0, static_cast<OuterDeviceControlType>(25));
     EXPECT_THAT(logText(), HasSubstr("VideoWall Unhandled OuterDeviceControlType:25"));
 }
+
+TEST_F(MainFrameCycling, ACameraThatTheHostDropsIsNoLongerSelected)
+{
+    const int gate = camera("Gate");
+    CVideoWallState::Instance()->SetSelGroupCamera({site().description().findGroup("Entrances")->id, gate});
+
+    client().removeCamera(gate);
+
+    EXPECT_TRUE(waitUntil([] { return CVideoWallState::Instance()->GetSelGroupCamera() == GroupCamera{}; }));
+}
