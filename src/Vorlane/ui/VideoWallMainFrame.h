@@ -222,6 +222,8 @@ private slots:
 private:
     // ---- Construction and host interface -------------------------------------------------------------------------
     void MakeConnections();
+    /// The tool bar, the wall tabs and the cycle buttons take the page's mode.
+    void ApplyModeToControllers();
     /// Shows and hides the scene and roaming-window buttons by what the known devices offer.
     void UpdateSceneButtons();
     /// Where a guide tip points at the anchor, in the page's coordinates.
@@ -232,6 +234,8 @@ private:
     // ---- Device events -------------------------------------------------------------------------------------------
     void ReplayDeviceLogins();
     void ReloadEncoderDevices();
+    /// After a screen controller's resolution or its wall changed: its floating windows read back again.
+    void ReloadScreenControllerWall(const DevCategoryAndID& DevCID, bool bWallModified);
 
     // ---- Refresh ---------------------------------------------------------------------------------------------------
     void UpdatePanelsByCurWnd(bool bSelect);
