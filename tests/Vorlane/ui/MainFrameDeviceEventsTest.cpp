@@ -2,15 +2,14 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/TVWallAlarmListener.h"
-#include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
-#include "Vorlane/ui/OperationPanel/PlanTreeView.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "tests/Vorlane/ui/PageLists.h"
 #include "tests/support/WallFixture.h"
 
 #include <QPushButton>
@@ -24,20 +23,11 @@
 using namespace Vorlane;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::StartsWith;
 using zelvokorr::Device::DeviceState;
 
 class DeviceEvents : public WallTest {
 protected:
     bool isShown(const char* button) { return mainFrame().findChild<QPushButton*>(button)->isVisible(); }
-
-    std::vector<unsigned> listedScenes()
-    {
-        std::vector<unsigned> numbers;
-        for (const auto& layout : mainFrame().GetOpeTree()->GetLayouts())
-            numbers.push_back(layout->GetNumber());
-        return numbers;
-    }
 };
 
 /// A wall decoder with scenes, and an encoder that has wall windows but no scenes.
@@ -131,11 +121,6 @@ protected:
         settle();
     }
 
-    int listedPlans()
-    {
-        return mainFrame().GetOpeTree()->Form().m_pPlanTreeView->model()->rowCount() - 1;  // without "Add Plan"
-    }
-
     DevCategoryAndID m_controller;
 };
 
@@ -147,10 +132,10 @@ TEST_F(ScreenControllerEvents, AnAlarmOfANewSceneListsItsScenesUnlessTheWallIsBu
     CVideoWallState::Instance()->SetBusy(false);
     raise(zelvokorr::NoID, SceneChanged);
     raise(1, 2003);
-    EXPECT_THAT(listedScenes(), IsEmpty());
+    EXPECT_THAT(listedScenes(mainFrame()), IsEmpty());
 
     raise(1, SceneChanged);
-    EXPECT_THAT(listedScenes(), ElementsAre(1, 2));
+    EXPECT_THAT(listedScenes(mainFrame()), ElementsAre(1, 2));
     EXPECT_EQ(mainFrame().GetToolBar().m_iCurSceneNo, CVideoWallState::Instance()->GetCurSceneNo());
 }
 
@@ -159,12 +144,12 @@ TEST_F(ScreenControllerEvents, ANewResolutionReadsTheScenesAndPlansOfTheCurrentW
     mainFrame().GetOpeTree()->ClearPlans();
     CVideoWallCenter::Instance()->NotifyScreenControllerResolutinChanged(m_controller);
     settle();
-    EXPECT_THAT(listedScenes(), IsEmpty()) << "the controller is not the current wall's";
-    EXPECT_EQ(listedPlans(), 0);
+    EXPECT_THAT(listedScenes(mainFrame()), IsEmpty()) << "the controller is not the current wall's";
+    EXPECT_EQ(listedPlans(mainFrame()), 0);
 
     CVideoWallState::Instance()->SetScreenControllerID(m_controller.id);
     CVideoWallCenter::Instance()->NotifyScreenControllerResolutinChanged(m_controller);
     settle();
-    EXPECT_THAT(listedScenes(), ElementsAre(1, 2));
-    EXPECT_EQ(listedPlans(), 1);
+    EXPECT_THAT(listedScenes(mainFrame()), ElementsAre(1, 2));
+    EXPECT_EQ(listedPlans(mainFrame()), 1);
 }

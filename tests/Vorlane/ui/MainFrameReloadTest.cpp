@@ -1,18 +1,17 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
-#include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/MainFrame/DevicePlacement.h"
-#include "Vorlane/ui/OperationPanel/PlanTreeView.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "tests/Vorlane/ui/PageLists.h"
 #include "tests/support/WallFixture.h"
 
 #include <gmock/gmock.h>
@@ -79,14 +78,6 @@ protected:
         const int sceneNo = mainFrame().GetToolBar().m_iCurSceneNo;
         for (const RoamWndLockMonitorInfo& row : SelectRoamWndLockMonitorsByScene(decoder(), sceneNo))
             numbers.push_back(row.roamWndNo);
-        return numbers;
-    }
-
-    std::vector<unsigned> listedScenes()
-    {
-        std::vector<unsigned> numbers;
-        for (const auto& layout : mainFrame().GetOpeTree()->GetLayouts())
-            numbers.push_back(layout->GetNumber());
         return numbers;
     }
 
@@ -182,10 +173,10 @@ TEST_F(WallReload, ADeviceWithFewerScenesTakesTheListsLastScenesAway)
 {
     CVideoWallState::Instance()->SetSceneDevice({});
     relogin("OldWall");
-    ASSERT_THAT(listedScenes(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    ASSERT_THAT(listedScenes(mainFrame()), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 
     relogin("NewWall");
-    EXPECT_THAT(listedScenes(), ElementsAre(1, 2));
+    EXPECT_THAT(listedScenes(mainFrame()), ElementsAre(1, 2));
     EXPECT_EQ(CVideoWallState::Instance()->GetSceneDevice(), decoder());
 }
 
@@ -235,12 +226,6 @@ protected:
         encoder.abilities.baseMapWindows = 2;
         return site;
     }
-
-    int listedPlans()
-    {
-        const QAbstractItemModel* model = mainFrame().GetOpeTree()->Form().m_pPlanTreeView->model();
-        return model->rowCount() - 1;  // without its "Add Plan" row
-    }
 };
 
 TEST_F(WallReloadOfPictures, EachReloadReplacesWhatAnEarlierOneShowed)
@@ -258,6 +243,6 @@ TEST_F(WallReloadOfPictures, EachReloadReplacesWhatAnEarlierOneShowed)
     ASSERT_TRUE(display("Controller").SavePlan(3, plan));
     relogin("Controller");
     relogin("Controller");
-    EXPECT_EQ(listedPlans(), 1);
+    EXPECT_EQ(listedPlans(mainFrame()), 1);
     (void)controller;
 }

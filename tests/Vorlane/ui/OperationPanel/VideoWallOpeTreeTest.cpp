@@ -177,6 +177,8 @@ TEST_F(OperationPanel, AScreenControllersWallShowsPlansAndNoCameras)
     form().m_pPlanBtn->click();
     EXPECT_TRUE(form().m_pPlanTreeView->isVisible());
 
+    // The page learnt of the controller's inputs at its login.
+    CVideoWallState::Instance()->SetHasSignalInputs(false);
     m_panel->SetScreenController({}, false);
     EXPECT_FALSE(form().m_pPlanBtn->isVisible());
     EXPECT_FALSE(form().m_pPlanTreeView->isVisible());
