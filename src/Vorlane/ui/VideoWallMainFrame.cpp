@@ -45,8 +45,14 @@ constexpr QSize ToolButtonSize{32, 33};
 constexpr QSize NarrowButtonSize{16, 32};
 constexpr QSize ModeIconSize{28, 23};
 // The head frames show the mode by their colour.
-constexpr const char* OperateHeadStyle = "background-color: rgb(188, 188, 188); border: none;";
-constexpr const char* ConfigHeadStyle = "background-color: rgb(224, 199, 155); border: none;";
+constexpr const char* OperateHeadColour = "rgb(188, 188, 188)";
+constexpr const char* ConfigHeadColour = "rgb(224, 199, 155)";
+
+/// Only the frame itself takes the colour; the tabs and buttons in it keep their own look.
+void SetHeadColour(QFrame* frame, const char* colour)
+{
+    frame->setStyleSheet(QString("#%1 { background-color: %2; border: none; }").arg(frame->objectName(), colour));
+}
 /// The style's default spacing, which the tool bar row keeps between its buttons.
 constexpr int StyleSpacing = -1;
 
@@ -269,6 +275,8 @@ CVideoWallMainFrame::CVideoWallMainFrame(QWidget* parent)
     MakeConnections();
     m_form.m_pFrameScene->installEventFilter(this);
     m_pWallTab->InitWallTabs();
+    // The canvases and the tool bar start without a mode; they take the page's before the logins fill them.
+    ApplyModeToControllers();
     ReplayDeviceLogins();
 
     m_form.m_pBtn_Circle->setEnabled(false);
@@ -418,8 +426,8 @@ void CVideoWallMainFrame::OnVWModeSwitchClicked()
         ui.m_pBtn_VideoWallModeSwitch->setText(tr("Enter TVWall Config"));
         ui.m_pBtn_VideoWallModeSwitch->setIcon(QIcon(TvwallSenceImages + "Config.png"));
         m_pPreview->UpdateVideoWndVisible(m_pPreview->IsVideoWndShown(), false);
-        ui.m_pFrameRightHead->setStyleSheet(OperateHeadStyle);
-        ui.m_pFrameHeadMid->setStyleSheet(OperateHeadStyle);
+        SetHeadColour(ui.m_pFrameRightHead, OperateHeadColour);
+        SetHeadColour(ui.m_pFrameHeadMid, OperateHeadColour);
         CVideoWallCenter::Instance()->RefreshCurrentWindowState();
         UpdatePanelsByCurWnd(true);
         UpdateCycleButton();
@@ -436,16 +444,21 @@ void CVideoWallMainFrame::OnVWModeSwitchClicked()
         ui.m_pBtn_VideoWallModeSwitch->setText(tr("Return to TVWall Operate"));
         ui.m_pBtn_VideoWallModeSwitch->setIcon(QIcon(TvwallSenceImages + "Back.png"));
         m_pPreview->UpdateVideoWndVisible(false, true);
-        ui.m_pFrameRightHead->setStyleSheet(ConfigHeadStyle);
-        ui.m_pFrameHeadMid->setStyleSheet(ConfigHeadStyle);
+        SetHeadColour(ui.m_pFrameRightHead, ConfigHeadColour);
+        SetHeadColour(ui.m_pFrameHeadMid, ConfigHeadColour);
         m_pCfgTree->ShowAddDeviceBtn();
     }
-    const bool bOperate = IsOperateMode();
     ui.m_pBtn_VideoWallModeSwitch->setIconSize(ModeIconSize);
+    ApplyModeToControllers();
+}
+
+void CVideoWallMainFrame::ApplyModeToControllers()
+{
+    const bool bOperate = IsOperateMode();
     m_pToolBar->SetOperateMode(bOperate, m_bSceneDevice, m_bWallWndDevice, false);
     m_pWallTab->SetOperateMode(bOperate);
-    ui.m_pBtn_Circle->setVisible(bOperate);
-    ui.m_pBtnCyclePreviewCtrl->setVisible(bOperate);
+    m_form.m_pBtn_Circle->setVisible(bOperate);
+    m_form.m_pBtnCyclePreviewCtrl->setVisible(bOperate);
 }
 
 void CVideoWallMainFrame::UpdateRights()

@@ -58,6 +58,7 @@ class CVideoWallTab;
 class CVideoWallTabWidget;
 class CVWMainToolBar;
 struct LOCALINPUT;
+struct SceneLoopResult;
 
 /// The widgets of the page, built in code. The panels, the tool bar controller and the preview controller are handed
 /// the ones they work on.
@@ -221,6 +222,8 @@ private slots:
 private:
     // ---- Construction and host interface -------------------------------------------------------------------------
     void MakeConnections();
+    /// The tool bar, the wall tabs and the cycle buttons take the page's mode.
+    void ApplyModeToControllers();
     /// Shows and hides the scene and roaming-window buttons by what the known devices offer.
     void UpdateSceneButtons();
     /// Where a guide tip points at the anchor, in the page's coordinates.
@@ -231,6 +234,8 @@ private:
     // ---- Device events -------------------------------------------------------------------------------------------
     void ReplayDeviceLogins();
     void ReloadEncoderDevices();
+    /// After a screen controller's resolution or its wall changed: its floating windows read back again.
+    void ReloadScreenControllerWall(const DevCategoryAndID& DevCID, bool bWallModified);
 
     // ---- Refresh ---------------------------------------------------------------------------------------------------
     void UpdatePanelsByCurWnd(bool bSelect);
@@ -267,8 +272,9 @@ private:
     void SyncRoamWndLockRows(const DevCategoryAndID& DevCID, const std::vector<Ortelink::WallWindowCfg>& windows);
 
     // ---- Scenes ----------------------------------------------------------------------------------------------------
-    /// In the pool: calls the tool bar's scene being switched to on every device of the current wall.
-    void DoSwitchScence();
+    /// In the pool: calls the scene on each device. The GUI thread lists them before the task starts, so a device
+    /// event during the progress dialog changes nothing under it.
+    static SceneLoopResult DoSwitchScence(const std::vector<DevCategoryAndID>& devices, int sceneNo);
 
     // ---- Playback on the wall --------------------------------------------------------------------------------------
     /// Switches a window between live view and playback. Id -1 or window 255 mean the selected window.

@@ -1,28 +1,365 @@
+// How the page follows the host's devices: logins, removals and renames, and what screen controllers report.
 #include "Vorlane/ui/VideoWallMainFrame.h"
+
+#include "Vistrel/WaitWatcher.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/PluginContext.h"
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/AlarmWndMgr.h"
+#include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
+#include "Vorlane/ui/MainFrame/WallReload.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
+#include "Vorlane/ui/VWMainToolBar.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "zelvokorr/IAbstractRuzoDeviceManager.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QThread>
+
+#include <chrono>
+#include <functional>
+#include <vector>
 
 namespace Vorlane {
 
-void CVideoWallMainFrame::OnDeviceLogin(DevCategoryAndID) {}
+namespace {
 
-void CVideoWallMainFrame::OnDeviceAdded(DevCategoryAndID) {}
+using zelvokorr::Device::DeviceState;
 
-void CVideoWallMainFrame::OnDeviceRemoved(DevCategoryAndID) {}
-
-void CVideoWallMainFrame::OnUpdateAbstractRuzoDeviceState(DevCategoryAndID,
-                                                          zelvokorr::IAbstractRuzoDeviceObserver::State)
-{
+/// What a screen controller reports about its windows and scenes.
+namespace ScreenControllerAlarm {
+enum Type : std::int32_t {
+    WindowClosed = 2002,
+    DeviceException = 2004,
+    WindowsClosed = 2005,
+    SceneChanged = 2007,
+    WindowsRebuilt = 2008,
+};
 }
 
-void CVideoWallMainFrame::OnScreenControllerAlarm(zelvokorr::ID, zelvokorr::Alarm::AlarmType, int) {}
+/// The kinds of device exception that the device's own data handles.
+constexpr int HandledExceptions[] = {2, 3, 6};
 
-void CVideoWallMainFrame::OnScreenControllerResolutionChanged(DevCategoryAndID) {}
+/// A screen controller needs this long after changing its scene before its windows can be read.
+constexpr std::chrono::milliseconds SceneSettleTime{500};
 
-void CVideoWallMainFrame::OnSignalScreenControllerWallMod(DevCategoryAndID) {}
+/// The devices of the host that can drive a wall, logged in or not.
+std::vector<zelvokorr::DeviceInfoStruct> WallDeviceRecords()
+{
+    std::vector<zelvokorr::DeviceInfoStruct> records;
+    const auto* deviceManager = CPluginContext::Instance()->GetRuzoDeviceManager();
+    if (!deviceManager)
+        return records;
+    for (zelvokorr::DeviceInfoStruct& record : deviceManager->GetDeviceList()) {
+        if (record.category == DeviceCategory::Encoder || record.category == DeviceCategory::Decoder)
+            records.push_back(std::move(record));
+    }
+    return records;
+}
 
-void CVideoWallMainFrame::OnUpdateScreenControllerSwitch() {}
+constexpr bool IsLoggedIn(const zelvokorr::DeviceInfoStruct& record)
+{
+    return record.loginID != zelvokorr::NoLoginID;
+}
 
-void CVideoWallMainFrame::ReplayDeviceLogins() {}
+bool OffersSignalInputs(const Fundal::CRefPtr<CBaseResource>& resource)
+{
+    return resource && resource->IsSignalInputSupported();
+}
 
-void CVideoWallMainFrame::ReloadEncoderDevices() {}
+/// The signal inputs of an encoding device are its own; the others show those of every decoding device.
+std::string SignalInputOwner(const DevCategoryAndID& device)
+{
+    return IsEncodeDevCategory(device.category) ? device.id : std::string();
+}
+
+/// While a task runs behind the progress dialog, the events that its loop delivers wait until it has returned, so
+/// that they do not change what the task reads.
+bool DeferWhileTaskRuns(CVideoWallMainFrame* page, std::function<void(CVideoWallMainFrame&)> handle)
+{
+    Vistrel::CWaitWatcher& watcher = *Vistrel::CWaitWatcher::Instance();
+    if (!watcher.IsRunning())
+        return false;
+    watcher.RunWhenIdle([page = QPointer(page), handle = std::move(handle)] {
+        if (page)
+            handle(*page);
+    });
+    return true;
+}
+
+}  // namespace
+
+void CVideoWallMainFrame::ReplayDeviceLogins()
+{
+    for (const zelvokorr::DeviceInfoStruct& record : WallDeviceRecords()) {
+        m_bWallWndDevice = m_bWallWndDevice || IsWallWndDevType(record.deviceType);
+        m_bSceneDevice = m_bSceneDevice || IsSceneDevType(record.deviceType);
+        if (IsLoggedIn(record))
+            OnDeviceLogin({record.category, record.guid});
+    }
+    CAlarmWndMgr::Instance()->RefreshCurSceneAlarmWnd();
+    UpdateSceneButtons();
+}
+
+void CVideoWallMainFrame::OnDeviceLogin(DevCategoryAndID DevCID)
+{
+    if (DeferWhileTaskRuns(this, [DevCID](CVideoWallMainFrame& page) { page.OnDeviceLogin(DevCID); }))
+        return;
+    if (IsScreenControllerDevCategory(DevCID.category))
+        m_pWallTab->OnScreenControllerLogin(DevCID);
+    const int type = CVideoWallCenter::Instance()->GetDeviceType(DevCID);
+    if (type == 0)
+        return;
+    const bool sceneType = IsSceneDevType(type);
+    const bool wallWndType = IsWallWndDevType(type);
+    if (sceneType) {
+        m_bSceneDevice = true;
+        m_bWallWndDevice = true;
+        UpdateSceneButtons();
+    }
+
+    // A new login of the same device starts again from what the device shows now.
+    const CWallReload reload(*this);
+    reload.ReloadOutputDivisions(DevCID);
+    if (wallWndType)
+        CVideoWallCenter::Instance()->ResetMonitorsOfDevice(DevCID);
+    if (sceneType)
+        reload.ReloadScenes(DevCID);
+    if (wallWndType) {
+        reload.ReloadOutputBindings(DevCID);
+        reload.ReloadRoamWnds(DevCID);
+        m_bWallWndDevice = true;
+        UpdateSceneButtons();
+    }
+    if (IsScreenControllerDevType(type))
+        reload.ReloadPlans(DevCID);
+    if (IsBigScreenDevType(type)) {
+        CVideoWallCenter::Instance()->RemoveConnectMonitorsOfDevice(DevCID);
+        reload.ReloadBigScreens(DevCID);
+    }
+    if (const auto resource = CResourceMgr::Instance()->GetResource(DevCID)) {
+        if (resource->IsBaseMapSupported())
+            reload.ReloadBaseMapWnds(DevCID);
+        if (OffersSignalInputs(resource)) {
+            CVideoWallState::Instance()->SetHasSignalInputs(true);
+            m_pOpeTree->ShowSignalInputSection(true, SignalInputOwner(DevCID), IsEncodeDevCategory(DevCID.category));
+        }
+    }
+    if (IsVirtualLEDDevType(type))
+        reload.ReloadVirtualLEDs(DevCID);
+    if (IsScreenControllerDevCategory(DevCID.category))
+        OnUpdateScreenControllerSwitch();
+}
+
+void CVideoWallMainFrame::OnDeviceAdded(DevCategoryAndID /*DevCID*/)
+{
+    // The device shows nothing before it logs in.
+}
+
+void CVideoWallMainFrame::OnDeviceRemoved(DevCategoryAndID DevCID)
+{
+    if (DeferWhileTaskRuns(this, [DevCID](CVideoWallMainFrame& page) { page.OnDeviceRemoved(DevCID); }))
+        return;
+
+    // What the remaining devices offer. A device taken out of service is still listed, but no longer counts.
+    m_bSceneDevice = false;
+    m_bWallWndDevice = false;
+    bool signalInputs = false;
+    for (const zelvokorr::DeviceInfoStruct& record : WallDeviceRecords()) {
+        if (record.guid == DevCID.id)
+            continue;
+        m_bWallWndDevice = m_bWallWndDevice || IsWallWndDevType(record.deviceType);
+        m_bSceneDevice = m_bSceneDevice || IsSceneDevType(record.deviceType);
+        signalInputs =
+            signalInputs || OffersSignalInputs(CResourceMgr::Instance()->GetResource({record.category, record.guid}));
+    }
+    CVideoWallState& wallState = *CVideoWallState::Instance();
+    wallState.SetHasSignalInputs(signalInputs);
+
+    if (wallState.GetSceneDevice().id == DevCID.id) {
+        DevCategoryAndID next = CVideoWallCenter::Instance()->PickSceneDevice();
+        if (next.id == DevCID.id)
+            next = {};
+        if (next.id.empty())
+            m_pOpeTree->ClearLayouts();
+        wallState.SetSceneDevice(next);
+    }
+    UpdateSceneButtons();
+    m_form.m_pBtnBaseMap->hide();
+    if (wallState.GetScreenControllerID().empty())
+        m_pOpeTree->ShowSignalInputSection(signalInputs, SignalInputOwner(DevCID),
+                                           IsEncodeDevCategory(DevCID.category));
+
+    switch (DevCID.category) {
+    case DeviceCategory::Encoder:
+    case DeviceCategory::Decoder:
+    case DeviceCategory::Matrix:
+    case DeviceCategory::ScreenController:
+        // The device is gone for good: nothing of it stays on the walls, in this scene or any other.
+        CAlarmWndMgr::Instance()->ClearDeviceAlarmWnds(DevCID);
+        DeleteRoamWndLockMonitorsByDevice(DevCID);
+        CVideoWallCenter::Instance()->ResetMonitorsOfDevice(DevCID);
+        m_pWallTab->RemoveScreenControllerWall(DevCID);
+        if (const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(GetCurrentWallID())))
+            m_pCfgTree->FilterByScreenController(wall->deviceID);
+        break;
+    case DeviceCategory::MatrixOutput:
+        CVideoWallCenter::Instance()->ResetMonitorsOfDevice(DevCID);
+        break;
+    default:
+        break;
+    }
+}
+
+void CVideoWallMainFrame::OnUpdateAbstractRuzoDeviceState(DevCategoryAndID struDevID,
+                                                          zelvokorr::IAbstractRuzoDeviceObserver::State enumState)
+{
+    // A device taken out of service reaches the page as a removal; the other states change nothing here.
+    if (enumState != DeviceState::Renamed)
+        return;
+    if (DeferWhileTaskRuns(this, [struDevID, enumState](CVideoWallMainFrame& page) {
+            page.OnUpdateAbstractRuzoDeviceState(struDevID, enumState);
+        }))
+        return;
+    CVideoWallCenter::Instance()->RenameMonitorsOfDevice(struDevID);
+}
+
+void CVideoWallMainFrame::ReloadEncoderDevices()
+{
+    const CWallReload reload(*this);
+    for (const zelvokorr::DeviceInfoStruct& record : WallDeviceRecords()) {
+        if (record.category != DeviceCategory::Encoder)
+            continue;
+        m_bWallWndDevice = m_bWallWndDevice || IsWallWndDevType(record.deviceType);
+        const DevCategoryAndID key{record.category, record.guid};
+        const auto resource = CResourceMgr::Instance()->GetResource(key);
+        if (!IsLoggedIn(record) || !resource)
+            continue;
+        if (resource->IsBaseMapSupported())
+            reload.ReloadBaseMapWnds(key);
+        if (OffersSignalInputs(resource)) {
+            CVideoWallState::Instance()->SetHasSignalInputs(true);
+            m_pOpeTree->ShowSignalInputSection(true, key.id, true);
+        }
+    }
+}
+
+void CVideoWallMainFrame::OnUpdateScreenControllerSwitch()
+{
+    if (DeferWhileTaskRuns(this, [](CVideoWallMainFrame& page) { page.OnUpdateScreenControllerSwitch(); }))
+        return;
+    const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(GetCurrentWallID()));
+    if (!wall)
+        return;
+    // The screen controller that the wall tabs keep for the wall; the wall state forgets it below.
+    const DevCategoryAndID controller = CVideoWallTab::ScreenControllerKey();
+
+    bool encoder = false;
+    if (const CurrentMonitorWindow current = CVideoMonitorMgr::Instance()->GetCurrent(); current.monitor) {
+        const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(current.monitor->GetVideoMonitorID());
+        encoder = state && IsEncodeDevCategory(state->device.category);
+    }
+    m_pOpeTree->SetScreenController({}, encoder);
+    ReloadEncoderDevices();
+    m_pCfgTree->FilterByScreenController(wall->deviceID);
+    m_pToolBar->SetScreenControllerWall(wall->deviceID, IsOperateMode());
+    CVideoWallState::Instance()->SetScreenControllerID({});
+
+    DevCategoryAndID sceneDevice = CVideoWallState::Instance()->GetSceneDevice();
+    if (wall->deviceID != DecoderWallDeviceID) {
+        m_pOpeTree->ClearPlans();
+        ReloadPlans(controller);
+        sceneDevice = controller;
+    }
+    const auto display = CDisplayDevDataMgr::Instance()->GetDisplayDevData(sceneDevice);
+    if (!display) {
+        m_pOpeTree->ClearLayouts();
+        return;
+    }
+    CWallReload(*this).ListScenesOf(*display);
+}
+
+void CVideoWallMainFrame::OnScreenControllerResolutionChanged(DevCategoryAndID DevCID)
+{
+    ReloadScreenControllerWall(DevCID, false);
+}
+
+void CVideoWallMainFrame::OnSignalScreenControllerWallMod(DevCategoryAndID DevCID)
+{
+    ReloadScreenControllerWall(DevCID, true);
+}
+
+void CVideoWallMainFrame::ReloadScreenControllerWall(const DevCategoryAndID& device, bool bWallModified)
+{
+    if (DeferWhileTaskRuns(this, [device, bWallModified](CVideoWallMainFrame& page) {
+            page.ReloadScreenControllerWall(device, bWallModified);
+        }))
+        return;
+    // A new wall also resets the outputs of the screen controller, which are then bound again.
+    CVideoWallCenter::Instance()->RemoveFloatingMonitorsOfDevice(device, bWallModified);
+    const CWallReload reload(*this);
+    if (bWallModified)
+        reload.ReloadOutputBindings(device);
+    reload.ReloadRoamWnds(device);
+    reload.ReloadVirtualLEDs(device);
+    reload.ReloadBaseMapWnds(device);
+    if (device.id.empty() || CVideoWallState::Instance()->GetScreenControllerID() != device.id)
+        return;
+    m_pOpeTree->ClearLayouts();
+    reload.ReloadScenes(device);
+    m_pOpeTree->ClearPlans();
+    reload.ReloadPlans(device);
+}
+
+void CVideoWallMainFrame::OnScreenControllerAlarm(zelvokorr::ID idDevice, zelvokorr::Alarm::AlarmType enumAlarmType,
+                                                  int iSubExceptType)
+{
+    if (idDevice == zelvokorr::NoID || CVideoWallState::Instance()->IsBusy())
+        return;
+    if (DeferWhileTaskRuns(this, [idDevice, enumAlarmType, iSubExceptType](CVideoWallMainFrame& page) {
+            page.OnScreenControllerAlarm(idDevice, enumAlarmType, iSubExceptType);
+        }))
+        return;
+    const DevCategoryAndID device = CVideoWallTab::ScreenControllerKey();
+    const auto display = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
+    if (!display)
+        return;
+    CVideoWallCenter& centre = *CVideoWallCenter::Instance();
+    switch (static_cast<std::int32_t>(enumAlarmType)) {
+    case ScreenControllerAlarm::WindowClosed:
+    case ScreenControllerAlarm::WindowsClosed:
+        centre.RemoveStaleRoamMonitors(device);
+        break;
+    case ScreenControllerAlarm::DeviceException:
+        centre.RemoveStaleRoamMonitors(device);
+        if (std::ranges::count(HandledExceptions, iSubExceptType) > 0)
+            display->HandleScreenControllerAlarm(idDevice);
+        break;
+    case ScreenControllerAlarm::SceneChanged:
+    case ScreenControllerAlarm::WindowsRebuilt: {
+        centre.RemoveRoamMonitorsOfDevice(device);
+        if (enumAlarmType == static_cast<zelvokorr::Alarm::AlarmType>(ScreenControllerAlarm::SceneChanged))
+            QThread::msleep(static_cast<unsigned long>(SceneSettleTime.count()));
+        const CWallReload reload(*this);
+        reload.ReloadRoamWnds(device);
+        if (CVideoWallState::Instance()->GetScreenControllerID() == device.id) {
+            m_pOpeTree->ClearLayouts();
+            reload.ReloadScenes(device);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
 
 }  // namespace Vorlane

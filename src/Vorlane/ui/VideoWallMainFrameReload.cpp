@@ -1,63 +1,112 @@
+// The page reads back from a device what the walls show of it; CWallReload does the work.
 #include "Vorlane/ui/VideoWallMainFrame.h"
+
+#include "Vorlane/ui/MainFrame/DevicePlacement.h"
+#include "Vorlane/ui/MainFrame/WallReload.h"
 
 namespace Vorlane {
 
-void CVideoWallMainFrame::ReloadOutputDivisions(const DevCategoryAndID&) {}
-
-void CVideoWallMainFrame::ReloadOutputBindings(const DevCategoryAndID&) {}
-
-void CVideoWallMainFrame::ReloadRoamWnds(const DevCategoryAndID&) {}
-
-void CVideoWallMainFrame::ReloadBigScreens(const DevCategoryAndID&) {}
-
-void CVideoWallMainFrame::ReloadScenes(const DevCategoryAndID&) {}
-
-void CVideoWallMainFrame::ReloadPlans(const DevCategoryAndID&) {}
-
-void CVideoWallMainFrame::ReloadBaseMapWnds(const DevCategoryAndID&) {}
-
-void CVideoWallMainFrame::ReloadVirtualLEDs(const DevCategoryAndID&) {}
-
-int CVideoWallMainFrame::GetWallIDByDevPos(int, int) const
+void CVideoWallMainFrame::ReloadOutputDivisions(const DevCategoryAndID& DevCID)
 {
-    return -1;
+    CWallReload(*this).ReloadOutputDivisions(DevCID);
 }
 
-bool CVideoWallMainFrame::IsDevPosInWall(const DevCategoryAndID&, int, int) const
+void CVideoWallMainFrame::ReloadOutputBindings(const DevCategoryAndID& DevCID)
 {
-    return false;
+    CWallReload(*this).ReloadOutputBindings(DevCID);
 }
 
-bool CVideoWallMainFrame::CompareWallStart(const Fundal::CRefPtr<CTVWall>&, const Fundal::CRefPtr<CTVWall>&)
+void CVideoWallMainFrame::ReloadRoamWnds(const DevCategoryAndID& DevCID)
 {
-    return false;
+    CWallReload(*this).ReloadRoamWnds(DevCID);
 }
 
-void CVideoWallMainFrame::CloseBaseMapWndsOutsideWalls(const DevCategoryAndID&,
-                                                       std::map<std::uint32_t, Ortelink::BaseMapWndCfg>&)
+void CVideoWallMainFrame::ReloadBigScreens(const DevCategoryAndID& DevCID)
 {
+    CWallReload(*this).ReloadBigScreens(DevCID);
 }
 
-void CVideoWallMainFrame::CloseRoamWndsOutsideWalls(const DevCategoryAndID&, std::vector<Ortelink::WallWindowParam>&) {}
-
-void CVideoWallMainFrame::CloseRoamWndsOutsideWalls(const DevCategoryAndID&, std::vector<Ortelink::WallWindowCfg>&) {}
-
-void CVideoWallMainFrame::UnbindOutputsOutsideWalls(const DevCategoryAndID&,
-                                                    std::vector<Ortelink::DisplayPositionCfgEx>&)
+void CVideoWallMainFrame::ReloadScenes(const DevCategoryAndID& DevCID)
 {
+    CWallReload(*this).ReloadScenes(DevCID);
 }
 
-void CVideoWallMainFrame::UnbindOutputsOutsideWalls(const DevCategoryAndID&, std::vector<Ortelink::DisplayPositionCfg>&)
+void CVideoWallMainFrame::ReloadPlans(const DevCategoryAndID& DevCID)
 {
+    CWallReload(*this).ReloadPlans(DevCID);
 }
 
-void CVideoWallMainFrame::CloseVirtualLEDsOutsideWalls(const DevCategoryAndID&,
-                                                       std::map<std::uint32_t, Ortelink::tagNET_DVR_RECTCFG_EX>&)
+void CVideoWallMainFrame::ReloadBaseMapWnds(const DevCategoryAndID& DevCID)
 {
+    CWallReload(*this).ReloadBaseMapWnds(DevCID);
 }
 
-void CVideoWallMainFrame::SyncRoamWndLockRows(const DevCategoryAndID&, const std::vector<Ortelink::WallWindowParam>&) {}
+void CVideoWallMainFrame::ReloadVirtualLEDs(const DevCategoryAndID& DevCID)
+{
+    CWallReload(*this).ReloadVirtualLEDs(DevCID);
+}
 
-void CVideoWallMainFrame::SyncRoamWndLockRows(const DevCategoryAndID&, const std::vector<Ortelink::WallWindowCfg>&) {}
+int CVideoWallMainFrame::GetWallIDByDevPos(int iX, int iY) const
+{
+    return CDevicePlacement::GetWallIDByDevPos({iX, iY});
+}
+
+bool CVideoWallMainFrame::IsDevPosInWall(const DevCategoryAndID& DevCID, int iX, int iY) const
+{
+    return CDevicePlacement::IsDevPosInWall(DevCID, {iX, iY});
+}
+
+bool CVideoWallMainFrame::CompareWallStart(const Fundal::CRefPtr<CTVWall>& a, const Fundal::CRefPtr<CTVWall>& b)
+{
+    return CDevicePlacement::CompareWallStart(*a, *b);
+}
+
+void CVideoWallMainFrame::CloseBaseMapWndsOutsideWalls(const DevCategoryAndID& DevCID,
+                                                       std::map<std::uint32_t, Ortelink::BaseMapWndCfg>& windows)
+{
+    CWallReload::CloseBaseMapWndsOutsideWalls(DevCID, windows);
+}
+
+void CVideoWallMainFrame::CloseRoamWndsOutsideWalls(const DevCategoryAndID& DevCID,
+                                                    std::vector<Ortelink::WallWindowParam>& windows)
+{
+    CWallReload::CloseRoamWndsOutsideWalls(DevCID, windows);
+}
+
+void CVideoWallMainFrame::CloseRoamWndsOutsideWalls(const DevCategoryAndID& DevCID,
+                                                    std::vector<Ortelink::WallWindowCfg>& windows)
+{
+    CWallReload::CloseRoamWndsOutsideWalls(DevCID, windows);
+}
+
+void CVideoWallMainFrame::UnbindOutputsOutsideWalls(const DevCategoryAndID& DevCID,
+                                                    std::vector<Ortelink::DisplayPositionCfgEx>& positions)
+{
+    CWallReload::UnbindOutputsOutsideWalls(DevCID, positions);
+}
+
+void CVideoWallMainFrame::UnbindOutputsOutsideWalls(const DevCategoryAndID& DevCID,
+                                                    std::vector<Ortelink::DisplayPositionCfg>& positions)
+{
+    CWallReload::UnbindOutputsOutsideWalls(DevCID, positions);
+}
+
+void CVideoWallMainFrame::CloseVirtualLEDsOutsideWalls(const DevCategoryAndID& DevCID,
+                                                       std::map<std::uint32_t, Ortelink::tagNET_DVR_RECTCFG_EX>& leds)
+{
+    CWallReload::CloseVirtualLEDsOutsideWalls(DevCID, leds);
+}
+
+void CVideoWallMainFrame::SyncRoamWndLockRows(const DevCategoryAndID& DevCID,
+                                              const std::vector<Ortelink::WallWindowParam>& windows)
+{
+    CWallReload(*this).SyncRoamWndLockRows(DevCID, windows);
+}
+
+void CVideoWallMainFrame::SyncRoamWndLockRows(const DevCategoryAndID& DevCID,
+                                              const std::vector<Ortelink::WallWindowCfg>& windows)
+{
+    CWallReload(*this).SyncRoamWndLockRows(DevCID, windows);
+}
 
 }  // namespace Vorlane

@@ -1,13 +1,198 @@
+// Scene operations of the page: call, clear or delete, and rename a scene on the devices of the current wall.
 #include "Vorlane/ui/VideoWallMainFrame.h"
+
+#include "Fundal/StringUtil.h"
+#include "Quintar/InformationMgr.h"
+#include "Vistrel/WaitWatcher.h"
+#include "Vistrel/WarningDlg.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/AlarmWndMgr.h"
+#include "Vorlane/model/TVWall.h"
+#include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/Dialogs/LayoutCfgDlg.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
+#include "Vorlane/ui/SceneDeviceLoop.h"
+#include "Vorlane/ui/VWMainToolBar.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
+
+#include <QDialog>
 
 namespace Vorlane {
 
-void CVideoWallMainFrame::OnSwitchScence(std::uint32_t) {}
+namespace {
 
-void CVideoWallMainFrame::OnModifyScence(std::uint32_t) {}
+using zelvokorr::LogType;
 
-void CVideoWallMainFrame::OnInitScence(std::uint32_t) {}
+CSceneDeviceLoop::Step SceneControlStep(std::uint32_t sceneNo, Ortelink::SceneCommand command)
+{
+    return
+        [sceneNo, command](CDisplayDevData& display) { return display.GetSceneData().SceneControl(sceneNo, command); };
+}
 
-void CVideoWallMainFrame::DoSwitchScence() {}
+/// The devices of the current wall: its screen controller, or every logged-in wall decoder.
+std::vector<DevCategoryAndID> SceneDevices(bool bScreenController)
+{
+    if (bScreenController)
+        return {CVideoWallTab::ScreenControllerKey()};
+    return CVWMainToolBar::GetDecodeDevices();
+}
+
+/// The success text only when a device took the action and none refused: a scene that no device took has not been
+/// called, cleared or deleted.
+void ShowSceneReport(const CVideoWallMainFrame* page, const SceneLoopResult& result, const QString& success,
+                     const QString& failure)
+{
+    const bool bSucceeded = result.failed.empty() && result.AnyAccepted();
+    Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+        bSucceeded ? success : FailedDevicesText(failure, result.failed), page);
+}
+
+void ResetSceneMonitorsOfWall(const CVideoWallMainFrame& page, int wallID)
+{
+    const CVideoWallScene* scene = page.GetWallSceneByID(wallID);
+    if (CVideoMonitorFrame* frame = scene ? scene->GetFrame(0) : nullptr)
+        frame->ResetSceneMonitors();
+}
+
+/// Every wall of decoders, or every wall.
+void ResetSceneMonitorsOfWalls(const CVideoWallMainFrame& page, bool bDecoderWallsOnly)
+{
+    for (const Fundal::CRefPtr<CTVWall>& wall : CTVWallMgr::Instance()->GetAllWalls()) {
+        if (!bDecoderWallsOnly || wall->GetDeviceID() == DecoderWallDeviceID)
+            ResetSceneMonitorsOfWall(page, wall->GetID());
+    }
+}
+
+}  // namespace
+
+SceneLoopResult CVideoWallMainFrame::DoSwitchScence(const std::vector<DevCategoryAndID>& devices, int sceneNo)
+{
+    return CSceneDeviceLoop(LogType::CallScene, "swtich")
+        .Run(devices, sceneNo, SceneControlStep(static_cast<std::uint32_t>(sceneNo), Ortelink::SceneCommand::Call));
+}
+
+void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
+{
+    const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(GetCurrentWallID()));
+    if (!wall)
+        return;
+    const bool bScreenController = wall->deviceID != DecoderWallDeviceID;
+    const int n = static_cast<int>(sceneNo);
+    m_pToolBar->m_iSceneNo = n;
+    // A screen controller is asked again even for the scene it shows.
+    if (!bScreenController && m_pToolBar->m_iCurSceneNo == n)
+        return;
+
+    // The task gets the devices and the number as they are now; a device event during the dialog changes neither.
+    const std::vector<DevCategoryAndID> devices = SceneDevices(bScreenController);
+    m_mapFailedDevice.clear();
+    const SceneLoopResult result = Vistrel::CWaitWatcher::Instance()->RunTask(
+        [devices, n] { return DoSwitchScence(devices, n); }, this, tr("Processing..."));
+    m_mapFailedDevice = result.failed;
+
+    // A call that no device took leaves the old scene current, so that calling this one again is not swallowed and
+    // "Save Scene" does not overwrite it.
+    if (result.AnyAccepted()) {
+        m_pToolBar->m_iCurSceneNo = n;
+        m_pOpeTree->SetCurrentLayout(n);
+        CVideoWallState::Instance()->SetCurSceneNo(n);
+    }
+
+    if (bScreenController) {
+        ResetSceneMonitorsOfWall(*this, wall->id);
+        ReloadRoamWnds(devices.front());
+    } else {
+        ResetSceneMonitorsOfWalls(*this, true);
+        for (const DevCategoryAndID& device : devices) {
+            ReloadOutputBindings(device);
+            ReloadRoamWnds(device);
+        }
+        // The reset took the roam windows of every device off the decoder walls, those of wall encoders too.
+        for (const DevCategoryAndID& encoder : GetLoggedInWallDevices(DeviceCategory::Encoder))
+            ReloadRoamWnds(encoder);
+    }
+    CAlarmWndMgr::Instance()->RefreshCurSceneAlarmWnd();
+    ShowSceneReport(this, result, tr("Succeeded to call the scene."), tr("Failed to call the scene."));
+}
+
+void CVideoWallMainFrame::OnInitScence(std::uint32_t sceneNo)
+{
+    const std::string name = m_pOpeTree->GetLayoutName(sceneNo);
+    const std::string controller = CVideoWallState::Instance()->GetScreenControllerID();
+    const bool bScreenController = !controller.empty();
+    const QString question =
+        bScreenController ? tr("Are you sure to delete the layout(%1)?") : tr("Are you sure to clear the scene(%1)?");
+    if (!Vistrel::CWarningDlg::CheckMessageInfo(tr("Information"), question.arg(QString::fromStdString(name)), this))
+        return;
+
+    const int n = static_cast<int>(sceneNo);
+    m_mapFailedDevice.clear();
+    const std::vector<DevCategoryAndID> devices = SceneDevices(bScreenController);
+    SceneLoopResult result;
+    if (bScreenController) {
+        result = CSceneDeviceLoop(LogType::ClearScene, "init").Run(devices, n, [sceneNo](CDisplayDevData& display) {
+            return display.GetSceneData().DeleteScene(sceneNo);
+        });
+        m_mapFailedDevice = result.failed;
+        if (!result.AnyAccepted()) {
+            ShowSceneReport(this, result, {}, tr("Failed to delete the scene."));
+            return;
+        }
+        m_pOpeTree->RemoveLayout(sceneNo);
+        m_pOpeTree->RefreshPlanList(devices.front());
+    } else {
+        result = CSceneDeviceLoop(LogType::ClearScene, "init")
+                     .Run(devices, n, SceneControlStep(sceneNo, Ortelink::SceneCommand::Clear));
+        m_mapFailedDevice = result.failed;
+    }
+    // A device that refused still holds the scene, and so keeps its locks.
+    for (const DevCategoryAndID& device : result.accepted)
+        DeleteRoamWndLockMonitorsByScene(device, n);
+
+    if (result.AnyAccepted()) {
+        if (n == m_pToolBar->m_iCurSceneNo)
+            ResetSceneMonitorsOfWalls(*this, false);
+        CAlarmWndMgr::Instance()->ClearSceneAlarmWnd(n);
+    }
+    if (bScreenController)
+        ShowSceneReport(this, result, tr("Succeeded to delete the scene."), tr("Failed to delete the scene."));
+    else
+        ShowSceneReport(this, result, tr("Succeeded to initialize the scene."), tr("Failed to initialize the scene."));
+}
+
+void CVideoWallMainFrame::OnModifyScence(std::uint32_t sceneNo)
+{
+    const std::string oldName = m_pOpeTree->GetLayoutName(sceneNo);
+    CLayoutCfgDlg dialog(m_pOpeTree->GetLayoutModel(), sceneNo, this);
+    dialog.SetLayoutName(QString::fromStdString(oldName));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::string newName = dialog.GetLayoutName().toStdString();
+    if (newName == oldName)
+        return;
+    const std::vector<DevCategoryAndID> devices =
+        SceneDevices(!CVideoWallState::Instance()->GetScreenControllerID().empty());
+    if (devices.empty())
+        return;
+
+    const auto rename = [sceneNo, &newName](CDisplayDevData& display) {
+        CSceneData& scenes = display.GetSceneData();
+        // Without the device's own record there is nothing to rename: a blank one would wipe its scene.
+        std::optional<Ortelink::SceneCfg> scene = scenes.GetScene(sceneNo);
+        if (!scene)
+            return static_cast<bool>(Fundal::Error::Fail(Fundal::Error::InvalidParameter));
+        Fundal::StringUtil::SetFieldText(scene->name, newName);
+        return scenes.ModifyScene(sceneNo, *scene);
+    };
+    const SceneLoopResult result =
+        CSceneDeviceLoop(LogType::RenameScene, "modify").Run(devices, static_cast<int>(sceneNo), rename);
+    // The list shows the name the devices keep.
+    if (result.AnyAccepted())
+        m_pOpeTree->ModifyLayoutName(sceneNo, QString::fromStdString(newName));
+}
 
 }  // namespace Vorlane

@@ -7,6 +7,7 @@
 #include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
 #include "Vorlane/ui/Dialogs/ScreenCfg.h"
 #include "Vorlane/ui/Dialogs/SelectCutNum.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
@@ -191,7 +192,12 @@ TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongOnlyWhereTheDeviceTo
 {
     const DevCategoryAndID device = keyOf("OldWall");
     CVideoWallState::Instance()->SetSceneDevice(device);
-    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(device)->GetSceneData().RefreshScenes());
+    auto& scenes = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device)->GetSceneData();
+    ASSERT_TRUE(scenes.RefreshScenes());
+    // The dialog offers the scenes of the operation panel's list.
+    mainFrame().GetOpeTree()->ClearLayouts();
+    for (const Ortelink::SceneCfg& scene : scenes.GetScenes())
+        mainFrame().GetOpeTree()->AddLayout(scene);
     toolBar().m_iCurSceneNo = 1;
     const DevCategoryAndID refusing = keyOf("NewWall");
     for (const DevCategoryAndID& owner : {device, refusing}) {

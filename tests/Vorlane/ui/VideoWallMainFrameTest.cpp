@@ -1,23 +1,33 @@
 #include "Vorlane/ui/VideoWallMainFrame.h"
 
 #include "Quintar/PublicClientController.h"
+#include "Vistrel/ItemDataRole.h"
 #include "Vistrel/TimeSlider.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallOutputTreeView.h"
 #include "Vorlane/ui/Guide/GuideTipMgr.h"
+#include "Vorlane/ui/OperationPanel/VideoWallGroupTreeView.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
+#include "Vorlane/ui/PTZ/WallPTZCtrlWnd.h"
 #include "Vorlane/ui/Preview/PreviewDlg.h"
 #include "Vorlane/ui/Preview/VideoWallPreview.h"
+#include "Vorlane/ui/Preview/WallVideoPlayWnd.h"
+#include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallCapture.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/support/WallFixture.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTreeView>
 
 using namespace Vorlane;
 using Quintar::Right;
@@ -117,7 +127,7 @@ TEST_F(MainFrame, TogglingTheModeTwiceReturnsToTheSamePage)
     EXPECT_EQ(config.panel, mainFrame().GetCfgTree());
     EXPECT_EQ(config.text, "Return to TVWall Operate");
     EXPECT_NE(config.icon, operate.icon);
-    EXPECT_EQ(config.headStyle, "background-color: rgb(224, 199, 155); border: none;");
+    EXPECT_THAT(config.headStyle.toStdString(), testing::HasSubstr("background-color: rgb(224, 199, 155)"));
     EXPECT_FALSE(config.cycleButtons);
     EXPECT_FALSE(form().m_pVideoDisplay->isVisible());
     EXPECT_FALSE(form().m_pBtn_ShowHide->isVisible());
@@ -126,7 +136,7 @@ TEST_F(MainFrame, TogglingTheModeTwiceReturnsToTheSamePage)
     toggleMode();
     EXPECT_EQ(look(), operate);
     EXPECT_EQ(operate.panel, mainFrame().GetOpeTree());
-    EXPECT_EQ(operate.headStyle, "background-color: rgb(188, 188, 188); border: none;");
+    EXPECT_THAT(operate.headStyle.toStdString(), testing::HasSubstr("background-color: rgb(188, 188, 188)"));
     EXPECT_TRUE(operate.cycleButtons);
     EXPECT_TRUE(form().m_pBtn_ShowHide->isVisible());
     EXPECT_TRUE(form().m_pBtnCutMore->isVisible());
@@ -239,6 +249,200 @@ TEST_F(MainFrame, ClosingRemovesEveryMonitor)
     EXPECT_TRUE(page().OnClose());
 
     EXPECT_TRUE(CVideoMonitorMgr::Instance()->GetAllVideoMonitorIDs().empty());
+}
+
+TEST_F(MainFrame, ThePageTakesItsControllersAndTheirTimersWithIt)
+{
+    const VideoMonitorID cell = bindCell(0, 0, "Plain");
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()
+                    ->GetDisplayDevData(keyOf("Plain"))
+                    ->StartDynamicDecode(*stateOf(cell), 0, client().camera("Gate").id));
+    client().holdCaptures(true);
+    mainFrame().RefreshCapture({cell}, {0}, true);
+    ASSERT_TRUE(mainFrame().GetCapture().IsTicking());
+    const auto held = [](QObject& controller) { return QPointer<QObject>(&controller); };
+    const QPointer<QObject> controllers[] = {held(mainFrame().GetWallTab()), held(mainFrame().GetToolBar()),
+                                             held(mainFrame().GetCapture()), held(mainFrame().GetPreview())};
+
+    ASSERT_TRUE(page().OnClose());
+    delete &mainFrame();
+
+    for (const auto& controller : controllers)
+        EXPECT_TRUE(controller.isNull());
+    settle();
+    client().holdCaptures(false);
+}
+
+/// A cell of the wall bound to an output of a decoder, selected, and the camera tree of the operation panel.
+class MainFrameRefresh : public MainFrame {
+protected:
+    void SetUp() override
+    {
+        MainFrame::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_cell = bindCell(0, 0, "Plain");
+        CVideoMonitorMgr::Instance()->SetSelection({m_cell}, 0);
+        settle();
+    }
+
+    Fundal::CRefPtr<CDisplayDevData> decoder()
+    {
+        return CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf("Plain"));
+    }
+    zelvokorr::ID camera(const std::string& name) { return client().camera(name).id; }
+    void decode(const std::string& name)
+    {
+        ASSERT_TRUE(decoder()->StartDynamicDecode(*stateOf(m_cell), 0, camera(name)));
+    }
+    void cycleEntrances()
+    {
+        ASSERT_TRUE(decoder()->SetLoopDecCameras(
+            *stateOf(m_cell), 0, {camera("Gate"), camera("Lobby"), camera("Yard"), camera("Dock")}, 20));
+    }
+    static void refresh(std::uint32_t bits) { CVideoWallCenter::Instance()->UpdateCurMonitorMainFrameState(bits); }
+
+    const QAbstractItemModel& cameraTree() { return *opeForm().m_pTreeView_Camera->model(); }
+    const DlgVideoWallOpeTree& opeForm() { return mainFrame().GetOpeTree()->Form(); }
+    /// The row of a group, or of a camera in it.
+    QModelIndex row(const QString& group, const QString& cameraName = {})
+    {
+        const auto find = [](const QAbstractItemModel& model, const QModelIndex& parent, const QString& text) {
+            for (int r = 0; r < model.rowCount(parent); ++r) {
+                if (model.index(r, 0, parent).data().toString() == text)
+                    return model.index(r, 0, parent);
+            }
+            return QModelIndex();
+        };
+        const QModelIndex groupRow = find(cameraTree(), {}, group);
+        return cameraName.isEmpty() ? groupRow : find(cameraTree(), groupRow, cameraName);
+    }
+    static QImage icon(const QModelIndex& index)
+    {
+        return index.data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
+    }
+    bool marked(const QString& group, const QString& cameraName)
+    {
+        return icon(row(group, cameraName)) != icon(row("Entrances", "Dock"));
+    }
+    bool groupMarked(const QString& group) { return icon(row(group)) != icon(row("Empty")); }
+    bool selected(const QString& group, const QString& cameraName)
+    {
+        return opeForm().m_pTreeView_Camera->selectionModel()->isSelected(row(group, cameraName));
+    }
+
+    VideoMonitorID m_cell;
+};
+
+TEST_F(MainFrameRefresh, TheCameraTreeMarksWhatTheSelectedWindowDecodes)
+{
+    decode("Gate");
+    refresh(MainFrameView::SidePanelAndCamera);
+    EXPECT_TRUE(marked("Entrances", "Gate"));
+    EXPECT_FALSE(marked("Entrances", "Lobby"));
+    EXPECT_FALSE(groupMarked("Entrances"));
+    EXPECT_TRUE(selected("Entrances", "Gate"));
+
+    cycleEntrances();
+    refresh(MainFrameView::SidePanel);
+    EXPECT_TRUE(groupMarked("Entrances")) << "the cycled group";
+    EXPECT_FALSE(groupMarked("Special"));
+
+    ASSERT_TRUE(decoder()->StopDecode(*stateOf(m_cell), 0));
+    refresh(MainFrameView::SidePanel);
+    EXPECT_FALSE(groupMarked("Entrances"));
+    EXPECT_FALSE(marked("Entrances", "Gate"));
+}
+
+TEST_F(MainFrameRefresh, AWindowThatPlaysARecordingShowsTheSearchInPlaceOfTheToolBar)
+{
+    decode("Gate");
+    auto* monitor = widget(m_cell);
+    monitor->SetSubAreaLocalPlay(0, true);
+    monitor->GetSubArea(0)->GetPlayWnd()->SetCameraID(camera("Lobby"));
+
+    refresh(MainFrameView::SidePanelAndCamera | MainFrameView::PlaybackWindow);
+
+    EXPECT_TRUE(selected("Entrances", "Lobby")) << "the recording's camera, not the live one";
+    EXPECT_FALSE(marked("Entrances", "Lobby")) << "a recording is not decoding";
+    EXPECT_FALSE(marked("Entrances", "Gate"));
+    EXPECT_TRUE(opeForm().m_pFrame_Search->isVisible());
+    EXPECT_TRUE(form().m_pTimeSliderBar->isVisible());
+    EXPECT_FALSE(form().m_pControlTool_Bar->isVisible());
+
+    monitor->SetSubAreaLocalPlay(0, false);
+    refresh(MainFrameView::SidePanel | MainFrameView::PlaybackWindow);
+    EXPECT_FALSE(opeForm().m_pFrame_Search->isVisible());
+    EXPECT_FALSE(form().m_pTimeSliderBar->isVisible());
+    EXPECT_TRUE(form().m_pControlTool_Bar->isVisible());
+}
+
+TEST_F(MainFrameRefresh, InConfigModeAFullRefreshOnlyLocatesTheOutputInTheConfigurationPanel)
+{
+    decode("Gate");
+    client().holdCaptures(true);
+    toggleMode();
+    const QTreeView* outputs = mainFrame().GetCfgTree()->Form().m_pTreeView_Output;
+
+    refresh(MainFrameView::All);
+
+    const QModelIndex located = outputs->currentIndex();
+    ASSERT_TRUE(located.isValid());
+    EXPECT_EQ(located.data(Vistrel::OutputGUIDRole).toString().toStdString(), stateOf(m_cell)->normal.outputGUID);
+    EXPECT_EQ(mainFrame().GetCapture().GetPendingWindowCount(), 0) << "no capture in config mode";
+    refresh(MainFrameView::CaptureState | MainFrameView::CaptureStateOnce);
+    EXPECT_EQ(mainFrame().GetCapture().GetPendingWindowCount(), 0);
+
+    toggleMode();
+    refresh(MainFrameView::CaptureState);
+    EXPECT_EQ(mainFrame().GetCapture().GetPendingWindowCount(), 1);
+    client().holdCaptures(false);
+}
+
+TEST_F(MainFrameRefresh, PTZFollowsTheSelectedWindowInBothModes)
+{
+    QWidget* ptz = opeForm().m_pFrame_PTZCtrl;
+    decode("Gate");
+    toggleMode();
+    refresh(MainFrameView::ControlState);
+    EXPECT_TRUE(ptz->isEnabled());
+
+    ASSERT_TRUE(decoder()->StopDecode(*stateOf(m_cell), 0));
+    refresh(MainFrameView::ControlState);
+    EXPECT_FALSE(ptz->isEnabled());
+}
+
+TEST_F(MainFrameRefresh, ACaptureStateChangeOfAnotherWindowRefreshesThatWindow)
+{
+    const VideoMonitorID other = bindCell(0, 1, "Plain", 2);
+    ASSERT_TRUE(decoder()->StartDynamicDecode(*stateOf(other), 0, camera("Yard")));
+    client().holdCaptures(true);
+
+    CVideoWallCenter::Instance()->UpdateMonitorMainFrameState(other, 0, MainFrameView::CaptureState);
+
+    EXPECT_EQ(mainFrame().GetCapture().GetPendingWindowCount(), 1);
+    client().holdCaptures(false);
+}
+
+TEST_F(MainFrameRefresh, ASelectedBackgroundPictureIsLocatedInConfigModeAndMarksNoCameraInOperateMode)
+{
+    const VideoMonitorID cell = bindCell(1, 1, "OldWall");
+    const auto baseMap = CVideoWallCenter::Instance()->OpenBaseMapWindow(1, 1, cell, {0, 0, 960, 960}, {});
+    ASSERT_TRUE(baseMap);
+    settle();
+    const auto picture = CDisplayDevDataMgr::Instance()->GetBaseMapChannel(keyOf("OldWall"), 1);
+    ASSERT_TRUE(picture);
+    CVideoMonitorMgr::Instance()->SetSelection({baseMap->GetVideoMonitorID()}, 0);
+    decode("Gate");
+    refresh(MainFrameView::SidePanelAndCamera);
+    EXPECT_FALSE(marked("Entrances", "Gate")) << "the background picture decodes no camera";
+
+    toggleMode();
+    refresh(MainFrameView::All);
+
+    const QModelIndex located = mainFrame().GetCfgTree()->Form().m_pTreeView_BaseMap->currentIndex();
+    ASSERT_TRUE(located.isValid());
+    EXPECT_EQ(located.data(Vistrel::BaseMapGUIDRole).toString().toStdString(), picture->guid);
 }
 
 }  // namespace

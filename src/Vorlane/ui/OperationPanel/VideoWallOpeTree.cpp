@@ -5,6 +5,7 @@
 #include "Quintar/DeviceLoginParamForAdd.h"
 #include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
+#include "Quintar/RuzoDeviceModel.h"
 #include "Vistrel/ItemDataRole.h"
 #include "Vistrel/LocationViewWidget.h"
 #include "Vistrel/ToolTip.h"
@@ -47,16 +48,23 @@ namespace {
 
 constexpr int HeaderHeight = 27;
 constexpr int SearchBoxHeight = 23;
+// The port that the add dialog offers at first.
+constexpr std::uint16_t DevicePort = 8000;
 
-/// The node types of signal-input rows, and the category of the device each stands under.
-struct SignalInputNode {
+// The host's node types of the inputs of a screen controller and of an encoding device; a decoder's are
+// Quintar::SignalInputNode.
+constexpr int ScreenControllerInputNode = 62;
+constexpr int EncoderInputNode = 35;
+
+/// The node types of signal-input rows, and the category of the device that each stands for.
+struct InputNode {
     int nodeType;
     DeviceCategory category;
 };
-constexpr SignalInputNode SignalInputNodes[] = {
-    {62, DeviceCategory::ScreenController},
-    {39, DeviceCategory::Decoder},
-    {35, DeviceCategory::Encoder},
+constexpr InputNode InputNodes[] = {
+    {ScreenControllerInputNode, DeviceCategory::ScreenController},
+    {Quintar::SignalInputNode, DeviceCategory::Decoder},
+    {EncoderInputNode, DeviceCategory::Encoder},
 };
 
 QString HeaderStyle(const char* picture)
@@ -615,12 +623,12 @@ void CVideoWallOpeTree::OnSignalItemDBClicked(QModelIndex miIndex)
     if (!miIndex.isValid())
         return;
     const int nodeType = miIndex.data(Vistrel::NodeTypeRole).toInt();
-    for (const SignalInputNode& node : SignalInputNodes) {
+    for (const InputNode& node : InputNodes) {
         if (node.nodeType != nodeType)
             continue;
-        emit SignalSignalItemDBClicked({node.category,
-                                        miIndex.data(Vistrel::SignalInputGUIDRole).toString().toStdString(),
-                                        miIndex.data(Vistrel::ChannelNoRole).toInt()});
+        emit SignalSignalItemDBClicked(
+            {node.category, Vistrel::ConvertFromUnicode(miIndex.data(Vistrel::SignalInputGUIDRole).toString()),
+             miIndex.data(Vistrel::ChannelNoRole).toInt()});
         return;
     }
 }
@@ -637,7 +645,7 @@ void CVideoWallOpeTree::OnSignalTranscoderStreamMouseOnOrLeave(QWidget* pParent,
 void CVideoWallOpeTree::OnQuickAddDevice()
 {
     Quintar::DeviceLoginParamForAdd param;
-    param.port = 8000;
+    param.port = DevicePort;
     CAddEncodeDialog dialog(this, &param);
     dialog.SetTitle(tr("Add"));
     dialog.SetConfirmBtnText(tr("Add"));

@@ -177,11 +177,15 @@ TEST_F(OperationPanel, AScreenControllersWallShowsPlansAndNoCameras)
     form().m_pPlanBtn->click();
     EXPECT_TRUE(form().m_pPlanTreeView->isVisible());
 
-    m_panel->SetScreenController({}, false);
-    EXPECT_FALSE(form().m_pPlanBtn->isVisible());
-    EXPECT_FALSE(form().m_pPlanTreeView->isVisible());
-    EXPECT_FALSE(form().m_pBtn_SignalInput->isVisible()) << "no device offers signal inputs";
-    EXPECT_TRUE(form().m_pFrame_Camera->isVisible());
+    for (const bool inputs : {false, true}) {
+        CVideoWallState::Instance()->SetHasSignalInputs(inputs);
+        m_panel->SetScreenController({}, false);
+        EXPECT_FALSE(form().m_pPlanBtn->isVisible());
+        EXPECT_FALSE(form().m_pPlanTreeView->isVisible());
+        EXPECT_EQ(form().m_pBtn_SignalInput->isVisible(), inputs) << "as some device offers signal inputs";
+        EXPECT_EQ(form().m_pFrame_SignalInput->isVisible(), inputs);
+        EXPECT_TRUE(form().m_pFrame_Camera->isVisible());
+    }
 }
 
 TEST_F(OperationPanel, PTZIsOfferedForADecodedCameraThatTheOperatorMaySteer)

@@ -40,7 +40,7 @@ class ScenePage : public WallTest {};
 
 TEST_F(ScenePage, AFirstStartShowsADefaultWallOfFourByFour)
 {
-    auto* tabs = mainFrame().findChild<QTabWidget*>();
+    auto* tabs = mainFrame().findChild<QTabWidget*>("m_pTabWidget_VideoWall");
     ASSERT_NE(tabs, nullptr);
     ASSERT_EQ(tabs->count(), 1);
     EXPECT_EQ(tabs->tabText(0), "Default Wall");

@@ -1,0 +1,91 @@
+#include "Vorlane/ui/MainFrame/DevicePlacement.h"
+
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/TableRows.h"
+
+#include <QPoint>
+
+namespace Vorlane {
+
+namespace {
+
+/// What a device's cell measures when the device does not say, as the canvas assumes too.
+constexpr std::int64_t DefaultUnitDevSide = 128;
+
+/// Sorts the walls by their origins: y weighs more than x.
+constexpr std::int64_t OriginRowWeight = 65536;
+
+std::int64_t OriginKey(const CTVWall& wall)
+{
+    const QPoint origin = wall.GetWallStartDev();
+    return std::int64_t{origin.y()} * OriginRowWeight + origin.x();
+}
+
+struct UnitSize {
+    std::int64_t width = DefaultUnitDevSide;
+    std::int64_t height = DefaultUnitDevSide;
+};
+
+UnitSize UnitSizeOf(const DevCategoryAndID& device)
+{
+    const auto resource = CResourceMgr::Instance()->GetResource(device);
+    const auto size = resource ? resource->GetUnitScreenSize() : std::nullopt;
+    if (!size || size->width == 0 || size->height == 0)
+        return {};
+    return {size->width, size->height};
+}
+
+}  // namespace
+
+bool CDevicePlacement::CompareWallStart(const CTVWall& a, const CTVWall& b)
+{
+    return OriginKey(a) > OriginKey(b);
+}
+
+int CDevicePlacement::GetWallIDByDevPos(DevPos pos)
+{
+    std::vector<Fundal::CRefPtr<CTVWall>> walls = CTVWallMgr::Instance()->GetAllWalls();
+    std::ranges::stable_sort(walls, [](const auto& a, const auto& b) { return CompareWallStart(*a, *b); });
+    const std::int64_t squareX = pos.x / WallOriginStep * WallOriginStep;
+    const std::int64_t squareY = pos.y / WallOriginStep * WallOriginStep;
+    for (const auto& wall : walls) {
+        const QPoint origin = wall->GetWallStartDev();
+        if (origin.x() == squareX && origin.y() == squareY)
+            return wall->GetID();
+    }
+    return -1;
+}
+
+std::optional<WallCell> CDevicePlacement::GetCellOfDevPos(const DevCategoryAndID& device, DevPos pos)
+{
+    const int wallID = GetWallIDByDevPos(pos);
+    const auto wall = wallID < 0 ? nullptr : CTVWallMgr::Instance()->GetWall(wallID);
+    if (!wall)
+        return std::nullopt;
+    if (wall->GetDeviceID() != DecoderWallDeviceID && !IsScreenControllerDevCategory(device.category))
+        return std::nullopt;
+    const QPoint origin = wall->GetWallStartDev();
+    const UnitSize unit = UnitSizeOf(device);
+    return WallCell{.wallID = wallID,
+                    .row = static_cast<int>((pos.y - origin.y()) / unit.height),
+                    .column = static_cast<int>((pos.x - origin.x()) / unit.width)};
+}
+
+bool CDevicePlacement::IsDevPosInWall(const DevCategoryAndID& device, DevPos pos)
+{
+    const auto cell = GetCellOfDevPos(device, pos);
+    if (!cell)
+        return false;
+    const auto wall = CTVWallMgr::Instance()->GetWall(cell->wallID);
+    return wall && cell->row >= 0 && cell->row < wall->GetRow() && cell->column >= 0 &&
+           cell->column < wall->GetColumn();
+}
+
+bool CDevicePlacement::IsKnown(const DevCategoryAndID& device)
+{
+    return bool(CResourceMgr::Instance()->GetResource(device));
+}
+
+}  // namespace Vorlane

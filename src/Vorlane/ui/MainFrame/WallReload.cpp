@@ -1,0 +1,537 @@
+#include "Vorlane/ui/MainFrame/WallReload.h"
+
+#include "Fundal/StringUtil.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/AlarmWndMgr.h"
+#include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/LayoutModel.h"
+#include "Vorlane/model/NumberPacking.h"
+#include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/MainFrame/DevicePlacement.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
+#include "Vorlane/ui/VWMainToolBar.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
+#include "Vorlane/ui/VideoWallScene/WallWindowNames.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <type_traits>
+
+namespace Vorlane {
+
+namespace {
+
+using VideoWallForSDK::CVideoWallDisplay;
+
+Fundal::CRefPtr<CDisplayDevData> DisplayDevice(const DevCategoryAndID& device)
+{
+    return CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
+}
+
+Fundal::CRefPtr<CBaseResource> Resource(const DevCategoryAndID& device)
+{
+    return CResourceMgr::Instance()->GetResource(device);
+}
+
+/// The newer commands name an output by the low half of its number.
+constexpr std::uint32_t OutputNoOf(const Ortelink::DisplayPositionCfgEx& position)
+{
+    return position.outputNo & 0xFFFF;
+}
+constexpr std::uint32_t OutputNoOf(const Ortelink::DisplayPositionCfg& position)
+{
+    return position.outputNo;
+}
+
+/// A division of as many windows as the device reports; a count that names no division gives a single window.
+DivideModeType::Type DivisionOf(std::uint32_t windows)
+{
+    const auto mode = CVideoWallDisplay::GetDivideModeByWndNum(static_cast<int>(windows));
+    return mode == DivideModeType::None ? DivideModeType::One : mode;
+}
+
+/// The states of a floating window of the device on a wall, before its kind adds what is its own.
+MonitorStateStruct FloatingState(VideoMonitorType::Type kind, const DevCategoryAndID& device, int wallID)
+{
+    MonitorStateStruct state;
+    state.Init(kind);
+    state.device = device;
+    state.wallID = wallID;
+    return state;
+}
+
+/// The monitor of the device's base-map window of that number; the model finds them only by their pictures.
+std::optional<VideoMonitorID> FindBaseMapWindowMonitor(const DevCategoryAndID& device, std::uint32_t windowNo)
+{
+    const auto* monitors = CVideoMonitorDataMgr::Instance();
+    for (const VideoMonitorID& id : monitors->GetMonitorsOfDevice(device)) {
+        const auto state = monitors->GetMonitorState(id);
+        if (state && state->kind == VideoMonitorType::BaseMap && state->baseMap.windowNo == windowNo)
+            return id;
+    }
+    return std::nullopt;
+}
+
+/// The earlier monitor of the same window gives way to the one read back now, so that nothing is shown twice.
+void DropEarlierMonitor(const std::optional<VideoMonitorID>& earlier)
+{
+    if (earlier)
+        CVideoWallCenter::Instance()->RemoveMonitor(*earlier);
+}
+
+}  // namespace
+
+CWallReload::CWallReload(const CVideoWallMainFrame& page)
+    : m_page(page)
+    , m_opeTree(*page.GetOpeTree())
+    , m_toolBar(page.GetToolBar())
+    , m_bOperate(page.IsOperateMode())
+{
+}
+
+CVideoMonitorFrame* CWallReload::CanvasOfWall(int wallID) const
+{
+    const CVideoWallScene* scene = wallID < 0 ? nullptr : m_page.GetWallSceneByID(wallID);
+    return scene ? scene->GetFrame(0) : nullptr;
+}
+
+// The outside-wall filters.
+
+namespace {
+
+using CloseCall = void (CVideoWallCenter::*)(const DevCategoryAndID&, const std::vector<std::uint32_t>&);
+
+template <class Items>
+void CloseOutsideWalls(const DevCategoryAndID& device, Items& items, CloseCall close)
+{
+    if (const auto outside = CDevicePlacement::TakeOutsideWalls(device, items); !outside.empty())
+        (CVideoWallCenter::Instance()->*close)(device, outside);
+}
+
+}  // namespace
+
+void CWallReload::CloseBaseMapWndsOutsideWalls(const DevCategoryAndID& device, CBaseMapWindows::Windows& windows)
+{
+    CloseOutsideWalls(device, windows, &CVideoWallCenter::CloseBaseMapWindows);
+}
+
+void CWallReload::CloseRoamWndsOutsideWalls(const DevCategoryAndID& device,
+                                            std::vector<Ortelink::WallWindowParam>& windows)
+{
+    CloseOutsideWalls(device, windows, &CVideoWallCenter::CloseRoamWindows);
+}
+
+void CWallReload::CloseRoamWndsOutsideWalls(const DevCategoryAndID& device,
+                                            std::vector<Ortelink::WallWindowCfg>& windows)
+{
+    CloseOutsideWalls(device, windows, &CVideoWallCenter::CloseRoamWindows);
+}
+
+void CWallReload::UnbindOutputsOutsideWalls(const DevCategoryAndID& device,
+                                            std::vector<Ortelink::DisplayPositionCfgEx>& positions)
+{
+    CloseOutsideWalls(device, positions, &CVideoWallCenter::UnbindOutputs);
+}
+
+void CWallReload::UnbindOutputsOutsideWalls(const DevCategoryAndID& device,
+                                            std::vector<Ortelink::DisplayPositionCfg>& positions)
+{
+    CloseOutsideWalls(device, positions, &CVideoWallCenter::UnbindOutputs);
+}
+
+void CWallReload::CloseVirtualLEDsOutsideWalls(const DevCategoryAndID& device, CVirtualLEDData::Rects& leds)
+{
+    CloseOutsideWalls(device, leds, &CVideoWallCenter::CloseVirtualLEDWindows);
+}
+
+// Outputs.
+
+void CWallReload::ReloadOutputDivisions(const DevCategoryAndID& device) const
+{
+    const auto display = DisplayDevice(device);
+    if (!display)
+        return;
+    const auto* monitors = CVideoMonitorDataMgr::Instance();
+    for (const VideoMonitorID& id : CVideoWallCenter::Instance()->GetOutputMonitorsOfDevice(device)) {
+        const auto data = monitors->GetMonitorData(id);
+        if (!data)
+            continue;
+        MonitorStateStruct state = data->GetMonitorState();
+        if (!IsDecodeDevCategory(state.areaType))
+            continue;
+        const auto output = CDisplayDevDataMgr::Instance()->GetChannelByGUID(device.category, state.normal.outputGUID);
+        if (!output || output->GetOutputNo() < 0)
+            continue;
+        const auto cfg = display->GetDisplayChanData().GetDisplayCfg(static_cast<std::uint32_t>(output->GetOutputNo()));
+        if (!cfg)
+            continue;
+        // A device may claim more windows than its block describes.
+        const std::size_t windows = std::min<std::size_t>(cfg->windowCount, cfg->decodeChannels.size());
+        if (windows == 0 || cfg->decodeChannels[0] == 0) {
+            data->ResetMonitorState();
+            continue;
+        }
+        state.normal.division = CVideoWallDisplay::GetDivideModeByWndNum(static_cast<int>(windows));
+        for (std::size_t k = 0; k < windows && k < state.windowStates.size(); ++k)
+            state.windowStates[k] = cfg->decodeChannels[k] != 0 ? SubWndState::Normal : SubWndState::NoChannel;
+        data->SaveMonitorState(state);
+    }
+}
+
+void CWallReload::ReloadOutputBindings(const DevCategoryAndID& device) const
+{
+    if (IsScreenControllerDevCategory(device.category))
+        return;
+    const auto display = DisplayDevice(device);
+    const auto resource = Resource(device);
+    if (!display || !resource)
+        return;
+    if (resource->IsVideoWallCmdSupported()) {
+        if (auto positions = display->GetDisplayChanData().GetAllDisplayPositionsEx())
+            BindOutputPositions(device, *positions);
+    } else if (auto positions = display->GetDisplayChanData().GetAllDisplayPositions()) {
+        BindOutputPositions(device, *positions);
+    }
+}
+
+template <class Position>
+void CWallReload::BindOutputPositions(const DevCategoryAndID& device, std::vector<Position>& positions) const
+{
+    if (positions.empty())
+        return;
+    UnbindOutputsOutsideWalls(device, positions);
+    for (const Position& position : positions) {
+        if constexpr (std::is_same_v<Position, Ortelink::DisplayPositionCfg>) {
+            // The older commands leave a matrix's outputs where they are; only the device knows what the empty
+            // position does.
+            if (IsMatrixDevCategory(device.category)) {
+                const auto bytes = SplitOutputNo(position.outputNo);
+                DisplayDevice(device)->GetDisplayChanData().SetDisplayPositionByIndex(
+                    {bytes[0], bytes[1], bytes[2], bytes[3]}, Ortelink::DisplayPositionCfg{});
+                continue;
+            }
+        }
+        BindOutputAt(device, OutputNoOf(position), CDevicePlacement::PosOf(position));
+    }
+}
+
+void CWallReload::BindOutputAt(const DevCategoryAndID& device, std::uint32_t outputNo, DevPos pos) const
+{
+    const auto cell = CDevicePlacement::GetCellOfDevPos(device, pos);
+    const auto output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(device, static_cast<int>(outputNo));
+    if (!cell || !output)
+        return;
+    const auto* monitors = CVideoMonitorDataMgr::Instance();
+    const auto id = monitors->FindNormalMonitorByCell(cell->wallID, cell->row, cell->column);
+    if (!id)
+        return;
+    if (const auto before = monitors->GetMonitorState(*id); before && before->areaType != VMAreaDevType::None)
+        CVideoWallCenter::Instance()->CloseMonitor(*id);
+    const auto data = monitors->GetMonitorData(*id);
+    if (!data)
+        return;
+    MonitorStateStruct state = data->GetMonitorState();
+    state.device = device;
+    state.areaType =
+        IsEncodeDevCategory(device.category) ? VMAreaDevType::WallRecorderOutput : VMAreaDevType::WallOutput;
+    state.SetName(output->GetMonitorName());
+    state.normal.outputGUID = Fundal::StringUtil::CutToBytes(output->GetOutputGUID(), MaxGUIDBytes);
+    state.normal.division = DivideModeType::One;
+    state.windowStates.fill(SubWndState::Unused);
+    state.windowStates[0] = SubWndState::Normal;
+    data->SaveMonitorState(state);
+}
+
+// Roam windows.
+
+void CWallReload::ReloadRoamWnds(const DevCategoryAndID& device) const
+{
+    const auto display = DisplayDevice(device);
+    if (!display)
+        return;
+    CWallWindowData& windows = display->GetWallWindowData();
+    // A screen controller places its windows itself; the page only keeps what it has.
+    if (IsScreenControllerDevCategory(device.category)) {
+        windows.RefreshWallWindowParams();
+        return;
+    }
+    const auto resource = Resource(device);
+    if (!resource)
+        return;
+    if (resource->IsVideoWallCmdSupported()) {
+        if (!windows.RefreshWallWindowParams())
+            return;
+        auto params = windows.GetWallWindowParams();
+        PlaceRoamWindows(device, params);
+    } else {
+        if (!windows.RefreshWallWindowCfgs())
+            return;
+        auto cfgs = windows.GetWallWindowCfgs();
+        PlaceRoamWindows(device, cfgs);
+    }
+}
+
+template <class Window>
+void CWallReload::PlaceRoamWindows(const DevCategoryAndID& device, std::vector<Window>& windows) const
+{
+    if (!windows.empty())
+        CloseRoamWndsOutsideWalls(device, windows);
+    SyncRoamWndLockRows(device, windows);
+    const auto display = DisplayDevice(device);
+    for (const Window& window : windows) {
+        const std::uint32_t windowNo = CDevicePlacement::NumberOf(window);
+        const int wallID = CDevicePlacement::GetWallIDByDevPos(CDevicePlacement::PosOf(window));
+        CVideoMonitorFrame* canvas = CanvasOfWall(wallID);
+        if (!canvas)
+            continue;
+        const auto subWindows = display->GetWallWindowData().GetWindowDivideNum(windowNo);
+        MonitorStateStruct state = FloatingState(VideoMonitorType::Roam, device, wallID);
+        state.areaType = VMAreaDevType::RoamWindow;
+        state.name = CWallWindowNames::RoamWindow(device, windowNo);
+        state.roam.windowNo = windowNo;
+        state.roam.division = subWindows ? DivisionOf(*subWindows) : DivideModeType::One;
+        DropEarlierMonitor(CVideoMonitorDataMgr::Instance()->FindRoamMonitorByWndNo(device, windowNo));
+        canvas->LoadRoamWindows(state);
+    }
+}
+
+void CWallReload::SyncRoamWndLockRows(const DevCategoryAndID& device,
+                                      const std::vector<Ortelink::WallWindowParam>& windows) const
+{
+    SyncLockRows(device, windows);
+}
+
+void CWallReload::SyncRoamWndLockRows(const DevCategoryAndID& device,
+                                      const std::vector<Ortelink::WallWindowCfg>& windows) const
+{
+    SyncLockRows(device, windows);
+}
+
+template <class Window>
+void CWallReload::SyncLockRows(const DevCategoryAndID& device, const std::vector<Window>& windows) const
+{
+    const int sceneNo = m_toolBar.m_iCurSceneNo;
+    std::set<std::uint32_t> open;
+    for (const Window& window : windows)
+        open.insert(CDevicePlacement::NumberOf(window));
+
+    for (const RoamWndLockMonitorInfo& row : SelectRoamWndLockMonitorsByScene(device, sceneNo)) {
+        if (!open.contains(row.roamWndNo))
+            DeleteRoamWndLockMonitor(row.id);
+    }
+    std::set<std::uint32_t> stored;
+    for (const RoamWndLockMonitorInfo& row : SelectRoamWndLockMonitorsByScene(device, sceneNo))
+        stored.insert(row.roamWndNo);
+    for (const std::uint32_t windowNo : open) {
+        if (stored.contains(windowNo))
+            continue;
+        AppendRoamWndLockMonitor({.sceneNo = sceneNo,
+                                  .roamWndNo = windowNo,
+                                  .locked = false,
+                                  .matrix = IsMatrixDevCategory(device.category),
+                                  .deviceGUID = Fundal::StringUtil::CutToBytes(device.id, MaxGUIDBytes)});
+    }
+}
+
+// Joined screens.
+
+void CWallReload::ReloadBigScreens(const DevCategoryAndID& device) const
+{
+    const auto display = DisplayDevice(device);
+    if (!display)
+        return;
+    CBigScreenData& bigScreens = display->GetBigScreenData();
+    if (!bigScreens.RefreshBigScreenCfgs())
+        return;
+    CVideoWallCenter& centre = *CVideoWallCenter::Instance();
+    const std::vector<VideoMonitorID> outputs = centre.GetOutputMonitorsOfDevice(device);
+    for (const auto& [screenNo, cfg] : bigScreens.GetBigScreenCfgs()) {
+        const auto cells = centre.ArrangeBigScreenOutputs(outputs, cfg);
+        if (!cells) {
+            // Its outputs are no longer side by side on one wall.
+            bigScreens.CancelBigScreen(screenNo);
+            continue;
+        }
+        if (cells->empty())
+            continue;
+        const auto first = CVideoMonitorDataMgr::Instance()->GetMonitorState(cells->front());
+        CVideoMonitorFrame* canvas = first ? CanvasOfWall(first->wallID) : nullptr;
+        if (!canvas)
+            continue;
+        if (const auto joined = canvas->JoinSelectedMonitors(*cells, screenNo))
+            joined->SetOperateMode(true);
+    }
+}
+
+// Scenes and plans.
+
+void CWallReload::ReloadScenes(const DevCategoryAndID& device) const
+{
+    const auto display = DisplayDevice(device);
+    if (!display)
+        return;
+    display->RefreshScenes();
+    const std::vector<Ortelink::SceneCfg> scenes = display->GetScenes();
+    if (scenes.empty())
+        return;
+    CVideoWallState& wallState = *CVideoWallState::Instance();
+    const bool screenController = IsScreenControllerDevCategory(device.category);
+    if (wallState.GetSceneDevice().id.empty() || screenController) {
+        ListScenesOf(*display);
+        if (!screenController)
+            wallState.SetSceneDevice(device);
+        return;
+    }
+
+    // Another device's scenes are listed. Those beyond the last that this device has go.
+    const std::size_t listed = m_opeTree.GetLayouts().size();
+    if (scenes.size() < listed) {
+        const auto last = std::ranges::max(scenes, {}, &Ortelink::SceneCfg::sceneNo).sceneNo;
+        for (auto sceneNo = static_cast<CVideoWallOpeTree::SceneNo>(listed); sceneNo > last; --sceneNo)
+            m_opeTree.RemoveLayout(sceneNo);
+        wallState.SetSceneDevice(device);
+    }
+    // The device joins the wall in the scene that the wall shows.
+    const int shown = m_toolBar.m_iCurSceneNo;
+    const auto current = display->GetCurrentScene();
+    if (shown != CVWMainToolBar::NoScene && current && static_cast<int>(*current) != shown)
+        display->SceneControl(static_cast<std::uint32_t>(shown), Ortelink::SceneCommand::Call);
+}
+
+void CWallReload::ListScenesOf(CDisplayDevData& display) const
+{
+    m_opeTree.ClearLayouts();
+    for (const Ortelink::SceneCfg& scene : display.GetScenes()) {
+        m_opeTree.AddLayout(scene);
+        CAlarmWndMgr::Instance()->EnsureSceneAlarmWnd(scene.sceneNo);
+    }
+    const auto current = display.GetCurrentScene();
+    if (!current)
+        return;
+    const int sceneNo = static_cast<int>(*current);
+    m_toolBar.m_iCurSceneNo = sceneNo;
+    CVideoWallState::Instance()->SetCurSceneNo(sceneNo);
+    m_opeTree.SetCurrentLayout(sceneNo);
+}
+
+void CWallReload::ReloadPlans(const DevCategoryAndID& device) const
+{
+    const auto display = DisplayDevice(device);
+    if (!display)
+        return;
+    display->RefreshPlans();
+    m_opeTree.ClearPlans();
+    for (const auto& [planNo, plan] : display->GetPlans())
+        m_opeTree.AddPlan(planNo, plan);
+}
+
+// Background pictures and LED windows.
+
+void CWallReload::ReloadBaseMapWnds(const DevCategoryAndID& device) const
+{
+    const auto display = DisplayDevice(device);
+    if (!display)
+        return;
+    CBaseMapWindows& baseMaps = display->GetBaseMapWindows();
+    if (!baseMaps.RefreshBaseMapWnds())
+        return;
+    CBaseMapWindows::Windows windows = baseMaps.GetBaseMapWndCfgs();
+    if (windows.empty() || IsScreenControllerDevCategory(device.category))
+        return;
+    CloseBaseMapWndsOutsideWalls(device, windows);
+    const auto resource = Resource(device);
+    const bool matrix = IsMatrixDevCategory(device.category);
+    for (const auto& window : windows) {
+        const int wallID = CDevicePlacement::GetWallIDByDevPos(CDevicePlacement::PosOf(window));
+        CVideoMonitorFrame* canvas = CanvasOfWall(wallID);
+        if (!canvas)
+            return;
+        canvas->SetOperateMode(m_bOperate);
+        MonitorStateStruct state = FloatingState(VideoMonitorType::BaseMap, device, wallID);
+        state.baseMap.windowNo = window.first;
+        const auto picture = baseMaps.GetBaseMapCfg(window.first);
+        const auto record =
+            picture ? CDisplayDevDataMgr::Instance()->GetBaseMapChannel(device, static_cast<int>(picture->pictureNo))
+                    : std::nullopt;
+        if (record) {
+            state.baseMap.guid = Fundal::StringUtil::CutToBytes(record->guid, MaxGUIDBytes);
+            state.baseMap.pictureNo = picture->pictureNo;
+        }
+        state.name = CWallWindowNames::BaseMapWindow(device, state.baseMap.pictureNo);
+        DropEarlierMonitor(FindBaseMapWindowMonitor(device, window.first));
+        const auto monitor = canvas->CreateBaseMapWindow(state);
+        if (monitor && matrix)
+            monitor->SetMovable(resource && resource->IsMatrixBaseMapSupported());
+    }
+}
+
+void CWallReload::ReloadVirtualLEDs(const DevCategoryAndID& device) const
+{
+    const auto display = DisplayDevice(device);
+    if (!display)
+        return;
+    CVirtualLEDData& leds = display->GetVirtualLEDData();
+    if (IsScreenControllerDevCategory(device.category)) {
+        ReloadScreenControllerLEDs(device, leds);
+        return;
+    }
+    if (!leds.RefreshVirtualLED())
+        return;
+    CVirtualLEDData::Rects rects = leds.GetVirtualLEDRects();
+    if (rects.empty())
+        return;
+    CloseVirtualLEDsOutsideWalls(device, rects);
+    for (const auto& led : rects) {
+        if (led.second.width == 0 && led.second.height == 0)
+            continue;
+        const int wallID = CDevicePlacement::GetWallIDByDevPos(CDevicePlacement::PosOf(led));
+        if (CVideoMonitorFrame* canvas = CanvasOfWall(wallID))
+            PlaceVirtualLED(*canvas, device, wallID, led.first, true);
+    }
+}
+
+void CWallReload::ReloadScreenControllerLEDs(const DevCategoryAndID& device, CVirtualLEDData& leds) const
+{
+    const auto wall = CTVWallMgr::Instance()->FindWallInfoByDeviceID(ScreenControllerWallDeviceID);
+    CVideoMonitorFrame* canvas = wall ? CanvasOfWall(wall->id) : nullptr;
+    if (!canvas)
+        return;
+    canvas->SetOperateMode(m_bOperate);
+    leds.RefreshVirtualLED();
+    const auto screen = leds.GetScreenSize();
+    if (!screen)
+        return;
+    const std::int64_t wallWidth = std::int64_t{wall->column} * screen->width();
+    const std::int64_t wallHeight = std::int64_t{wall->row} * screen->height();
+    for (const auto& [ledNo, rect] : leds.GetVirtualLEDRects()) {
+        if (std::int64_t{rect.x} + rect.width <= wallWidth && std::int64_t{rect.y} + rect.height <= wallHeight)
+            PlaceVirtualLED(*canvas, device, wall->id, ledNo, false);
+    }
+}
+
+void CWallReload::PlaceVirtualLED(CVideoMonitorFrame& canvas, const DevCategoryAndID& device, int wallID,
+                                  std::uint32_t ledNo, bool bNumbered) const
+{
+    constexpr int Digits = 2;
+    MonitorStateStruct state = FloatingState(VideoMonitorType::VirtualLED, device, wallID);
+    state.areaType = VMAreaDevType::VirtualLED;
+    state.virtualLED.ledNo = ledNo;
+    if (const auto record = CDisplayDevDataMgr::Instance()->GetVirtualLEDChannel(device, static_cast<int>(ledNo)))
+        state.virtualLED.guid = Fundal::StringUtil::CutToBytes(record->guid, MaxGUIDBytes);
+    const std::string number = bNumbered ? QString("%1").arg(ledNo, Digits, 10, QChar('0')).toStdString() : "";
+    state.SetName(CWallWindowNames::VirtualLEDWindow(device) + number);
+    DropEarlierMonitor(CVideoMonitorDataMgr::Instance()->FindVirtualLEDMonitor(device, ledNo));
+    canvas.CreateVirtualLEDWindow(state);
+}
+
+}  // namespace Vorlane

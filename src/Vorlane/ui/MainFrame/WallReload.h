@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Ortelink/Display.h"
+#include "Ortelink/Window.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/BaseMapWindows.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/VirtualLEDData.h"
+#include "Vorlane/model/DevCategoryAndID.h"
+#include "Vorlane/ui/MainFrame/DevicePlacement.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Vorlane {
+
+class CDisplayDevData;
+class CVideoMonitorFrame;
+class CVideoWallMainFrame;
+class CVideoWallOpeTree;
+class CVWMainToolBar;
+
+/// Reads back from one device what the walls show of it, and rebuilds that part of the model and of the canvases:
+/// how its outputs are divided and bound, its roam windows with their lock rows, joined screens, scenes, plans,
+/// background pictures and LED windows. What the device placed where no wall is it closes or unbinds on the device.
+///
+/// Each reload stands alone: a read that fails leaves its part as it was. A window that was shown already is
+/// replaced, never shown twice. GUI thread only; the device is asked synchronously.
+class CWallReload {
+public:
+    /// For the page's panels, tool bar, canvases and mode as they are now.
+    explicit CWallReload(const CVideoWallMainFrame& page);
+
+    void ReloadOutputDivisions(const DevCategoryAndID& device) const;
+    void ReloadOutputBindings(const DevCategoryAndID& device) const;
+    void ReloadRoamWnds(const DevCategoryAndID& device) const;
+    /// For a decoder that joins its outputs, once its joined monitors are gone.
+    void ReloadBigScreens(const DevCategoryAndID& device) const;
+    void ReloadScenes(const DevCategoryAndID& device) const;
+    /// Lists the scenes that the device holds already, and marks the one it shows.
+    void ListScenesOf(CDisplayDevData& display) const;
+    void ReloadPlans(const DevCategoryAndID& device) const;
+    void ReloadBaseMapWnds(const DevCategoryAndID& device) const;
+    void ReloadVirtualLEDs(const DevCategoryAndID& device) const;
+
+    // Each takes from the list what lies in no wall, and has the device close or unbind it in one call.
+    static void CloseBaseMapWndsOutsideWalls(const DevCategoryAndID& device, CBaseMapWindows::Windows& windows);
+    static void CloseRoamWndsOutsideWalls(const DevCategoryAndID& device,
+                                          std::vector<Ortelink::WallWindowParam>& windows);
+    static void CloseRoamWndsOutsideWalls(const DevCategoryAndID& device,
+                                          std::vector<Ortelink::WallWindowCfg>& windows);
+    static void UnbindOutputsOutsideWalls(const DevCategoryAndID& device,
+                                          std::vector<Ortelink::DisplayPositionCfgEx>& positions);
+    static void UnbindOutputsOutsideWalls(const DevCategoryAndID& device,
+                                          std::vector<Ortelink::DisplayPositionCfg>& positions);
+    static void CloseVirtualLEDsOutsideWalls(const DevCategoryAndID& device, CVirtualLEDData::Rects& leds);
+
+    /// The device's lock rows of the current scene: one for each window, none for a window that is gone.
+    void SyncRoamWndLockRows(const DevCategoryAndID& device,
+                             const std::vector<Ortelink::WallWindowParam>& windows) const;
+    void SyncRoamWndLockRows(const DevCategoryAndID& device, const std::vector<Ortelink::WallWindowCfg>& windows) const;
+
+private:
+    CVideoMonitorFrame* CanvasOfWall(int wallID) const;
+    template <class Position>
+    void BindOutputPositions(const DevCategoryAndID& device, std::vector<Position>& positions) const;
+    void BindOutputAt(const DevCategoryAndID& device, std::uint32_t outputNo, DevPos pos) const;
+    template <class Window>
+    void PlaceRoamWindows(const DevCategoryAndID& device, std::vector<Window>& windows) const;
+    template <class Window>
+    void SyncLockRows(const DevCategoryAndID& device, const std::vector<Window>& windows) const;
+    void ReloadScreenControllerLEDs(const DevCategoryAndID& device, CVirtualLEDData& leds) const;
+    void PlaceVirtualLED(CVideoMonitorFrame& canvas, const DevCategoryAndID& device, int wallID, std::uint32_t ledNo,
+                         bool bNumbered) const;
+
+    const CVideoWallMainFrame& m_page;
+    CVideoWallOpeTree& m_opeTree;
+    CVWMainToolBar& m_toolBar;
+    const bool m_bOperate;
+};
+
+}  // namespace Vorlane

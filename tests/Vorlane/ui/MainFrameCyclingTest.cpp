@@ -1,0 +1,267 @@
+#include "Quintar/PublicClientController.h"
+#include "Vistrel/ItemDataRole.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/TVWallAlarmListener.h"
+#include "Vorlane/model/AlarmWndMgr.h"
+#include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/Dialogs/CycleConfigWidget.h"
+#include "Vorlane/ui/OperationPanel/TVWallGroupModel.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
+#include "Vorlane/ui/PTZ/PTZControlForm.h"
+#include "Vorlane/ui/PTZ/WallPTZCtrlWnd.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "tests/support/WallFixture.h"
+
+#include <QPushButton>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace Vorlane;
+using Quintar::CPublicClientController;
+using Quintar::OuterDeviceControlType;
+using Quintar::OuterDeviceControlWndType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+using zelvokorr::LogType;
+
+namespace {
+
+class MainFrameCycling : public WallTest {
+protected:
+    /// Two more groups: a zero channel with one ordinary camera, and a zero channel alone.
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = VorlaneTest::describeSite();
+        const auto id = [&](const char* name) { return description.findCamera(name)->id; };
+        int next = std::ranges::max(description.groups, {}, &Simulator::GroupDescription::id).id;
+        description.groups.push_back({++next, "ZeroAndLobby", {id("Zero"), id("Lobby")}});
+        description.groups.push_back({++next, "ZeroOnly", {id("Zero")}});
+        return description;
+    }
+
+    CVideoWallOpeTree& panel() { return *mainFrame().GetOpeTree(); }
+    QPushButton& cycleButton() { return *mainFrame().Form().m_pBtn_Circle; }
+    CCycleConfigWidget& cycleWidget() { return *mainFrame().findChild<CCycleConfigWidget*>(); }
+    int camera(const std::string& name) { return site().description().findCamera(name)->id; }
+
+    /// Selects the window as a click on it does.
+    void select(const VideoMonitorID& id, int window = 0) { canvas().OnSignalMonitorAreaClick(id, window, true); }
+
+    /// The group's row in the operation panel's camera tree.
+    QModelIndex groupRow(const std::string& name)
+    {
+        const CTVWallGroupModel* model = panel().GetGroupModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.data(Qt::DisplayRole).toString().toStdString() == name)
+                return index;
+        }
+        return {};
+    }
+
+    /// The cameras that the device's first channel shows or cycles through, by their channel numbers.
+    std::vector<std::uint32_t> shownChannels(const std::string& device)
+    {
+        std::vector<std::uint32_t> channels;
+        for (const auto& [key, channel] : site().state(device).channels) {
+            if (!channel.decoding)
+                continue;
+            if (channel.cycling || !channel.cycle.empty()) {
+                for (const auto& entry : channel.cycle)
+                    channels.push_back(entry.stream.byAddress.device.channel);
+            } else {
+                channels.push_back(channel.source.stream.byAddress.device.channel);
+            }
+        }
+        return channels;
+    }
+
+    std::uint32_t channelOf(const std::string& cameraName)
+    {
+        return site().description().findCamera(cameraName)->channel;
+    }
+
+    static void joystick(OuterDeviceControlWndType window, int windowIndex, OuterDeviceControlType control,
+                         int index = 0)
+    {
+        emit CPublicClientController::Instance()->SignalJoystickKeyboardCtrl(window, windowIndex, control, false, index,
+                                                                             5, true);
+        settle();
+    }
+
+    void ready()
+    {
+        settle();
+        site().clearJournal();
+        clearLog();
+        clearMessages();
+    }
+};
+
+}  // namespace
+
+TEST_F(MainFrameCycling, TheCycleButtonPausesAndResumesTheSelectedWindowsCycle)
+{
+    const VideoMonitorID cell = bindCell(0, 0, "Plain");
+    select(cell);
+    ready();
+    // A window that does not cycle is left alone, even with the button enabled.
+    cycleButton().setEnabled(true);
+    cycleButton().click();
+    EXPECT_THAT(site().calls("NET_DVR_MatrixSetLoopDecChanEnable"), IsEmpty());
+    EXPECT_THAT(logTypes(), IsEmpty());
+
+    ASSERT_TRUE(canvas().OpenWindowAndCycle({camera("Gate"), camera("Lobby")}, 20));
+    select(cell);
+    ASSERT_TRUE(waitUntil([&] { return cycleButton().isEnabled(); }));
+    EXPECT_EQ(cycleButton().toolTip(), "Stop Cycling");
+    ready();
+
+    cycleButton().click();
+    EXPECT_FALSE(site().state("Plain").channels.begin()->second.cycling);
+    EXPECT_THAT(logTypes(), ElementsAre(LogType::PauseCycle));
+    EXPECT_EQ(cycleButton().toolTip(), "Start Cycling");
+    EXPECT_TRUE(cycleButton().isEnabled());
+
+    clearLog();
+    cycleButton().click();
+    EXPECT_TRUE(site().state("Plain").channels.begin()->second.cycling);
+    EXPECT_THAT(logTypes(), ElementsAre(LogType::ResumeCycle));
+    EXPECT_EQ(cycleButton().toolTip(), "Stop Cycling");
+
+    // A refusal says so, and the button shows the cycle as the device still has it.
+    clearLog();
+    site().refuse("NET_DVR_MatrixSetLoopDecChanEnable");
+    cycleButton().click();
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Stop cycle decoding failed."));
+    EXPECT_THAT(logTypes(), IsEmpty());
+    EXPECT_EQ(cycleButton().toolTip(), "Stop Cycling");
+}
+
+TEST_F(MainFrameCycling, AGroupCyclesOnTheSelectedWindowWithTheCamerasItsDeviceCanShow)
+{
+    const VideoMonitorID plain = bindCell(0, 0, "Plain");
+    const VideoMonitorID encoder = bindCell(0, 1, "WallEncoder");
+    const struct {
+        std::string group;
+        VideoMonitorID cell;
+        std::string message;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"Empty", plain, "Please select a camera", {}},
+        {"ZeroOnly", plain, "Please select a camera", {}},
+        {"Entrances", encoder, "This device do not support loop decode.", {}},
+        // One camera left is decoded as it is; several cycle.
+        {"ZeroAndLobby", plain, "", {"Lobby"}},
+        {"Entrances", plain, "", {"Gate", "Lobby", "Yard", "Dock"}},
+    };
+    for (const auto& c : cases) {
+        select(c.cell);
+        ready();
+        emit panel().SignalGroupItemCycle(groupRow(c.group));
+        settle();
+        if (c.message.empty()) {
+            EXPECT_THAT(messages(), IsEmpty()) << c.group;
+        } else {
+            EXPECT_EQ(lastMessage().toStdString(), c.message) << c.group;
+        }
+        std::vector<std::uint32_t> expected;
+        for (const std::string& name : c.shown)
+            expected.push_back(channelOf(name));
+        if (!expected.empty()) {
+            EXPECT_EQ(shownChannels("Plain"), expected) << c.group;
+        }
+    }
+    EXPECT_EQ(site().state("Plain").channels.begin()->second.dwellSeconds, cycleWidget().GetDwellTime());
+}
+
+TEST_F(MainFrameCycling, ADoubleClickedCameraGoesOnlyToASelectedWindowOfTheWallShown)
+{
+    const VideoMonitorID cell = bindCell(0, 0, "Plain");
+    ready();
+    // Nothing selected.
+    CVideoMonitorMgr::Instance()->ClearSelection();
+    emit panel().SignalStreamItemDBClicked(camera("Gate"));
+    EXPECT_THAT(shownChannels("Plain"), IsEmpty());
+
+    select(cell);
+    emit panel().SignalStreamItemDBClicked(camera("Gate"));
+    EXPECT_THAT(shownChannels("Plain"), ElementsAre(channelOf("Gate")));
+}
+
+TEST_F(MainFrameCycling, ASignalInputGoesOnlyOntoAnOutputOfItsOwnDevice)
+{
+    const VideoMonitorID cell = bindCell(0, 0, "Plain");
+    select(cell);
+    ready();
+    const LOCALINPUT foreign{DeviceCategory::Decoder, "not-an-input-of-this-device", 0};
+
+    emit panel().SignalSignalItemDBClicked(foreign);
+
+    EXPECT_EQ(lastMessage(), "The input must be droped into its output.");
+    EXPECT_THAT(site().journal(), IsEmpty());
+}
+
+TEST_F(MainFrameCycling, AlarmVideoGoesOntoTheAlarmWindowAndOnlyAManualRequestComplains)
+{
+    auto* listener = CVideoWallMainFrame::GetAlarmListener(&mainFrame());
+    const VideoMonitorID cell = bindCell(0, 0, "Plain");
+    ready();
+
+    emit listener->SignalUpdateAlarmState(camera("Gate"), zelvokorr::Alarm::AlarmType{}, true, false);
+    settle();
+    EXPECT_THAT(messages(), IsEmpty());
+    emit listener->SignalUpdateAlarmState(camera("Gate"), zelvokorr::Alarm::AlarmType{}, true, true);
+    settle();
+    EXPECT_EQ(lastMessage(), "Start decoding failed,please check the TV wall is configured with alarm types!");
+
+    CAlarmWndMgr::Instance()->SetAlarmWnd(cell, 0, true);
+    clearMessages();
+    // The end of an alarm shows its camera too.
+    emit listener->SignalUpdateAlarmState(camera("Lobby"), zelvokorr::Alarm::AlarmType{}, false, false);
+    settle();
+    EXPECT_THAT(shownChannels("Plain"), ElementsAre(channelOf("Lobby")));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(MainFrameCycling, JoysticksMoveTheSelectionAndSteerThePTZWindow)
+{
+    auto* slider = panel().GetPTZWnd()->Form().m_pSliderSpeed;
+    const int speed = slider->value();
+    ready();
+
+    joystick(OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::SelectWindow, 5);
+    EXPECT_EQ(CVideoMonitorMgr::Instance()->GetCurrentID()->monitor, cell(1, 1)->GetVideoMonitorID());
+    joystick(OuterDeviceControlWndType::MonitorWindow, 5, OuterDeviceControlType::NextWindow);
+    EXPECT_EQ(CVideoMonitorMgr::Instance()->GetCurrentID()->monitor, cell(1, 2)->GetVideoMonitorID());
+
+    joystick(OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::SpeedDown);
+    EXPECT_EQ(slider->value(), std::max(speed - 1, slider->minimum()));
+    // Only monitor and roam windows are steered.
+    joystick(OuterDeviceControlWndType::None, 0, OuterDeviceControlType::SpeedUp);
+    EXPECT_EQ(slider->value(), std::max(speed - 1, slider->minimum()));
+
+    joystick(OuterDeviceControlWndType::RoamWindow, 0, OuterDeviceControlType::Menu);
+    EXPECT_THAT(logText(), Not(HasSubstr("Unhandled OuterDeviceControlType")));
+    joystick(OuterDeviceControlWndType::RoamWindow, 0, static_cast<OuterDeviceControlType>(25));
+    EXPECT_THAT(logText(), HasSubstr("VideoWall Unhandled OuterDeviceControlType:25"));
+}
+
+TEST_F(MainFrameCycling, ACameraThatTheHostDropsIsNoLongerSelected)
+{
+    const int gate = camera("Gate");
+    CVideoWallState::Instance()->SetSelGroupCamera({site().description().findGroup("Entrances")->id, gate});
+
+    client().removeCamera(gate);
+
+    EXPECT_TRUE(waitUntil([] { return CVideoWallState::Instance()->GetSelGroupCamera() == GroupCamera{}; }));
+}

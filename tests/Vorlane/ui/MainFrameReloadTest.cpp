@@ -1,0 +1,248 @@
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/TableRows.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/MainFrame/DevicePlacement.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
+#include "Vorlane/ui/VWMainToolBar.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "tests/Vorlane/ui/PageLists.h"
+#include "tests/support/WallFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace Vorlane;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+Simulator::DeviceDescription& deviceNamed(Simulator::SiteDescription& site, const std::string& name)
+{
+    return *std::ranges::find(site.devices, name, &Simulator::DeviceDescription::name);
+}
+
+Simulator::OutputDescription& outputNamed(Simulator::DeviceDescription& device, const std::string& name)
+{
+    return *std::ranges::find(device.outputs, name, &Simulator::OutputDescription::name);
+}
+
+}  // namespace
+
+/// The newer decoder has two windows on the wall and one where no wall is, two of its outputs placed, one of them
+/// outside the wall too, and two scenes where the older decoder has eight.
+class WallReload : public WallTest {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription site = VorlaneTest::describeSite();
+        Simulator::DeviceDescription& decoder = deviceNamed(site, "NewWall");
+        decoder.windows = {{.cell = {0, 0}}, {.cell = {1, 2}, .columns = 2}, {.cell = {12, 0}}};
+        decoder.abilities.scenes = 2;
+        outputNamed(decoder, "HDMI 2").cell = Simulator::Cell{0, 1};
+        outputNamed(decoder, "HDMI 3").cell = Simulator::Cell{11, 0};
+        return site;
+    }
+
+    DevCategoryAndID decoder() { return keyOf("NewWall"); }
+
+    void relogin(const std::string& device)
+    {
+        client().logout(device);
+        client().login(device);
+        client().settle();
+        settle();
+    }
+
+    std::vector<std::string> roamNames()
+    {
+        std::vector<std::string> names;
+        for (const CVideoMonitorBase* window : monitors(VideoMonitorType::Roam))
+            names.push_back(stateOf(window)->name);
+        return names;
+    }
+
+    std::vector<std::uint32_t> lockedWindowNos()
+    {
+        std::vector<std::uint32_t> numbers;
+        const int sceneNo = mainFrame().GetToolBar().m_iCurSceneNo;
+        for (const RoamWndLockMonitorInfo& row : SelectRoamWndLockMonitorsByScene(decoder(), sceneNo))
+            numbers.push_back(row.roamWndNo);
+        return numbers;
+    }
+
+    CDisplayDevData& display(const std::string& device)
+    {
+        return *CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf(device));
+    }
+};
+
+TEST_F(WallReload, ALoginShowsTheDevicesWindowsAndOutputsAndClosesWhatLiesOutsideEveryWall)
+{
+    const std::uint32_t first = Ortelink::OnFirstWall(1);
+    const std::uint32_t second = Ortelink::OnFirstWall(2);
+    EXPECT_THAT(roamNames(), UnorderedElementsAre("NewWall:Window01", "NewWall:Window02"));
+    EXPECT_THAT(lockedWindowNos(), UnorderedElementsAre(first, second));
+    const auto bound = stateOf(cell(0, 1));
+    EXPECT_EQ(bound->device, decoder());
+    EXPECT_EQ(bound->areaType, VMAreaDevType::WallOutput);
+    EXPECT_EQ(bound->normal.outputGUID,
+              CDisplayDevDataMgr::Instance()->GetDecOutputChannel(decoder(), 2)->GetOutputGUID());
+
+    const Simulator::DeviceState device = site().state("NewWall");
+    EXPECT_EQ(device.windows.size(), 2U);
+    EXPECT_FALSE(device.positions.contains(3));
+    EXPECT_TRUE(device.positions.contains(2));
+
+    // Another cell's binding gives way to the device's; a second login shows everything once.
+    bindCell(0, 1, "Plain");
+    relogin("NewWall");
+    EXPECT_EQ(stateOf(cell(0, 1))->device, decoder());
+    EXPECT_THAT(roamNames(), UnorderedElementsAre("NewWall:Window01", "NewWall:Window02"));
+    EXPECT_THAT(lockedWindowNos(), UnorderedElementsAre(first, second));
+
+    // What the device closed meanwhile leaves the wall and its lock rows.
+    ASSERT_TRUE(display("NewWall").GetWallWindowData().CloseWindowEx(first));
+    relogin("NewWall");
+    EXPECT_THAT(roamNames(), ElementsAre("NewWall:Window02"));
+    EXPECT_THAT(lockedWindowNos(), ElementsAre(second));
+
+    ASSERT_TRUE(display("NewWall").GetWallWindowData().CloseWindowEx(second));
+    relogin("NewWall");
+    EXPECT_THAT(roamNames(), IsEmpty());
+    EXPECT_THAT(lockedWindowNos(), IsEmpty());
+}
+
+TEST_F(WallReload, APointBelongsToTheWallOfItsSquareAndLiesInItWithinItsCells)
+{
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(
+        {.name = "East", .row = 2, .column = 2, .wallStartDevX = WallOriginStep, .wallStartDevY = 0}));
+    const int west = static_cast<int>(wallID());
+    const int east = CTVWallMgr::Instance()->GetWallIDByName("East");
+    const struct {
+        DevPos pos;
+        int wall;
+        bool inside;
+    } cases[] = {
+        {{0, 0}, west, true},
+        {{19199, 0}, west, false},  // beyond the fourth column
+        {{4 * 1920 - 1, 4 * 1920 - 1}, west, true},
+        {{19200, 0}, east, true},
+        {{19200 + 2 * 1920 - 1, 1919}, east, true},
+        {{19200 + 2 * 1920, 0}, east, false},
+        {{0, 19200}, -1, false},
+        {{0xFFFFFFFFLL, 0}, -1, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CDevicePlacement::GetWallIDByDevPos(c.pos), c.wall) << c.pos.x << "," << c.pos.y;
+        EXPECT_EQ(CDevicePlacement::IsDevPosInWall(decoder(), c.pos), c.inside) << c.pos.x << "," << c.pos.y;
+    }
+
+    // Nobody can tell where the items of a device without a resource lie, so none of them is taken.
+    std::vector<Ortelink::WallWindowParam> windows{{.windowNo = 1, .rect = {.x = 0, .y = 40000}}};
+    EXPECT_THAT(CDevicePlacement::TakeOutsideWalls({DeviceCategory::Decoder, "unknown"}, windows), IsEmpty());
+    EXPECT_EQ(windows.size(), 1U);
+    EXPECT_THAT(CDevicePlacement::TakeOutsideWalls(decoder(), windows), ElementsAre(1U));
+    EXPECT_THAT(windows, IsEmpty());
+}
+
+TEST_F(WallReload, AWindowCountBeyondTheOutputsWindowsIsCutToThem)
+{
+    bindCell(2, 2, "Plain");
+    site().answerWith(Simulator::Hostility::HugeCounts);
+    relogin("Plain");
+    site().behave();
+
+    const auto state = stateOf(cell(2, 2));
+    EXPECT_EQ(state->normal.division, DivideModeType::ThirtySix);
+    EXPECT_EQ(state->windowStates[35], SubWndState::NoChannel);
+    EXPECT_EQ(state->windowStates[36], SubWndState::Unused);
+}
+
+TEST_F(WallReload, ADeviceWithFewerScenesTakesTheListsLastScenesAway)
+{
+    CVideoWallState::Instance()->SetSceneDevice({});
+    relogin("OldWall");
+    ASSERT_THAT(listedScenes(mainFrame()), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+
+    relogin("NewWall");
+    EXPECT_THAT(listedScenes(mainFrame()), ElementsAre(1, 2));
+    EXPECT_EQ(CVideoWallState::Instance()->GetSceneDevice(), decoder());
+}
+
+TEST_F(WallReload, AJoinedScreenComesBackOverItsCellsAndIsCancelledOnceTheyLieApart)
+{
+    bindCell(0, 0, "Joiner", 1);
+    const VideoMonitorID second = bindCell(0, 1, "Joiner", 2);
+    Ortelink::BigScreenCfg joined{.enabled = 1, .rows = 1, .columns = 2};
+    joined.screens[0] = {.sequence = 1, .outputNo = 1};
+    joined.screens[1] = {.sequence = 2, .outputNo = 2};
+    ASSERT_TRUE(display("Joiner").GetBigScreenData().SetBigScreenCfg(1, joined));
+
+    relogin("Joiner");
+    ASSERT_EQ(monitors(VideoMonitorType::Connect).size(), 1U);
+    EXPECT_EQ(stateOf(monitors(VideoMonitorType::Connect).front())->connect.bigScreenNo, 1U);
+
+    CVideoMonitorDataMgr::Instance()->GetMonitorData(second)->ResetMonitorState();
+    bindCell(2, 3, "Joiner", 2);
+    relogin("Joiner");
+    EXPECT_THAT(monitors(VideoMonitorType::Connect), IsEmpty());
+    const auto& screens = site().state("Joiner").joinedScreens;
+    EXPECT_TRUE(!screens.contains(1) || screens.at(1).enabled == 0);
+}
+
+TEST_F(WallReload, AVirtualLEDOnTheWallComesBackAndOneOutsideItIsClosed)
+{
+    CVirtualLEDData& leds = display("OldWall").GetVirtualLEDData();
+    ASSERT_TRUE(leds.SetVirtualLEDRect(1, {.x = 1920, .y = 0, .width = 1920, .height = 480}, false));
+    relogin("OldWall");
+    ASSERT_EQ(monitors(VideoMonitorType::VirtualLED).size(), 1U);
+    EXPECT_EQ(stateOf(monitors(VideoMonitorType::VirtualLED).front())->name, "OldWall:VirtualLED01");
+
+    ASSERT_TRUE(leds.SetVirtualLEDRect(1, {.x = 1920, .y = 30000, .width = 1920, .height = 480}, false));
+    relogin("OldWall");
+    EXPECT_THAT(monitors(VideoMonitorType::VirtualLED), IsEmpty());
+    EXPECT_EQ(site().state("OldWall").virtualLeds.at(1).enabled, 0);
+}
+
+/// An encoder that shows a background picture, and the screen controller with plans.
+class WallReloadOfPictures : public WallReload {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription site = WallReload::describeSite();
+        Simulator::DeviceDescription& encoder = deviceNamed(site, "WallEncoder");
+        encoder.abilities.pictures = 2;
+        encoder.abilities.baseMapWindows = 2;
+        return site;
+    }
+};
+
+TEST_F(WallReloadOfPictures, EachReloadReplacesWhatAnEarlierOneShowed)
+{
+    CBaseMapWindows& pictures = display("WallEncoder").GetBaseMapWindows();
+    ASSERT_TRUE(pictures.OpenBaseMapWnd(1, {.x = 0, .y = 0, .width = 1920, .height = 1920}));
+    for (int switches = 0; switches < 2; ++switches) {
+        emit mainFrame().GetWallTab().SignalScreenControllerSwitch();
+        settle();
+    }
+    EXPECT_EQ(monitors(VideoMonitorType::BaseMap).size(), 1U);
+
+    const DevCategoryAndID controller = admit("Controller");
+    Ortelink::PlanCfg plan{.byValid = 1};
+    ASSERT_TRUE(display("Controller").SavePlan(3, plan));
+    relogin("Controller");
+    relogin("Controller");
+    EXPECT_EQ(listedPlans(mainFrame()), 1);
+    (void)controller;
+}

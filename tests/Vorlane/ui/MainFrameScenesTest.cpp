@@ -1,0 +1,302 @@
+#include "Fundal/StringUtil.h"
+#include "Quintar/PublicClientController.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/LayoutModel.h"
+#include "Vorlane/model/TableRows.h"
+#include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/Dialogs/LayoutCfgDlg.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
+#include "Vorlane/ui/VWMainToolBar.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "tests/support/WallFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace Vorlane;
+using Quintar::CPublicClientController;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+using zelvokorr::LogType;
+
+namespace {
+
+class MainFrameScenes : public WallTest {
+protected:
+    /// The newer wall decoder keeps half as many scenes, so the upper ones are scenes it has not got.
+    static constexpr std::uint32_t NewWallScenes = 4;
+
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = VorlaneTest::describeSite();
+        std::ranges::find(description.devices, "NewWall", &Simulator::DeviceDescription::name)->abilities.scenes =
+            NewWallScenes;
+        return description;
+    }
+
+    CVideoWallOpeTree& panel() { return *mainFrame().GetOpeTree(); }
+    CVWMainToolBar& toolBar() { return mainFrame().GetToolBar(); }
+
+    /// The scene the wall shows. The tool bar and the wall state must agree on it.
+    int shownScene()
+    {
+        EXPECT_EQ(toolBar().m_iCurSceneNo, CVideoWallState::Instance()->GetCurSceneNo());
+        return toolBar().m_iCurSceneNo;
+    }
+
+    void listScene(std::uint32_t sceneNo, const std::string& name)
+    {
+        panel().GetLayoutModel()->AddLayout(new CLayout(sceneNo, name));
+    }
+
+    static void addLock(const DevCategoryAndID& device, int sceneNo)
+    {
+        RoamWndLockMonitorInfo lock;
+        lock.id = GetMaxRoamWndLockMonitorID() + 1;
+        lock.sceneNo = sceneNo;
+        lock.roamWndNo = 3;
+        lock.deviceGUID = device.id;
+        ASSERT_TRUE(InsertRoamWndLockMonitor(lock));
+    }
+
+    static std::size_t locks(const DevCategoryAndID& device, int sceneNo)
+    {
+        return SelectRoamWndLockMonitorsByScene(device, sceneNo).size();
+    }
+
+    /// The next "Modify Scene" dialog gets the name and is confirmed.
+    void answerRename(const QString& name)
+    {
+        auto* timer = new QTimer(&mainFrame());
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, name] {
+            auto* dialog = qobject_cast<CLayoutCfgDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            dialog->findChild<QLineEdit*>("m_pEditName")->setText(name);
+            dialog->GetConfirmBtn()->click();
+        });
+        timer->start(5);
+    }
+
+    std::string deviceSceneName(const std::string& device, std::uint32_t sceneNo)
+    {
+        const auto scenes = site().state(device).scenes;
+        const auto found = scenes.find(sceneNo);
+        return found == scenes.end() ? std::string() : Fundal::StringUtil::FieldText(found->second.cfg.name);
+    }
+
+    std::vector<Simulator::Call> callsTo(const std::string& device, Ortelink::Command command)
+    {
+        std::vector<Simulator::Call> found;
+        std::ranges::copy_if(site().calls(command), std::back_inserter(found),
+                             [&](const Simulator::Call& call) { return call.device == device; });
+        return found;
+    }
+
+    static QString invalidText()
+    {
+        return CPublicClientController::GetErrorInfoByCode(Fundal::Error::InvalidParameter);
+    }
+
+    void ready()
+    {
+        settle();
+        site().clearJournal();
+        clearLog();
+        clearMessages();
+    }
+};
+
+}  // namespace
+
+TEST_F(MainFrameScenes, CallsTheSceneOnEveryWallDecoderAndMakesItTheOneShown)
+{
+    ready();
+    emit panel().SignalSwitchScence(2);
+
+    EXPECT_EQ(lastMessage(), "Succeeded to call the scene.");
+    EXPECT_EQ(site().state("OldWall").currentScene, 2u);
+    EXPECT_EQ(site().state("NewWall").currentScene, 2u);
+    EXPECT_THAT(logTypes(), ElementsAre(LogType::CallScene, LogType::CallScene));
+    EXPECT_THAT(logRecords(), testing::Each(Field(&zelvokorr::OperationLogStruct::text, "2")));
+    EXPECT_EQ(shownScene(), 2);
+
+    // The scene the wall shows is not called again.
+    ready();
+    emit panel().SignalSwitchScence(2);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(logTypes(), IsEmpty());
+    EXPECT_THAT(site().journal(), IsEmpty());
+}
+
+TEST_F(MainFrameScenes, ACallThatNoDeviceTookLeavesTheShownSceneSoThatItCanBeRetried)
+{
+    emit panel().SignalSwitchScence(2);
+    ready();
+    site().refuse(Ortelink::Command::ControlSceneEx);
+    site().refuse("NET_DVR_MatrixSceneControl");
+
+    emit panel().SignalSwitchScence(3);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to call the scene.\nNewWall:"));
+    EXPECT_THAT(lastMessage().toStdString(), HasSubstr("\nOldWall:"));
+    EXPECT_EQ(shownScene(), 2);
+    EXPECT_THAT(logTypes(), IsEmpty());
+    EXPECT_THAT(logText(), HasSubstr("Failed to swtich scene. DeviceName : OldWall, SenceNo : 3"));
+
+    site().behave();
+    emit panel().SignalSwitchScence(3);
+    EXPECT_EQ(lastMessage(), "Succeeded to call the scene.");
+    EXPECT_EQ(shownScene(), 3);
+
+    // One device taking it is enough for the scene to be the one shown; the other is named.
+    site().failCall(1);
+    emit panel().SignalSwitchScence(4);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to call the scene.\nOldWall:"));
+    EXPECT_EQ(lastMessage().count('\n'), 1);
+    EXPECT_EQ(shownScene(), 4);
+}
+
+TEST_F(MainFrameScenes, ADeviceThatTheDeviceLayerDoesNotHoldFailsTheCall)
+{
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->RemoveDisplayDevData(keyOf("NewWall")));
+    ready();
+
+    emit panel().SignalSwitchScence(2);
+
+    EXPECT_EQ(lastMessage(), "Failed to call the scene.\nNewWall:" + invalidText());
+    EXPECT_THAT(logRecords(), ElementsAre(Field(&zelvokorr::OperationLogStruct::name, "OldWall")));
+    EXPECT_EQ(shownScene(), 2);
+}
+
+TEST_F(MainFrameScenes, ClearingAsksFirstAndTakesOnlyTheLocksOfTheDevicesThatClearedIt)
+{
+    const DevCategoryAndID oldWall = keyOf("OldWall");
+    const DevCategoryAndID newWall = keyOf("NewWall");
+    listScene(2, "Morning");
+    emit panel().SignalSwitchScence(2);
+    bindCell(0, 0, "OldWall");
+    ASSERT_NE(openRoamWindow(0, 0), nullptr);
+    addLock(newWall, 2);
+    // The roam window holds the old wall's lock.
+    ASSERT_EQ(locks(oldWall, 2), 1u);
+    ready();
+
+    answerNextQuestion(false);
+    emit panel().SignalInitScence(2);
+    EXPECT_EQ(lastQuestion(), "Are you sure to clear the scene(Morning)?");
+    EXPECT_THAT(site().journal(), IsEmpty());
+    EXPECT_EQ(locks(oldWall, 2), 1u);
+    EXPECT_EQ(locks(newWall, 2), 1u);
+    EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+
+    site().refuse(Ortelink::Command::ControlSceneEx);
+    answerNextQuestion(true);
+    emit panel().SignalInitScence(2);
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to initialize the scene.\nNewWall:"));
+    EXPECT_EQ(lastMessage().count('\n'), 1);
+    EXPECT_EQ(locks(oldWall, 2), 0u);
+    EXPECT_EQ(locks(newWall, 2), 1u);
+    EXPECT_THAT(logRecords(), ElementsAre(Field(&zelvokorr::OperationLogStruct::name, "OldWall")));
+    EXPECT_EQ(logRecords().front().type, LogType::ClearScene);
+    // The scene was the one shown: what it put on the wall is gone. The list keeps it.
+    EXPECT_TRUE(waitUntil([&] { return monitors(VideoMonitorType::Roam).empty(); }));
+    EXPECT_EQ(panel().GetLayoutName(2), "Morning");
+}
+
+TEST_F(MainFrameScenes, ClearingAnotherSceneLeavesTheWallAsItIs)
+{
+    emit panel().SignalSwitchScence(2);
+    bindCell(0, 0, "OldWall");
+    ASSERT_NE(openRoamWindow(0, 0), nullptr);
+    ready();
+
+    answerNextQuestion(true);
+    emit panel().SignalInitScence(3);
+
+    EXPECT_EQ(lastMessage(), "Succeeded to initialize the scene.");
+    settle();
+    EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+}
+
+TEST_F(MainFrameScenes, AScreenControllersSceneIsDeletedAndLeavesTheList)
+{
+    const DevCategoryAndID controller = keyOf("Controller");
+    CVideoWallState::Instance()->SetScreenControllerID(controller.id);
+    listScene(3, "Night");
+    addLock(controller, 3);
+    ready();
+
+    // Until the device layer holds the controller, there is nothing to delete the scene on.
+    answerNextQuestion(true);
+    emit panel().SignalInitScence(3);
+    EXPECT_EQ(lastQuestion(), "Are you sure to delete the layout(Night)?");
+    EXPECT_EQ(lastMessage(), "Failed to delete the scene.\nController:" + invalidText());
+
+    admit("Controller");
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(controller)->GetSceneData().RefreshScenes());
+    site().refuse(Ortelink::Command::SetScene);
+    answerNextQuestion(true);
+    emit panel().SignalInitScence(3);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to delete the scene.\nController:"));
+    EXPECT_EQ(panel().GetLayoutName(3), "Night");
+    EXPECT_EQ(locks(controller, 3), 1u);
+    EXPECT_THAT(logTypes(), IsEmpty());
+
+    site().behave();
+    answerNextQuestion(true);
+    emit panel().SignalInitScence(3);
+    EXPECT_EQ(lastMessage(), "Succeeded to delete the scene.");
+    EXPECT_EQ(panel().GetLayoutName(3), "");
+    EXPECT_EQ(locks(controller, 3), 0u);
+    EXPECT_EQ(site().state("Controller").scenes.at(3).cfg.enabled, 0);
+    ASSERT_EQ(logRecords().size(), 1u);
+    EXPECT_EQ(logRecords().front().type, LogType::ClearScene);
+    EXPECT_EQ(logRecords().front().category, DeviceCategory::ScreenController);
+    EXPECT_EQ(logRecords().front().text, "3");
+}
+
+TEST_F(MainFrameScenes, RenamingWritesOnlyToTheDevicesThatHaveTheScene)
+{
+    for (const char* device : {"OldWall", "NewWall"})
+        ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf(device))->GetSceneData().RefreshScenes());
+    const std::uint32_t scene = NewWallScenes + 2;
+    listScene(scene, "Early");
+    ready();
+
+    answerRename("Evening");
+    emit panel().SignalModifyScence(scene);
+
+    EXPECT_EQ(deviceSceneName("OldWall", scene), "Evening");
+    EXPECT_THAT(callsTo("NewWall", Ortelink::Command::SetScene), IsEmpty());
+    EXPECT_THAT(logRecords(), ElementsAre(Field(&zelvokorr::OperationLogStruct::name, "OldWall")));
+    EXPECT_EQ(logRecords().front().type, LogType::RenameScene);
+    EXPECT_THAT(logText(), HasSubstr("Failed to modify scene. DeviceName : NewWall, SenceNo : 6"));
+    EXPECT_EQ(panel().GetLayoutName(scene), "Evening");
+
+    // A name that no device took stays out of the list.
+    site().refuse(Ortelink::Command::SetScene);
+    answerRename("Late");
+    emit panel().SignalModifyScence(scene);
+    EXPECT_EQ(panel().GetLayoutName(scene), "Evening");
+
+    // The unchanged name is sent nowhere.
+    site().behave();
+    site().clearJournal();
+    answerRename("Evening");
+    emit panel().SignalModifyScence(scene);
+    EXPECT_THAT(site().calls(Ortelink::Command::SetScene), IsEmpty());
+}
