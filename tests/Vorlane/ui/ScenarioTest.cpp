@@ -13,6 +13,7 @@
 #include "Vorlane/ui/Dialogs/SelectCutNum.h"
 #include "Vorlane/ui/PTZ/PTZControlForm.h"
 #include "Vorlane/ui/PTZ/WallPTZCtrlWnd.h"
+#include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
@@ -22,14 +23,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTimer>
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Vorlane;
@@ -150,19 +155,6 @@ protected:
                 return true;
         }
         return false;
-    }
-
-    /// The monitors of the current wall, floating or not, that show the camera's picture: what the operator sees.
-    std::vector<CVideoMonitorBase*> windowsShowing(const std::string& cameraName)
-    {
-        std::vector<CVideoMonitorBase*> found;
-        for (const auto kind : {VideoMonitorType::Roam, VideoMonitorType::Normal}) {
-            for (CVideoMonitorBase* monitor : monitors(kind)) {
-                if (showsPictureOf(monitor, cameraName))
-                    found.push_back(monitor);
-            }
-        }
-        return found;
     }
 
     std::set<int> m_deniedRights;
@@ -294,6 +286,29 @@ protected:
         EXPECT_EQ(divided->display.subWindowCount, 4u);
     }
 
+    /// The windows of the new decoder that show the camera's picture: what the operator sees. The example site's
+    /// own walls show some of the same cameras.
+    std::vector<CVideoMonitorBase*> windowsShowing(const std::string& cameraName)
+    {
+        std::vector<CVideoMonitorBase*> found;
+        for (CVideoMonitorBase* window : windowsOfTheDecoder()) {
+            if (showsPictureOf(window, cameraName))
+                found.push_back(window);
+        }
+        return found;
+    }
+
+    /// The roam windows on the canvas that belong to the new decoder.
+    std::vector<CVideoMonitorBase*> windowsOfTheDecoder()
+    {
+        std::vector<CVideoMonitorBase*> found;
+        for (CVideoMonitorBase* window : monitors(VideoMonitorType::Roam)) {
+            if (stateOf(window).device == keyOf(AddedDecoder))
+                found.push_back(window);
+        }
+        return found;
+    }
+
     /// The roam window as the device has it.
     std::optional<Simulator::Window> onDevice(const CVideoMonitorBase* window)
     {
@@ -327,20 +342,22 @@ protected:
         EXPECT_EQ(deviceRect(windowOf("Lobby")).y, onDeviceBefore.y);
     }
 
-    /// "Save Scene as" into scene 2, call scene 1, then scene 2 again.
+    /// "Save Scene as" into scene 2 from scene 1, which the device shows. Calling scene 1 again changes nothing;
+    /// scene 2 brings back what was saved, as the device has it; scene 1, which was never saved, has no windows.
     void saveAndCallScenes()
     {
-        auto* sceneList = find<QTreeView>("m_pTreeView_Layout");
         if (!loginsReplayed())
             GTEST_SKIP() << "The page has not learnt of the logins of the wall decoders, so it offers no scenes";
-        ASSERT_NE(sceneList, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return sceneList->model()->rowCount() >= 2; }));
-        const std::size_t windowsInScene2 = monitors(VideoMonitorType::Roam).size();
+        auto* sceneList = find<QTreeView>("m_pTreeView_Layout");
+        ASSERT_EQ(mainFrame().GetToolBar().m_iCurSceneNo, 1);
+        const std::size_t windowsSaved = windowsOfTheDecoder().size();
+        ASSERT_GE(windowsSaved, 2u);
 
         whenDialogOpens<CLayoutSaveToDlg>([](CLayoutSaveToDlg& dialog) {
-            auto* scenes = dialog.findChild<QAbstractItemView*>();
+            auto* scenes = dialog.findChild<QComboBox*>("m_pcomboBox");
             ASSERT_NE(scenes, nullptr);
-            const QModelIndex second = rowNamedIn(*scenes->model(), 1);
+            const int second = scenes->findData(2u);
+            ASSERT_GE(second, 0) << "scene 2 is not offered";
             scenes->setCurrentIndex(second);
             dialog.GetConfirmBtn()->click();
         });
@@ -348,23 +365,49 @@ protected:
         auto* popup = mainFrame().findChild<CSaveLayoutAs*>("m_pSaveLayoutAs");
         ASSERT_NE(popup, nullptr);
         clickOn(popup->findChild<QAbstractButton*>());
-        EXPECT_THAT(lastMessage().toStdString(), HasSubstr("successfully")) << "saving into scene 2";
+        EXPECT_EQ(lastMessage(), "Saving scene successfully!");
 
-        callScene(*sceneList, 0);
-        EXPECT_TRUE(windowsShowing("Lobby").empty()) << "scene 1 still shows what was saved into scene 2";
+        site().clearJournal();
         callScene(*sceneList, 1);
-        EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), windowsInScene2);
-        EXPECT_FALSE(windowsShowing("Lobby").empty());
-        EXPECT_FALSE(windowsShowing("Main Gate").empty());
+        EXPECT_EQ(windowsOfTheDecoder().size(), windowsSaved);
+        EXPECT_THAT(site().journal(), IsEmpty()) << "the scene shown was called again";
+
+        callScene(*sceneList, 2);
+        expectTheSavedLayout(windowsSaved);
+        callScene(*sceneList, 1);
+        EXPECT_THAT(windowsOfTheDecoder(), IsEmpty()) << "scene 1 was never saved";
+        EXPECT_THAT(site().state(AddedDecoder).windows, IsEmpty());
+        callScene(*sceneList, 2);
+        expectTheSavedLayout(windowsSaved);
     }
 
-    static QModelIndex rowNamedIn(const QAbstractItemModel& model, int row) { return model.index(row, 0); }
-
-    void callScene(QTreeView& sceneList, int row)
+    void expectTheSavedLayout(std::size_t windows)
     {
-        const QModelIndex index = sceneList.model()->index(row, 0);
-        ASSERT_TRUE(index.isValid());
-        doubleClick(sceneList.viewport(), sceneList.visualRect(index).center());
+        EXPECT_EQ(mainFrame().GetToolBar().m_iCurSceneNo, 2);
+        EXPECT_EQ(windowsOfTheDecoder().size(), windows);
+        EXPECT_EQ(site().state(AddedDecoder).windows.size(), windows);
+        // A window that a scene brings shows its picture once the decoding is refreshed.
+        clickOn(find("m_pBtnRefresh"));
+        EXPECT_TRUE(waitUntil([&] { return windowOf("Main Gate") && windowOf("Lobby"); }))
+            << "the windows of scene 2 show no pictures";
+        if (windowOf("Main Gate")) {
+            EXPECT_EQ(windowOf("Main Gate")->GetWindowCount(), 4);
+        }
+        if (windowOf("Lobby")) {
+            EXPECT_EQ(windowOf("Lobby")->pos(), m_movedTo);
+        }
+    }
+
+    void callScene(QTreeView& sceneList, unsigned int sceneNo)
+    {
+        const QAbstractItemModel& rows = *sceneList.model();
+        QModelIndex scene;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            if (rows.index(row, 0).data(Vistrel::SceneOrPlanNoRole).toUInt() == sceneNo)
+                scene = rows.index(row, 0);
+        }
+        ASSERT_TRUE(scene.isValid()) << "no scene " << sceneNo << " in the list";
+        doubleClick(sceneList.viewport(), sceneList.visualRect(scene).center());
         client().settle();
         settle();
     }
@@ -434,11 +477,45 @@ protected:
             << "the alarm window shows no picture of the alarm's camera: " << lastMessage().toStdString();
     }
 
+    /// What the operator sees of the new decoder's windows, by their names.
+    struct SeenWindow {
+        QPoint position;
+        int windows = 0;
+        QStringList pictures;
+
+        bool operator==(const SeenWindow&) const = default;
+    };
+
+    std::map<std::string, SeenWindow> seenWindows()
+    {
+        std::map<std::string, SeenWindow> seen;
+        for (CVideoMonitorBase* window : windowsOfTheDecoder()) {
+            SeenWindow& entry = seen[stateOf(window).name];
+            entry.position = window->pos();
+            entry.windows = window->GetWindowCount();
+            for (int index = 0; index < window->GetWindowCount(); ++index)
+                entry.pictures << window->GetSubArea(index)->GetState().picture;
+        }
+        return seen;
+    }
+
+    std::optional<std::pair<std::string, int>> alarmWindow()
+    {
+        const auto marked = CAlarmWndMgr::Instance()->GetCurSceneAlarmWnd();
+        if (!marked)
+            return std::nullopt;
+        return std::pair(stateOf(widget(marked->monitor)).name, marked->index);
+    }
+
+    /// Everything comes back from the database and the devices; the pictures once the decoding is refreshed.
     void findItAllAsItWasAfterARestart()
     {
+        clickOn(find("m_pBtnRefresh"));
         const auto outputsBefore = boundOutputs();
-        const auto windowsBefore = monitors(VideoMonitorType::Roam).size();
-        const bool lobbyShown = !windowsShowing("Lobby").empty();
+        const auto seenBefore = seenWindows();
+        const auto alarmBefore = alarmWindow();
+        const int sceneBefore = mainFrame().GetToolBar().m_iCurSceneNo;
+        ASSERT_GE(seenBefore.size(), 2u);
         restart();
         showPage();
         client().settle();
@@ -449,14 +526,11 @@ protected:
             GTEST_SKIP() << "The outputs of a wall decoder come back from the device at its login, and the page does "
                             "not replay the logins yet";
         EXPECT_EQ(boundOutputs(), outputsBefore);
-        EXPECT_TRUE(waitUntil([&] { return monitors(VideoMonitorType::Roam).size() == windowsBefore; }));
-        EXPECT_EQ(!windowsShowing("Lobby").empty(), lobbyShown);
-        if (CVideoMonitorBase* gate = windowOf("Main Gate")) {
-            EXPECT_EQ(gate->GetWindowCount(), 4);
-        }
-        if (!m_movedTo.isNull() && windowOf("Lobby")) {
-            EXPECT_EQ(windowOf("Lobby")->pos(), m_movedTo);
-        }
+        EXPECT_EQ(mainFrame().GetToolBar().m_iCurSceneNo, sceneBefore);
+        EXPECT_EQ(alarmWindow(), alarmBefore);
+        clickOn(find("m_pBtnRefresh"));
+        EXPECT_TRUE(waitUntil([&] { return seenWindows() == seenBefore; }));
+        EXPECT_THAT(seenWindows(), ContainerEq(seenBefore));
     }
 
     std::vector<std::string> boundOutputs()
