@@ -1,6 +1,7 @@
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoWallState.h"
@@ -11,12 +12,16 @@
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/support/WallFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <optional>
 #include <tuple>
@@ -237,6 +242,44 @@ TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongOnlyWhereTheDeviceTo
     EXPECT_TRUE(copied.front().locked);
     EXPECT_EQ(SelectRoamWndLockMonitorsByScene(device, 1).size(), 1u);
     EXPECT_THAT(SelectRoamWndLockMonitorsByScene(refusing, 2), testing::IsEmpty());
+}
+
+TEST_F(MainToolBar, ASceneSavedAsANewOneOfAScreenControllerJoinsTheSceneList)
+{
+    TVWallInfo info;
+    info.name = "Screens";
+    info.row = 2;
+    info.column = 2;
+    info.deviceID = ScreenControllerWallDeviceID;
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(info));
+    restart();
+    showPage();
+    const DevCategoryAndID controller = admit("Controller");
+    mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->setCurrentIndex(1);
+    // Nothing in the module names the wall's controller; the seam does.
+    CVideoWallState::Instance()->SetScreenControllerID(controller.id);
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(controller)->GetSceneData().RefreshScenes());
+
+    bool answered = false;
+    auto* timer = new QTimer(&mainFrame());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &answered] {
+        auto* dialog = qobject_cast<CLayoutSaveToDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->findChild<QCheckBox*>("m_pCheckNewScene")->setChecked(true);
+        dialog->findChild<QLineEdit*>("m_pSceneName")->setText("Fresh");
+        answered = true;
+        dialog->GetConfirmBtn()->click();
+    });
+    timer->start(5);
+    toolBar().OnSaveLayoutTo();
+
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(lastMessage(), "Saving scene successfully!");
+    const auto layouts = mainFrame().GetOpeTree()->GetLayouts();
+    EXPECT_TRUE(std::ranges::any_of(layouts, [](const auto& layout) { return layout->GetName() == "Fresh"; }));
 }
 
 class RoamSplit : public MainToolBar {
