@@ -117,15 +117,18 @@ protected:
         return {};
     }
 
-    /// Drags the tree's row onto the widget, as far as a drag goes here: the payload that the tree wrote is dropped.
+    /// Drags the tree's row onto the widget in one gesture. The window system's drag takes the release, so the tree
+    /// sees only the press and the moves; the payload that the tree wrote is dropped on the target.
     void dragRowOnto(QTreeView& tree, const QModelIndex& row, const char* property, QWidget* target,
                      std::optional<QPoint> at = {})
     {
         ASSERT_TRUE(row.isValid());
         ASSERT_NE(target, nullptr);
         tree.scrollTo(row);
-        pressRow(tree, row);
-        const auto payload = dragFrom(tree, row, property);
+        const QPoint start = pointOf(tree, row);
+        press(tree.viewport(), start);
+        moveTo(tree.viewport(), start + QPoint(QApplication::startDragDistance() * 4, 0));
+        const auto payload = payloadOf(tree, property);
         ASSERT_TRUE(payload.has_value()) << "no drag started from " << row.data().toString().toStdString();
         forgetDrags();
         drop(target, property, *payload, at);

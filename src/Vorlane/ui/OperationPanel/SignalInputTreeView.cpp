@@ -125,12 +125,13 @@ void CSignalInputTreeView::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->modifiers() != Qt::NoModifier)
         return;
-    if (IsDragGesture(event)) {
-        if (SelectedRows().isEmpty())
-            return;
-        StartSignalInputDrag();
+    if (!IsDragGesture(event)) {
+        CDragSourceTreeView::mouseMoveEvent(event);
+        return;
     }
-    CDragSourceTreeView::mouseMoveEvent(event);
+    // The drag takes the release, so the move is not passed on: the view would go on waiting for it.
+    if (!SelectedRows().isEmpty())
+        StartSignalInputDrag();
 }
 
 // One record per selected row: -1, the input's GUID and its device's category; other rows give -1,,-1.

@@ -162,8 +162,9 @@ void CVideoWallGroupTreeView::mouseMoveEvent(QMouseEvent* event)
     }
     if (SelectedRows().isEmpty())
         return;
+    // The drag has taken the release: passed on, this move would leave the view waiting for it, and the next press
+    // would drag the old selection.
     StartGroupStreamDrag();
-    CDragSourceTreeView::mouseMoveEvent(event);
 }
 
 void CVideoWallGroupTreeView::ReportHover(const QPoint& position)
