@@ -20,6 +20,7 @@
 #include "Vorlane/ui/Dialogs/SaveLayoutAs.h"
 #include "Vorlane/ui/Dialogs/ScreenCfg.h"
 #include "Vorlane/ui/Dialogs/SelectCutNum.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
@@ -357,6 +358,7 @@ void CVWMainToolBar::OnSaveLayoutTo()
     const SaveOutcome outcome = RunSave(&CVWMainToolBar::DoSaveLayoutTo);
     if (m_mapFailedDevice.empty() && outcome.newScene) {
         m_struNewScene = *outcome.newScene;
+        m_pMainFrame->GetOpeTree()->AddLayout(m_struNewScene);
         CAlarmWndMgr::Instance()->EnsureSceneAlarmWnd(m_struNewScene.sceneNo);
     }
     ReportSave();

@@ -53,6 +53,7 @@ void SetHeadColour(QFrame* frame, const char* colour)
 {
     frame->setStyleSheet(QString("#%1 { background-color: %2; border: none; }").arg(frame->objectName(), colour));
 }
+
 /// The style's default spacing, which the tool bar row keeps between its buttons.
 constexpr int StyleSpacing = -1;
 
@@ -113,6 +114,9 @@ void DlgVideoWallMainFrame::SetupUi(QFrame* page)
     constexpr int CycleGap = 30;
     constexpr int ModeGap = 5;
     constexpr int TabFrameTopMargin = 5;
+    constexpr QRect PreviewGeometry{620, 340, 351, 241};
+    constexpr QRect ShowHideGeometry{600, 420, 12, 60};
+    constexpr QSize CloseAllIconSize{32, 32};
 
     page->setObjectName("DlgVideoWallMainFrame");
     page->setWindowTitle(tr("Frame"));
@@ -183,9 +187,9 @@ void DlgVideoWallMainFrame::SetupUi(QFrame* page)
     // The wall pages go into the scene frame; the preview floats over it.
     m_pFrameScene = Make(m_pFrameRight, "m_pFrameScene");
     m_pVideoDisplay = Make<CPreviewDlg>(m_pFrameScene, "m_pVideoDisplay");
-    m_pVideoDisplay->setGeometry(620, 340, 351, 241);
+    m_pVideoDisplay->setGeometry(PreviewGeometry);
     m_pBtn_ShowHide = Make<QPushButton>(m_pFrameScene, "m_pBtn_ShowHide");
-    m_pBtn_ShowHide->setGeometry(600, 420, 12, 60);
+    m_pBtn_ShowHide->setGeometry(ShowHideGeometry);
     rightGrid->addWidget(m_pFrameScene, 1, 0);
 
     m_pTimeSliderBar = Make<Vistrel::CMultiTimeSlider>(m_pFrameRight, "m_pTimeSliderBar");
@@ -217,8 +221,8 @@ void DlgVideoWallMainFrame::SetupUi(QFrame* page)
     playStop->addWidget(m_pBtn_Play);
     playStop->addWidget(m_pBtn_Stop);
     mid->addWidget(frame_2);
-    m_pBtnCloseRoam =
-        MakeToolButton(m_pMidFrame, "m_pBtnCloseRoam", TvwallSenceImages + "CloseAll.png", ToolButtonSize, {32, 32});
+    m_pBtnCloseRoam = MakeToolButton(m_pMidFrame, "m_pBtnCloseRoam", TvwallSenceImages + "CloseAll.png", ToolButtonSize,
+                                     CloseAllIconSize);
     m_pBtnRefresh = MakeToolButton(m_pMidFrame, "m_pBtnRefresh", TvwallSenceImages + "refresh.png");
     m_pBtnScreenCtrl = MakeToolButton(m_pMidFrame, "m_pBtnScreenCtrl", TvwallSenceImages + "ScreenCtrl.png");
     for (QPushButton* button : {m_pBtnCloseRoam, m_pBtnRefresh, m_pBtnScreenCtrl})

@@ -55,9 +55,13 @@ protected:
         return toolBar().m_iCurSceneNo;
     }
 
-    void listScene(std::uint32_t sceneNo, const std::string& name)
+    /// Gives the scene a name in the operation panel's list, adding it there when the list lacks it.
+    void nameScene(std::uint32_t sceneNo, const std::string& name)
     {
-        panel().GetLayoutModel()->AddLayout(new CLayout(sceneNo, name));
+        if (panel().GetLayoutModel()->GetLayoutByNo(sceneNo))
+            panel().ModifyLayoutName(sceneNo, QString::fromStdString(name));
+        else
+            panel().GetLayoutModel()->AddLayout(new CLayout(sceneNo, name));
     }
 
     static void addLock(const DevCategoryAndID& device, int sceneNo)
@@ -181,11 +185,29 @@ TEST_F(MainFrameScenes, ADeviceThatTheDeviceLayerDoesNotHoldFailsTheCall)
     EXPECT_EQ(shownScene(), 2);
 }
 
+TEST_F(MainFrameScenes, ACallBringsBackTheRoamWindowsOfWallEncodersToo)
+{
+    bindCell(0, 0, "WallEncoder");
+    ASSERT_NE(openRoamWindow(0, 0), nullptr);
+    const DevCategoryAndID encoder = keyOf("WallEncoder");
+    const auto encoderWindows = [&] {
+        return std::ranges::count_if(monitors(VideoMonitorType::Roam),
+                                     [&](auto* roam) { return stateOf(roam)->device == encoder; });
+    };
+    ASSERT_EQ(encoderWindows(), 1);
+
+    emit panel().SignalSwitchScence(2);
+
+    EXPECT_EQ(lastMessage(), "Succeeded to call the scene.");
+    EXPECT_TRUE(waitUntil([&] { return encoderWindows() == 1; }));
+    EXPECT_EQ(site().state("WallEncoder").windows.size(), 1u);
+}
+
 TEST_F(MainFrameScenes, ClearingAsksFirstAndTakesOnlyTheLocksOfTheDevicesThatClearedIt)
 {
     const DevCategoryAndID oldWall = keyOf("OldWall");
     const DevCategoryAndID newWall = keyOf("NewWall");
-    listScene(2, "Morning");
+    nameScene(2, "Morning");
     emit panel().SignalSwitchScence(2);
     bindCell(0, 0, "OldWall");
     ASSERT_NE(openRoamWindow(0, 0), nullptr);
@@ -236,7 +258,7 @@ TEST_F(MainFrameScenes, AScreenControllersSceneIsDeletedAndLeavesTheList)
 {
     const DevCategoryAndID controller = keyOf("Controller");
     CVideoWallState::Instance()->SetScreenControllerID(controller.id);
-    listScene(3, "Night");
+    nameScene(3, "Night");
     addLock(controller, 3);
     ready();
 
@@ -246,7 +268,10 @@ TEST_F(MainFrameScenes, AScreenControllersSceneIsDeletedAndLeavesTheList)
     EXPECT_EQ(lastQuestion(), "Are you sure to delete the layout(Night)?");
     EXPECT_EQ(lastMessage(), "Failed to delete the scene.\nController:" + invalidText());
 
+    // Its login sets the page up again for the wall of the current tab, a wall of decoders without a controller.
     admit("Controller");
+    CVideoWallState::Instance()->SetScreenControllerID(controller.id);
+    nameScene(3, "Night");
     ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(controller)->GetSceneData().RefreshScenes());
     site().refuse(Ortelink::Command::SetScene);
     answerNextQuestion(true);
@@ -274,7 +299,7 @@ TEST_F(MainFrameScenes, RenamingWritesOnlyToTheDevicesThatHaveTheScene)
     for (const char* device : {"OldWall", "NewWall"})
         ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf(device))->GetSceneData().RefreshScenes());
     const std::uint32_t scene = NewWallScenes + 2;
-    listScene(scene, "Early");
+    nameScene(scene, "Early");
     ready();
 
     answerRename("Evening");

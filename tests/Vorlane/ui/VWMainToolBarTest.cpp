@@ -1,6 +1,7 @@
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoWallState.h"
@@ -11,13 +12,19 @@
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/support/WallFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <gmock/gmock.h>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -32,6 +39,25 @@ class MainToolBar : public WallTest {
 protected:
     CVWMainToolBar& toolBar() { return mainFrame().GetToolBar(); }
     QPushButton& button(const char* name) { return *mainFrame().findChild<QPushButton*>(name); }
+
+    /// The next "Save Scene To..." dialog is filled in by answer and confirmed. True once it was.
+    std::shared_ptr<bool> answerSaveTo(std::function<void(CLayoutSaveToDlg&)> answer)
+    {
+        auto answered = std::make_shared<bool>(false);
+        auto* timer = new QTimer(&mainFrame());
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, answered, answer] {
+            auto* dialog = qobject_cast<CLayoutSaveToDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            answer(*dialog);
+            *answered = true;
+            dialog->GetConfirmBtn()->click();
+        });
+        timer->start(5);
+        return answered;
+    }
 
     /// The buttons in the order of the page's row.
     std::vector<bool> shown()
@@ -210,25 +236,17 @@ TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongOnlyWhereTheDeviceTo
         ASSERT_TRUE(InsertRoamWndLockMonitor(lock));
     }
 
-    bool answered = false;
-    auto* timer = new QTimer(&mainFrame());
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, &answered] {
-        auto* dialog = qobject_cast<CLayoutSaveToDlg*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        auto* scenes = dialog->findChild<QComboBox*>("m_pcomboBox");
+    bool chosen = false;
+    const auto answered = answerSaveTo([&chosen](CLayoutSaveToDlg& dialog) {
+        auto* scenes = dialog.findChild<QComboBox*>("m_pcomboBox");
         scenes->setCurrentIndex(scenes->findData(2u));
-        answered = scenes->currentIndex() >= 0;
-        dialog->GetConfirmBtn()->click();
+        chosen = scenes->currentIndex() >= 0;
     });
-    timer->start(5);
     // The old-style device takes the save; the newer one refuses it.
     site().refuse(Ortelink::Command::ControlSceneEx);
     toolBar().OnSaveLayoutTo();
 
-    ASSERT_TRUE(answered);
+    ASSERT_TRUE(*answered && chosen);
     EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Saving scene failed!\nNewWall:"));
     EXPECT_TRUE(site().state("OldWall").scenes.at(2).layout);
     const auto copied = SelectRoamWndLockMonitorsByScene(device, 2);
@@ -237,6 +255,34 @@ TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongOnlyWhereTheDeviceTo
     EXPECT_TRUE(copied.front().locked);
     EXPECT_EQ(SelectRoamWndLockMonitorsByScene(device, 1).size(), 1u);
     EXPECT_THAT(SelectRoamWndLockMonitorsByScene(refusing, 2), testing::IsEmpty());
+}
+
+TEST_F(MainToolBar, ASceneSavedAsANewOneOfAScreenControllerJoinsTheSceneList)
+{
+    TVWallInfo info;
+    info.name = "Screens";
+    info.row = 2;
+    info.column = 2;
+    info.deviceID = ScreenControllerWallDeviceID;
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(info));
+    restart();
+    showPage();
+    const DevCategoryAndID controller = admit("Controller");
+    mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->setCurrentIndex(1);
+    // Nothing in the module names the wall's controller; the seam does.
+    CVideoWallState::Instance()->SetScreenControllerID(controller.id);
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(controller)->GetSceneData().RefreshScenes());
+
+    const auto answered = answerSaveTo([](CLayoutSaveToDlg& dialog) {
+        dialog.findChild<QCheckBox*>("m_pCheckNewScene")->setChecked(true);
+        dialog.findChild<QLineEdit*>("m_pSceneName")->setText("Fresh");
+    });
+    toolBar().OnSaveLayoutTo();
+
+    ASSERT_TRUE(*answered);
+    EXPECT_EQ(lastMessage(), "Saving scene successfully!");
+    const auto layouts = mainFrame().GetOpeTree()->GetLayouts();
+    EXPECT_TRUE(std::ranges::any_of(layouts, [](const auto& layout) { return layout->GetName() == "Fresh"; }));
 }
 
 class RoamSplit : public MainToolBar {

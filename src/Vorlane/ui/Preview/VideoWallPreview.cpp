@@ -20,6 +20,8 @@ constexpr const char* ShowButtonStyle =
     "border-image: url(:/ZelvoKorr/eMap/Images/eMap/ShowNavigation.png); border:none;";
 constexpr const char* HideButtonStyle =
     "border-image: url(:/ZelvoKorr/eMap/Images/eMap/HideNavigation.png); border:none;";
+/// How far the folded panel's button keeps from the panel's right edge.
+constexpr int FoldedButtonGap = 5;
 /// What the loop tick asks the page to refresh: the panels and the capture of the selected window.
 constexpr std::uint32_t LoopRefresh = MainFrameView::SidePanel | MainFrameView::CaptureState;
 
@@ -77,7 +79,7 @@ void CVideoWallPreview::UpdateVideoWndVisible(bool bShow, bool bHideAll)
     } else {
         m_pButton->show();
         m_pPanel->hide();
-        m_pButton->move(panel.x() + panel.width() - m_pButton->width() - 5, buttonY);
+        m_pButton->move(panel.x() + panel.width() - m_pButton->width() - FoldedButtonGap, buttonY);
         m_pButton->setStyleSheet(ShowButtonStyle);
         m_pPanel->StopPreview();
     }
