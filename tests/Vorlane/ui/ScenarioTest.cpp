@@ -63,6 +63,13 @@ protected:
         return mainFrame().findChild<Widget*>(name);
     }
 
+    /// A button of the page's tool bar row; the monitors' own tool bars have buttons of the same names.
+    QWidget* toolButton(const char* name)
+    {
+        auto* row = find("m_pControlTool_Bar");
+        return row ? row->findChild<QWidget*>(name) : nullptr;
+    }
+
     /// A click in the middle of the widget, with the mouse.
     void clickOn(QWidget* widget)
     {
@@ -175,16 +182,13 @@ protected:
 
     void switchMode(bool bToConfig)
     {
-        if (!modeButton() || !configPanel() || !panels())
-            GTEST_SKIP() << "The page has no mode button or no panels yet";
+        ASSERT_TRUE(modeButton() && configPanel() && panels()) << "the page has no mode button or no panels";
         clickOn(modeButton());
         ASSERT_EQ(inConfigMode(), bToConfig);
     }
 
     void addADecoderThroughItsDialog()
     {
-        if (!configPanel())
-            GTEST_SKIP() << "The page holds no configuration panel yet";
         whenDialogOpens<CAddDecodeMatrixDialog>([](CAddDecodeMatrixDialog& dialog) {
             typeInto(&dialog, "m_pLineEditDevName", AddedDecoder);
             typeInto(&dialog, "m_pIpLEdit", AddedAddress);
@@ -205,8 +209,7 @@ protected:
     /// Four outputs of the new decoder onto the bottom row, one by one.
     void dragTheOutputsOntoCells()
     {
-        if (!configPanel() || !inConfigMode())
-            GTEST_SKIP() << "No configuration panel in configuration mode";
+        ASSERT_TRUE(inConfigMode());
         QTreeView& outputs = *configPanel()->Form().m_pTreeView_Output;
         outputs.expandAll();
         const QModelIndex device = rowNamed(outputs, AddedDecoder);
@@ -236,8 +239,7 @@ protected:
     /// A camera onto the first bound cell and a whole group onto the second; each decodes in a window of its own.
     void dragACameraAndAGroupOn()
     {
-        if (!cameraTree())
-            GTEST_SKIP() << "The page holds no operation panel with its camera tree yet";
+        ASSERT_NE(cameraTree(), nullptr);
         cameraTree()->expandAll();
         dragRowOnto(*cameraTree(), cameraRow("Perimeter", "Main Gate"), "GroupStream", cell(BoundRow, 0));
         ASSERT_TRUE(waitUntil([&] { return !windowsShowing("Main Gate").empty(); }))
@@ -266,10 +268,9 @@ protected:
     void divideAWindow()
     {
         CVideoMonitorBase* window = windowOf("Main Gate");
-        if (!window)
-            GTEST_SKIP() << "No window of Main Gate to divide";
+        ASSERT_NE(window, nullptr);
         selectWindow(window);
-        clickOn(find("m_pBtnCutMore"));
+        clickOn(toolButton("m_pBtnCutMore"));
         auto* picker = mainFrame().findChild<CSelectCutNum*>("m_pSelectCutNum");
         ASSERT_NE(picker, nullptr);
         ASSERT_TRUE(waitUntil([picker] { return picker->isVisible(); }));
@@ -329,8 +330,7 @@ protected:
     void moveARoamWindow()
     {
         CVideoMonitorBase* window = windowOf("Lobby");
-        if (!window)
-            GTEST_SKIP() << "No window of the group to move";
+        ASSERT_NE(window, nullptr);
         const QPoint before = window->pos();
         const auto onDeviceBefore = deviceRect(window);
         const int cellWidth = cell(0, 0)->width();
@@ -346,8 +346,7 @@ protected:
     /// scene 2 brings back what was saved, as the device has it; scene 1, which was never saved, has no windows.
     void saveAndCallScenes()
     {
-        if (!loginsReplayed())
-            GTEST_SKIP() << "The page has not learnt of the logins of the wall decoders, so it offers no scenes";
+        ASSERT_TRUE(loginsReplayed()) << "the page lists no scenes of the wall decoders";
         auto* sceneList = find<QTreeView>("m_pTreeView_Layout");
         ASSERT_EQ(mainFrame().GetToolBar().m_iCurSceneNo, 1);
         const std::size_t windowsSaved = windowsOfTheDecoder().size();
@@ -361,7 +360,7 @@ protected:
             scenes->setCurrentIndex(second);
             dialog.GetConfirmBtn()->click();
         });
-        clickOn(find("m_pBtnSaveLayoutAsCtrl"));
+        clickOn(toolButton("m_pBtnSaveLayoutAsCtrl"));
         auto* popup = mainFrame().findChild<CSaveLayoutAs*>("m_pSaveLayoutAs");
         ASSERT_NE(popup, nullptr);
         clickOn(popup->findChild<QAbstractButton*>());
@@ -387,7 +386,7 @@ protected:
         EXPECT_EQ(windowsOfTheDecoder().size(), windows);
         EXPECT_EQ(site().state(AddedDecoder).windows.size(), windows);
         // A window that a scene brings shows its picture once the decoding is refreshed.
-        clickOn(find("m_pBtnRefresh"));
+        clickOn(toolButton("m_pBtnRefresh"));
         EXPECT_TRUE(waitUntil([&] { return windowOf("Main Gate") && windowOf("Lobby"); }))
             << "the windows of scene 2 show no pictures";
         if (windowOf("Main Gate")) {
@@ -412,35 +411,44 @@ protected:
         settle();
     }
 
-    /// The Warehouse group cycles in a new window of the selected output, by the group's cycle icon.
+    /// The Warehouse group cycles in the window that shows Reception, by the group's cycle icon.
     void cycleAGroup()
     {
-        if (!cameraTree())
-            GTEST_SKIP() << "The page holds no camera tree yet";
-        GTEST_SKIP() << "The page does not cycle a group yet: its OnGroupItemCycle does nothing";
-        selectWindow(cell(BoundRow, 2));
+        EXPECT_TRUE(waitUntil([this] { return windowOf("Reception"); }));
+        CVideoMonitorBase* target = windowOf("Reception");
+        ASSERT_NE(target, nullptr);
+        selectWindow(target);
+        cameraTree()->collapseAll();
+        cameraTree()->scrollTo(groupRow("Warehouse"));
         auto* delegate = dynamic_cast<Vistrel::CTreeViewWithRightPixmapDelegate*>(cameraTree()->itemDelegate());
         ASSERT_NE(delegate, nullptr);
         const QRect icon = delegate->PixmapRect(groupRow("Warehouse"), Vistrel::FirstPixmapRole);
         ASSERT_FALSE(icon.isNull());
         click(cameraTree()->viewport(), icon.center());
-        ASSERT_TRUE(waitUntil([&] { return cyclingChannels() > 0; })) << lastMessage().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return !cyclingChannels().empty(); })) << lastMessage().toStdString();
+        EXPECT_THAT(cyclingChannels(), ElementsAre(Field(&Simulator::Channel::cycle, SizeIs(5))))
+            << "the five cameras of the group";
+        const QWidget* cycleButton = toolButton("m_pBtn_Circle");
+        ASSERT_NE(cycleButton, nullptr);
+        EXPECT_TRUE(cycleButton->isEnabled());
+        EXPECT_EQ(cycleButton->toolTip(), "Stop Cycling");
     }
 
-    int cyclingChannels()
+    std::vector<Simulator::Channel> cyclingChannels()
     {
-        int count = 0;
-        for (const auto& [key, channel] : site().state(AddedDecoder).channels)
-            count += channel.cycling ? 1 : 0;
-        return count;
+        std::vector<Simulator::Channel> cycling;
+        for (const auto& [key, channel] : site().state(AddedDecoder).channels) {
+            if (channel.cycling)
+                cycling.push_back(channel);
+        }
+        return cycling;
     }
 
     /// Main Gate turns up while the button is held.
     void steerPTZ()
     {
         auto* ptz = mainFrame().findChild<CWallPTZCtrlWnd*>();
-        if (!ptz || !find("m_pBtn_Ptz"))
-            GTEST_SKIP() << "The page holds no PTZ window yet";
+        ASSERT_NE(ptz, nullptr);
         selectWindow(windowOf("Main Gate"));
         if (!ptz->isVisible())
             clickOn(find("m_pBtn_Ptz"));
@@ -457,11 +465,7 @@ protected:
     void raiseAnAlarm()
     {
         CVideoMonitorBase* divided = windowOf("Main Gate");
-        if (!divided || divided->GetWindowCount() < 2)
-            GTEST_SKIP() << "No divided window of Main Gate to hold the alarm window";
-        if (!loginsReplayed())
-            GTEST_SKIP() << "The page has not learnt of the logins of the wall decoders, so there is no current scene "
-                            "to hold the alarm window";
+        ASSERT_TRUE(divided && divided->GetWindowCount() == 4);
         constexpr int AlarmWindow = 1;
         selectWindow(divided, AlarmWindow);
         Vistrel::CAction* mark = divided->GetMenuMgr()->GetAction(CVideoMonitorMenuMgr::SetAlarmWindow);
@@ -499,6 +503,19 @@ protected:
         return seen;
     }
 
+    /// Every window that decodes shows a picture.
+    bool allPicturesShown()
+    {
+        for (CVideoMonitorBase* window : windowsOfTheDecoder()) {
+            for (int index = 0; index < window->GetWindowCount(); ++index) {
+                const SubAreaState& area = window->GetSubArea(index)->GetState();
+                if (area.decoding && area.picture.isEmpty())
+                    return false;
+            }
+        }
+        return true;
+    }
+
     std::optional<std::pair<std::string, int>> alarmWindow()
     {
         const auto marked = CAlarmWndMgr::Instance()->GetCurSceneAlarmWnd();
@@ -510,7 +527,8 @@ protected:
     /// Everything comes back from the database and the devices; the pictures once the decoding is refreshed.
     void findItAllAsItWasAfterARestart()
     {
-        clickOn(find("m_pBtnRefresh"));
+        clickOn(toolButton("m_pBtnRefresh"));
+        ASSERT_TRUE(waitUntil([this] { return allPicturesShown(); }));
         const auto outputsBefore = boundOutputs();
         const auto seenBefore = seenWindows();
         const auto alarmBefore = alarmWindow();
@@ -522,14 +540,13 @@ protected:
         settle();
 
         pageShowsTheDefaultWall();
-        if (!loginsReplayed())
-            GTEST_SKIP() << "The outputs of a wall decoder come back from the device at its login, and the page does "
-                            "not replay the logins yet";
+        // The outputs of a wall decoder come back from the device, at its login.
+        ASSERT_TRUE(loginsReplayed()) << "the page has not heard of the decoders' logins";
         EXPECT_EQ(boundOutputs(), outputsBefore);
         EXPECT_EQ(mainFrame().GetToolBar().m_iCurSceneNo, sceneBefore);
         EXPECT_EQ(alarmWindow(), alarmBefore);
-        clickOn(find("m_pBtnRefresh"));
-        EXPECT_TRUE(waitUntil([&] { return seenWindows() == seenBefore; }));
+        clickOn(toolButton("m_pBtnRefresh"));
+        EXPECT_TRUE(waitUntil([&] { return allPicturesShown() && seenWindows() == seenBefore; }));
         EXPECT_THAT(seenWindows(), ContainerEq(seenBefore));
     }
 
@@ -548,29 +565,25 @@ protected:
 
 TEST_F(NewOperator, BuildsAndRunsAWallAndFindsItAgainAfterARestart)
 {
-    pageShowsTheDefaultWall();
-    switchMode(true);
-    addADecoderThroughItsDialog();
-    dragTheOutputsOntoCells();
-    switchMode(false);
-    dragACameraAndAGroupOn();
-    divideAWindow();
-    moveARoamWindow();
-    saveAndCallScenes();
-    cycleAGroup();
-    steerPTZ();
-    raiseAnAlarm();
+    ASSERT_NO_FATAL_FAILURE(pageShowsTheDefaultWall());
+    ASSERT_NO_FATAL_FAILURE(switchMode(true));
+    ASSERT_NO_FATAL_FAILURE(addADecoderThroughItsDialog());
+    ASSERT_NO_FATAL_FAILURE(dragTheOutputsOntoCells());
+    ASSERT_NO_FATAL_FAILURE(switchMode(false));
+    ASSERT_NO_FATAL_FAILURE(dragACameraAndAGroupOn());
+    ASSERT_NO_FATAL_FAILURE(divideAWindow());
+    ASSERT_NO_FATAL_FAILURE(moveARoamWindow());
+    ASSERT_NO_FATAL_FAILURE(saveAndCallScenes());
+    ASSERT_NO_FATAL_FAILURE(cycleAGroup());
+    ASSERT_NO_FATAL_FAILURE(steerPTZ());
+    ASSERT_NO_FATAL_FAILURE(raiseAnAlarm());
     findItAllAsItWasAfterARestart();
 }
 
 TEST_F(OperatorWalk, AFifthWallIsRefused)
 {
-    if (!modeButton())
-        GTEST_SKIP() << "The page has no mode button yet";
     clickOn(modeButton());
     QWidget* add = find("m_pBtnAddWall");
-    if (!add)
-        add = find("m_pBtnAddVideoWall");
     for (const char* name : {"Second", "Third", "Fourth"}) {
         whenDialogOpens<CAddVideoWallDialog>([name](CAddVideoWallDialog& dialog) {
             typeInto(&dialog, "m_pLineEditName", name);
@@ -607,8 +620,7 @@ TEST_F(OperatorWalk, EachCombinationOfRightsGivesItsPage)
         restart();
         showPage();
         SCOPED_TRACE(testing::PrintToString(c.denied));
-        if (!modeButton() || !configPanel())
-            GTEST_SKIP() << "The page has no mode button or no panels yet";
+        ASSERT_TRUE(modeButton() && configPanel());
         EXPECT_EQ(inConfigMode(), c.config);
         EXPECT_EQ(modeButton()->isEnabled(), c.modeButtonEnabled);
         EXPECT_EQ(mainFrame().isEnabled(), c.pageEnabled);
