@@ -435,12 +435,7 @@ void CVideoWallMainFrame::OnVWModeSwitchClicked()
         SetHeadColour(ui.m_pFrameHeadMid, OperateHeadColour);
         CVideoWallCenter::Instance()->RefreshCurrentWindowState();
         UpdatePanelsByCurWnd(true);
-        UpdateCycleButton();
-        m_pToolBar->UpdateCutMoreBtn();
-        m_pPreview->OnUpdateVideoDisplay();
-        m_pCapture->UpdateCapture({}, -1, false);
-        UpdatePlaybackByCurWnd();
-        UpdatePTZByCurWnd();
+        UpdateOperateControlsByCurWnd();
     } else {
         ui.stackedWidget->setCurrentWidget(m_pCfgTree);
         m_iMode = ConfigMode;

@@ -241,6 +241,9 @@ private:
     void UpdatePanelsByCurWnd(bool bSelect);
     void UpdatePTZByCurWnd();
     void UpdatePlaybackByCurWnd();
+    /// What follows the selected window in operate mode only: cycle button, division button, preview, capture,
+    /// time slider and PTZ.
+    void UpdateOperateControlsByCurWnd();
 
     // ---- Reload from the device ------------------------------------------------------------------------------------
     void ReloadOutputDivisions(const DevCategoryAndID& DevCID);

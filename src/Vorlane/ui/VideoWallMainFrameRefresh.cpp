@@ -74,12 +74,7 @@ void CVideoWallMainFrame::OnUpdateCurMonitorMainFrameState(uint dwUpdateType)
         UpdatePanelsByCurWnd(true);
         if (!IsOperateMode())
             return;
-        UpdateCycleButton();
-        m_pToolBar->UpdateCutMoreBtn();
-        m_pPreview->OnUpdateVideoDisplay();
-        m_pCapture->UpdateCapture({}, -1, false);
-        UpdatePlaybackByCurWnd();
-        UpdatePTZByCurWnd();
+        UpdateOperateControlsByCurWnd();
         return;
     }
 
@@ -245,6 +240,16 @@ void CVideoWallMainFrame::UpdatePlaybackByCurWnd()
     m_pOpeTree->UpdateSearchUI(camera, nullptr);
     InitTimeSlider({});
     m_pOpeTree->SearchRecordDays();
+}
+
+void CVideoWallMainFrame::UpdateOperateControlsByCurWnd()
+{
+    UpdateCycleButton();
+    m_pToolBar->UpdateCutMoreBtn();
+    m_pPreview->OnUpdateVideoDisplay();
+    m_pCapture->UpdateCapture({}, -1, false);
+    UpdatePlaybackByCurWnd();
+    UpdatePTZByCurWnd();
 }
 
 }  // namespace Vorlane
