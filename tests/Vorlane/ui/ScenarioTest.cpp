@@ -19,6 +19,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/Vorlane/ui/PanelTreeTest.h"
+#include "tests/support/ModalDialog.h"
 #include "zelvokorr/IAbstractRuzoDeviceManager.h"
 
 #include <QAbstractButton>
@@ -26,7 +27,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStackedWidget>
-#include <QTimer>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -82,18 +82,7 @@ protected:
     template <class Dialog>
     void whenDialogOpens(std::function<void(Dialog&)> handle)
     {
-        auto* timer = new QTimer(&mainFrame());
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, handle] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            handle(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        timer->start(5);
+        WhenModal<Dialog>(mainFrame(), std::move(handle));
     }
 
     static void typeInto(const QWidget* dialog, const char* field, const QString& text)

@@ -13,6 +13,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <gmock/gmock.h>
@@ -44,18 +44,11 @@ protected:
     std::shared_ptr<bool> answerSaveTo(std::function<void(CLayoutSaveToDlg&)> answer)
     {
         auto answered = std::make_shared<bool>(false);
-        auto* timer = new QTimer(&mainFrame());
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, answered, answer] {
-            auto* dialog = qobject_cast<CLayoutSaveToDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            answer(*dialog);
+        WhenModal<CLayoutSaveToDlg>(mainFrame(), [answered, answer](CLayoutSaveToDlg& dialog) {
+            answer(dialog);
             *answered = true;
-            dialog->GetConfirmBtn()->click();
+            dialog.GetConfirmBtn()->click();
         });
-        timer->start(5);
         return answered;
     }
 
@@ -115,17 +108,9 @@ TEST_F(MainToolBar, ControllingAllScreensOpensTheControllersDialogOverItsWall)
     toolBar().SetOperateMode(true, false, false);
 
     std::optional<std::tuple<DevCategoryAndID, int, int>> opened;
-    auto* timer = new QTimer(&mainFrame());
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, &opened] {
-        auto* dialog = qobject_cast<CScreenCfg*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        opened = {dialog->GetDevice(), dialog->GetRows(), dialog->GetColumns()};
-        dialog->reject();
+    WhenModal<CScreenCfg>(mainFrame(), [&opened](CScreenCfg& dialog) {
+        opened = {dialog.GetDevice(), dialog.GetRows(), dialog.GetColumns()};
     });
-    timer->start(5);
     button("m_pBtnScreenCtrl").click();
 
     ASSERT_TRUE(opened);

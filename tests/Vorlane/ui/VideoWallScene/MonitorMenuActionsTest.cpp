@@ -14,6 +14,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTimer>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -86,18 +86,7 @@ protected:
     template <class Dialog>
     void whenDialogOpens(std::function<void(Dialog&)> handle)
     {
-        auto* timer = new QTimer(&canvas());
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, handle] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            handle(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        timer->start(5);
+        WhenModal<Dialog>(canvas(), std::move(handle));
     }
 
     std::uint32_t outputNoOf(const CVideoMonitorBase* monitor)

@@ -9,12 +9,12 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <gmock/gmock.h>
 
 using namespace Vorlane;
@@ -29,24 +29,15 @@ protected:
     /// The next wall dialog gets these values and is confirmed; an empty name cancels it.
     void answerWallDialog(const QString& name, int rows, int columns)
     {
-        auto* timer = new QTimer(&mainFrame());
-        QObject::connect(timer, &QTimer::timeout, timer, [=, this] {
-            auto* dialog = qobject_cast<CAddVideoWallDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
+        WhenModal<CAddVideoWallDialog>(mainFrame(), [=, this](CAddVideoWallDialog& dialog) {
+            m_dialogTitle = dialog.windowTitle();
+            if (name.isEmpty())
                 return;
-            timer->stop();
-            timer->deleteLater();
-            m_dialogTitle = dialog->windowTitle();
-            if (name.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->findChild<QLineEdit*>("m_pLineEditName")->setText(name);
-            dialog->findChild<QLineEdit*>("m_pEditRow")->setText(QString::number(rows));
-            dialog->findChild<QLineEdit*>("m_pEditColumn")->setText(QString::number(columns));
-            dialog->GetConfirmBtn()->click();
+            dialog.findChild<QLineEdit*>("m_pLineEditName")->setText(name);
+            dialog.findChild<QLineEdit*>("m_pEditRow")->setText(QString::number(rows));
+            dialog.findChild<QLineEdit*>("m_pEditColumn")->setText(QString::number(columns));
+            dialog.GetConfirmBtn()->click();
         });
-        timer->start(5);
     }
 
     void addWall(const QString& name, int rows, int columns)
