@@ -45,20 +45,8 @@ CVideoWallOutputTreeView::CVideoWallOutputTreeView(QWidget* parent)
     m_pActionHideNo = m_pMenu->addAction(tr("Hide OutputNo"));
 }
 
-void CVideoWallOutputTreeView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->modifiers() != Qt::NoModifier)
-        return;
-    if (!IsDragGesture(event)) {
-        CDragSourceTreeView::mouseMoveEvent(event);
-        return;
-    }
-    if (!SelectedRows().isEmpty())
-        StartDecoderOutputDrag();
-}
-
 // One record per selected row: the device's GUID, the output's GUID (empty for a whole device) and the category.
-void CVideoWallOutputTreeView::StartDecoderOutputDrag()
+void CVideoWallOutputTreeView::StartRowsDrag()
 {
     QStringList records;
     QPixmap pixmap(DevicePixmap);

@@ -21,11 +21,8 @@ signals:
 public slots:
     void OnShowMenu(QPoint ptMenu);
 
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-
 private:
-    void StartDecoderOutputDrag();
+    void StartRowsDrag() override;
 
     QMenu* m_pMenu;
     QAction* m_pActionConfig;

@@ -121,21 +121,8 @@ void CSignalInputTreeView::OnShowMenu(QPoint)
     CExpandTreeView::OnShowMenu(QCursor::pos());
 }
 
-void CSignalInputTreeView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->modifiers() != Qt::NoModifier)
-        return;
-    if (!IsDragGesture(event)) {
-        CDragSourceTreeView::mouseMoveEvent(event);
-        return;
-    }
-    // The drag takes the release, so the move is not passed on: the view would go on waiting for it.
-    if (!SelectedRows().isEmpty())
-        StartSignalInputDrag();
-}
-
 // One record per selected row: -1, the input's GUID and its device's category; other rows give -1,,-1.
-void CSignalInputTreeView::StartSignalInputDrag()
+void CSignalInputTreeView::StartRowsDrag()
 {
     QStringList records;
     QPixmap pixmap(DevicePixmap);

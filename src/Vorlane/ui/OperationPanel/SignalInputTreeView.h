@@ -30,12 +30,9 @@ signals:
 public slots:
     void OnShowMenu(QPoint ptMenu);
 
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-
 private:
     void DrawIcons(const std::vector<QModelIndex>& playing, int state);
-    void StartSignalInputDrag();
+    void StartRowsDrag() override;
 
     Vistrel::CMenu* m_pMenu;
     QAction* m_pActionConfig;

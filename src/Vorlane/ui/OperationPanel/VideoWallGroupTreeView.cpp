@@ -154,17 +154,7 @@ void CVideoWallGroupTreeView::mouseMoveEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton)
         return;
     ReportHover(event->pos());
-    if (event->modifiers() != Qt::NoModifier)
-        return;
-    if (!IsDragGesture(event)) {
-        CDragSourceTreeView::mouseMoveEvent(event);
-        return;
-    }
-    if (SelectedRows().isEmpty())
-        return;
-    // The drag has taken the release: passed on, this move would leave the view waiting for it, and the next press
-    // would drag the old selection.
-    StartGroupStreamDrag();
+    CDragSourceTreeView::mouseMoveEvent(event);
 }
 
 void CVideoWallGroupTreeView::ReportHover(const QPoint& position)
@@ -181,7 +171,7 @@ void CVideoWallGroupTreeView::ReportHover(const QPoint& position)
 }
 
 // One record per row: the group and the camera as unsigned decimals, so that "none" is 4294967295.
-void CVideoWallGroupTreeView::StartGroupStreamDrag()
+void CVideoWallGroupTreeView::StartRowsDrag()
 {
     QStringList records;
     QPixmap pixmap;

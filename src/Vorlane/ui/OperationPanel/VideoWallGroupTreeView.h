@@ -47,7 +47,7 @@ protected:
 
 private:
     void ReportHover(const QPoint& position);
-    void StartGroupStreamDrag();
+    void StartRowsDrag() override;
     bool IsPlaying(const QModelIndex& row, const std::vector<QModelIndex>& playing) const;
 
     Vistrel::CSortFilterModel* m_pFilter;

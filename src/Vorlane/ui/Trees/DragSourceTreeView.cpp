@@ -89,6 +89,20 @@ void CDragSourceTreeView::mouseReleaseEvent(QMouseEvent* event)
     QTreeView::mouseReleaseEvent(event);
 }
 
+void CDragSourceTreeView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->modifiers() != Qt::NoModifier)
+        return;
+    if (!IsDragGesture(event)) {
+        Quintar::CExpandTreeView::mouseMoveEvent(event);
+        return;
+    }
+    // The drag takes the release, so the move is not passed on: the view would go on waiting for the release, and
+    // the next press would drag the old selection.
+    if (!SelectedRows().isEmpty())
+        StartRowsDrag();
+}
+
 bool CDragSourceTreeView::IsDragGesture(const QMouseEvent* event) const
 {
     return event->modifiers() == Qt::NoModifier && dragEnabled() && (event->buttons() & Qt::LeftButton) &&

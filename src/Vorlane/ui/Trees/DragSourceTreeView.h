@@ -25,6 +25,10 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    /// A drag gesture without a modifier drags the selected rows; other moves without a modifier go to the view.
+    void mouseMoveEvent(QMouseEvent* event) override;
+    /// Runs the drag of the selected rows, of which there is at least one.
+    virtual void StartRowsDrag() {}
 
     /// Left button held, no modifier, dragging enabled, and far enough from the last recorded press.
     bool IsDragGesture(const QMouseEvent* event) const;
