@@ -34,6 +34,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -390,6 +391,27 @@ TEST_F(OperationPanel, SelectingCamerasForTheSelectedWindowLeavesNoOtherSelectio
     m_panel->ClearCameraSelection();
     EXPECT_FALSE(tree->currentIndex().isValid());
     EXPECT_EQ(CVideoWallState::Instance()->GetSelGroupCamera(), GroupCamera{});
+}
+
+TEST_F(OperationPanel, TheTranscoderTipFollowsTheHoveredCamera)
+{
+    QWidget* tree = form().m_pTreeView_Camera;
+    const int gate = camera("Gate");
+    m_panel->OnSignalTranscoderStreamMouseOnOrLeave(tree, gate);
+    ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+    const QString shown = QToolTip::text();
+    m_panel->OnSignalTranscoderStreamMouseOnOrLeave(tree, gate);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), shown);
+
+    // A tip that went away by itself comes back for the same camera.
+    QToolTip::hideText();
+    ASSERT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }));
+    m_panel->OnSignalTranscoderStreamMouseOnOrLeave(tree, gate);
+    EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+
+    m_panel->OnSignalTranscoderStreamMouseOnOrLeave(tree, zelvokorr::NoID);
+    EXPECT_TRUE(waitUntil([] { return !QToolTip::isVisible(); })) << "leaving the row hides it";
 }
 
 TEST_F(OperationPanel, QuickAddAddsAnEncodingDeviceWhenTheOperatorMay)
