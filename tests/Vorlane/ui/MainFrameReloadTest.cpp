@@ -1,5 +1,6 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
@@ -167,6 +168,35 @@ TEST_F(WallReload, AWindowCountBeyondTheOutputsWindowsIsCutToThem)
     EXPECT_EQ(state->normal.division, DivideModeType::ThirtySix);
     EXPECT_EQ(state->windowStates[35], SubWndState::NoChannel);
     EXPECT_EQ(state->windowStates[36], SubWndState::Unused);
+}
+
+/// A decoder that also divides its outputs into three windows, which no division of the wall shows.
+class WallReloadOfOddDivisions : public WallReload {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription site = WallReload::describeSite();
+        deviceNamed(site, "Plain").abilities.divisions = {1, 3, 4, 9, 16};
+        return site;
+    }
+};
+
+TEST_F(WallReloadOfOddDivisions, AWindowCountThatNamesNoDivisionShowsOneWindow)
+{
+    bindCell(2, 2, "Plain");
+    CDisplayChanData& outputs = display("Plain").GetDisplayChanData();
+    const int outputNo = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(keyOf("Plain"), 1)->GetOutputNo();
+    auto cfg = outputs.GetDisplayCfg(static_cast<std::uint32_t>(outputNo));
+    ASSERT_TRUE(cfg);
+    cfg->windowCount = 3;
+    cfg->decodeChannels[0] = cfg->decodeChannels[1] = cfg->decodeChannels[2] = 1;
+    ASSERT_TRUE(VideoWallForSDK::CVideoWallDisplay::SetDisplayCfg(outputs.GetLoginID(),
+                                                                  static_cast<std::uint32_t>(outputNo), *cfg));
+    relogin("Plain");
+
+    const auto state = stateOf(cell(2, 2));
+    EXPECT_EQ(state->normal.division, DivideModeType::One);
+    EXPECT_EQ(cell(2, 2)->GetWindowCount(), 1);
 }
 
 TEST_F(WallReload, ADeviceWithFewerScenesTakesTheListsLastScenesAway)

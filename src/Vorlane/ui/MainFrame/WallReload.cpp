@@ -181,7 +181,7 @@ void CWallReload::ReloadOutputDivisions(const DevCategoryAndID& device) const
             data->ResetMonitorState();
             continue;
         }
-        state.normal.division = CVideoWallDisplay::GetDivideModeByWndNum(static_cast<int>(windows));
+        state.normal.division = DivisionOf(static_cast<std::uint32_t>(windows));
         for (std::size_t k = 0; k < windows && k < state.windowStates.size(); ++k)
             state.windowStates[k] = cfg->decodeChannels[k] != 0 ? SubWndState::Normal : SubWndState::NoChannel;
         data->SaveMonitorState(state);
