@@ -7,6 +7,7 @@
 #include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
 #include "Vorlane/ui/Dialogs/CycleConfigWidget.h"
 #include "Vorlane/ui/Guide/GuideTipMgr.h"
@@ -501,8 +502,11 @@ void CVideoWallMainFrame::UpdateSceneButtons()
     m_form.m_pBtnSaveLayoutAsCtrl->setVisible(bOperate && m_bSceneDevice);
     m_form.m_pBtnCloseRoam->setVisible(bOperate && m_bWallWndDevice);
     m_pOpeTree->ShowSceneSection(m_bSceneDevice);
-    if (!m_bSceneDevice)
+    // The walls' shared state forgets the scene too, or lock rows would still be written under it.
+    if (!m_bSceneDevice) {
         m_pToolBar->m_iCurSceneNo = CVWMainToolBar::NoScene;
+        CVideoWallState::Instance()->SetCurSceneNo(CVideoWallState::NoScene);
+    }
 }
 
 bool CVideoWallMainFrame::OnClose()

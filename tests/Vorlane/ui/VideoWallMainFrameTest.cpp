@@ -5,6 +5,7 @@
 #include "Vistrel/TimeSlider.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallOutputTreeView.h"
 #include "Vorlane/ui/Guide/GuideTipMgr.h"
@@ -271,6 +272,29 @@ TEST_F(MainFrame, ThePageTakesItsControllersAndTheirTimersWithIt)
         EXPECT_TRUE(controller.isNull());
     settle();
     client().holdCaptures(false);
+}
+
+/// One wall decoder, whose scenes are the only ones the page knows.
+class MainFrameOneSceneDevice : public MainFrame {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        return Simulator::SiteDescription::fromJson(R"({"devices": [
+            {"name": "OldWall", "type": 706, "address": "192.0.2.105"}]})");
+    }
+};
+
+TEST_F(MainFrameOneSceneDevice, WithoutAnySceneDeviceNoSceneStaysCurrent)
+{
+    CVideoWallState::Instance()->SetCurSceneNo(1);
+    mainFrame().GetToolBar().m_iCurSceneNo = 1;
+    ASSERT_TRUE(form().m_pBtn_SaveLayout->isVisible());
+
+    client().removeDevice("OldWall");
+
+    ASSERT_TRUE(waitUntil([this] { return !form().m_pBtn_SaveLayout->isVisible(); }));
+    EXPECT_EQ(mainFrame().GetToolBar().m_iCurSceneNo, CVWMainToolBar::NoScene);
+    EXPECT_EQ(CVideoWallState::Instance()->GetCurSceneNo(), CVideoWallState::NoScene);
 }
 
 /// A cell of the wall bound to an output of a decoder, selected, and the camera tree of the operation panel.
