@@ -256,6 +256,27 @@ TEST_F(MainFrameCycling, JoysticksMoveTheSelectionAndSteerThePTZWindow)
     EXPECT_THAT(logText(), HasSubstr("VideoWall Unhandled OuterDeviceControlType:25"));
 }
 
+TEST_F(MainFrameCycling, JoystickKeysReachThePTZOfTheSelectedCamera)
+{
+    select(bindCell(0, 0, "Plain"));
+    emit panel().SignalStreamItemDBClicked(camera("Gate"));
+    ASSERT_TRUE(waitUntil([&] { return panel().GetPTZWnd()->IsPTZEnabled(); }));
+    const auto ptz = [&] { return site().state("Plain").ptz[camera("Gate")]; };
+
+    // The first function key is the first of the directions; the pad keys come before them.
+    emit CPublicClientController::Instance()->SignalJoystickKeyboardCtrl(
+        OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::FirstFunctionKey, false, 0, 6, true);
+    settle();
+    EXPECT_THAT(ptz().running, ElementsAre(Ortelink::PTZCommand::Up));
+    emit CPublicClientController::Instance()->SignalJoystickKeyboardCtrl(
+        OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::FirstFunctionKey, true, 0, 6, true);
+    settle();
+    EXPECT_THAT(ptz().running, IsEmpty());
+
+    joystick(OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::GotoPreset, 7);
+    EXPECT_EQ(ptz().preset, 7u);
+}
+
 TEST_F(MainFrameCycling, ACameraThatTheHostDropsIsNoLongerSelected)
 {
     const int gate = camera("Gate");

@@ -173,6 +173,24 @@ TEST_F(MainFrameScenes, ACallThatNoDeviceTookLeavesTheShownSceneSoThatItCanBeRet
     EXPECT_EQ(shownScene(), 4);
 }
 
+TEST_F(MainFrameScenes, ACallWithNoWallDecoderLoggedInCallsNothingAndIsNoSuccess)
+{
+    emit panel().SignalSwitchScence(2);
+    for (const char* device : {"OldWall", "NewWall"})
+        client().logout(device);
+    ASSERT_TRUE(waitUntil([] { return CVWMainToolBar::GetDecodeDevices().empty(); }));
+    ready();
+    const int shown = shownScene();
+
+    // Nothing took the scene, so it is not reported as called and the wall keeps the one it shows.
+    emit panel().SignalSwitchScence(3);
+    EXPECT_EQ(lastMessage(), "Failed to call the scene.");
+    EXPECT_THAT(site().calls(Ortelink::Command::ControlSceneEx), IsEmpty());
+    EXPECT_THAT(site().calls("NET_DVR_MatrixSceneControl"), IsEmpty());
+    EXPECT_THAT(logTypes(), IsEmpty());
+    EXPECT_EQ(shownScene(), shown);
+}
+
 TEST_F(MainFrameScenes, ADeviceThatTheDeviceLayerDoesNotHoldFailsTheCall)
 {
     ASSERT_TRUE(CDisplayDevDataMgr::Instance()->RemoveDisplayDevData(keyOf("NewWall")));
