@@ -488,6 +488,12 @@ protected:
         QStringList pictures;
 
         bool operator==(const SeenWindow&) const = default;
+
+        friend void PrintTo(const SeenWindow& seen, std::ostream* out)
+        {
+            *out << "at (" << seen.position.x() << ", " << seen.position.y() << "), " << seen.windows
+                 << " windows, pictures: " << seen.pictures.join(", ").toStdString();
+        }
     };
 
     std::map<std::string, SeenWindow> seenWindows()

@@ -38,6 +38,7 @@
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -125,12 +126,22 @@ void DlgVideoWallOpeTree::SetupUi(QFrame* panel)
 {
     panel->setWindowTitle(tr("Form"));
     panel->resize(285, 909);
-    auto* grid = new QGridLayout(panel);
+    // The open sections together, PTZ above all, are taller than many screens: they scroll within the panel, which
+    // asks its window for no more than the scroll area's own minimum.
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_pScrollArea = Named(new QScrollArea(panel), "m_pScrollArea");
+    m_pScrollArea->setFrameShape(QFrame::NoFrame);
+    m_pScrollArea->setWidgetResizable(true);
+    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(m_pScrollArea);
+    auto* sections = Named(new QWidget(m_pScrollArea), "m_pSections");
+    auto* grid = new QGridLayout(sections);
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    m_pBtn_SignalInput = MakeHeader(tr("Signal"), "m_pBtn_SignalInput", panel);
-    m_pFrame_SignalInput = MakeBody("m_pFrame_SignalInput", panel);
+    m_pBtn_SignalInput = MakeHeader(tr("Signal"), "m_pBtn_SignalInput", sections);
+    m_pFrame_SignalInput = MakeBody("m_pFrame_SignalInput", sections);
     auto* signalColumn = new QVBoxLayout(m_pFrame_SignalInput);
     signalColumn->setSpacing(0);
     signalColumn->setContentsMargins(0, 0, 0, 0);
@@ -140,8 +151,8 @@ void DlgVideoWallOpeTree::SetupUi(QFrame* panel)
     signalColumn->addWidget(m_pLocationViewWidget_2);
     signalColumn->addWidget(m_pTreeView_SignalInput);
 
-    m_pBtn_Camera = MakeHeader(tr("Camera"), "m_pBtn_Camera", panel);
-    m_pFrame_Camera = MakeBody("m_pFrame_Camera", panel);
+    m_pBtn_Camera = MakeHeader(tr("Camera"), "m_pBtn_Camera", sections);
+    m_pFrame_Camera = MakeBody("m_pFrame_Camera", sections);
     auto* cameraColumn = new QVBoxLayout(m_pFrame_Camera);
     cameraColumn->setSpacing(0);
     cameraColumn->setContentsMargins(0, 0, 0, 0);
@@ -158,7 +169,7 @@ void DlgVideoWallOpeTree::SetupUi(QFrame* panel)
     m_pTreeView_Camera = Named(new CVideoWallGroupTreeView(m_pFrame_Camera), "m_pTreeView_Camera");
     cameraColumn->addWidget(m_pTreeView_Camera);
 
-    m_pFrame_Search = Named(new QFrame(panel), "m_pFrame_Search");
+    m_pFrame_Search = Named(new QFrame(sections), "m_pFrame_Search");
     auto* search = new QGridLayout(m_pFrame_Search);
     search->setHorizontalSpacing(0);
     search->setVerticalSpacing(6);
@@ -195,18 +206,19 @@ void DlgVideoWallOpeTree::SetupUi(QFrame* panel)
     search->addWidget(m_pMoreConditionWidget, 2, 0);
     search->addWidget(m_pBtn_Search, 7, 0);
 
-    m_pBtn_Layout = MakeHeader(tr("Scene"), "m_pBtn_Layout", panel);
-    m_pTreeView_Layout = Named(new CLayoutTreeView(panel), "m_pTreeView_Layout");
-    m_pPlanBtn = MakeHeader(tr("Plan"), "m_pPlanBtn", panel);
-    m_pPlanTreeView = Named(new CPlanTreeView(panel), "m_pPlanTreeView");
-    m_pBtn_Ptz = MakeHeader(tr("PTZ"), "m_pBtn_Ptz", panel);
-    m_pFrame_PTZCtrl = Named(new CWallPTZCtrlWnd(panel), "m_pFrame_PTZCtrl");
+    m_pBtn_Layout = MakeHeader(tr("Scene"), "m_pBtn_Layout", sections);
+    m_pTreeView_Layout = Named(new CLayoutTreeView(sections), "m_pTreeView_Layout");
+    m_pPlanBtn = MakeHeader(tr("Plan"), "m_pPlanBtn", sections);
+    m_pPlanTreeView = Named(new CPlanTreeView(sections), "m_pPlanTreeView");
+    m_pBtn_Ptz = MakeHeader(tr("PTZ"), "m_pBtn_Ptz", sections);
+    m_pFrame_PTZCtrl = Named(new CWallPTZCtrlWnd(sections), "m_pFrame_PTZCtrl");
 
     int row = 0;
     for (QWidget* widget : std::initializer_list<QWidget*>{
              m_pBtn_SignalInput, m_pFrame_SignalInput, m_pBtn_Camera, m_pFrame_Camera, m_pFrame_Search, m_pBtn_Layout,
              m_pTreeView_Layout, m_pPlanBtn, m_pPlanTreeView, m_pBtn_Ptz, m_pFrame_PTZCtrl})
         grid->addWidget(widget, row++, 0);
+    m_pScrollArea->setWidget(sections);
 }
 
 CVideoWallOpeTree::CVideoWallOpeTree(QWidget* parent)

@@ -23,6 +23,7 @@ class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace Corvina {
@@ -70,6 +71,9 @@ struct DlgVideoWallOpeTree {
 
 public:
     void SetupUi(QFrame* panel);
+
+    /// Holds the sections, which scroll when they are taller than the panel.
+    QScrollArea* m_pScrollArea = nullptr;
 
     QPushButton* m_pBtn_SignalInput = nullptr;
     QFrame* m_pFrame_SignalInput = nullptr;

@@ -27,11 +27,14 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -159,6 +162,29 @@ TEST_F(OperationPanel, SectionsOpenAndCloseButTheLastOpenOneStays)
 
     m_panel->OnPlanBtnClicked();
     EXPECT_FALSE(form().m_pPlanTreeView->isVisible()) << "no plans without a screen controller";
+}
+
+TEST_F(OperationPanel, OpenSectionsScrollInsteadOfGrowingTheWindow)
+{
+    // A short window on a small screen, with every section open.
+    CVideoWallState::Instance()->SetHasSignalInputs(true);
+    m_panel->SetScreenController({}, false);
+    m_panel->resize(210, 500);
+    const int shut = m_panel->minimumSizeHint().height();
+    form().m_pBtn_Ptz->click();
+    ASSERT_TRUE(form().m_pFrame_PTZCtrl->isVisible());
+    ASSERT_TRUE(form().m_pFrame_SignalInput->isVisible());
+    EXPECT_EQ(m_panel->minimumSizeHint().height(), shut) << "PTZ asks no more room of the window";
+    EXPECT_LT(m_panel->minimumSizeHint().height(), form().m_pFrame_PTZCtrl->minimumSizeHint().height());
+    EXPECT_EQ(m_panel->height(), 500);
+
+    QScrollArea* sections = form().m_pScrollArea;
+    settle();
+    EXPECT_GT(sections->verticalScrollBar()->maximum(), 0) << "the sections scroll";
+    EXPECT_LE(sections->widget()->minimumSizeHint().width(), sections->viewport()->width()) << "nothing is cut off";
+    sections->ensureWidgetVisible(form().m_pBtn_Ptz);
+    const QPoint header = form().m_pBtn_Ptz->mapTo(sections->viewport(), QPoint());
+    EXPECT_TRUE(sections->viewport()->rect().contains(header)) << "the PTZ header can be reached";
 }
 
 TEST_F(OperationPanel, AScreenControllersWallShowsPlansAndNoCameras)
@@ -365,6 +391,27 @@ TEST_F(OperationPanel, SelectingCamerasForTheSelectedWindowLeavesNoOtherSelectio
     m_panel->ClearCameraSelection();
     EXPECT_FALSE(tree->currentIndex().isValid());
     EXPECT_EQ(CVideoWallState::Instance()->GetSelGroupCamera(), GroupCamera{});
+}
+
+TEST_F(OperationPanel, TheTranscoderTipFollowsTheHoveredCamera)
+{
+    QWidget* tree = form().m_pTreeView_Camera;
+    const int gate = camera("Gate");
+    m_panel->OnSignalTranscoderStreamMouseOnOrLeave(tree, gate);
+    ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+    const QString shown = QToolTip::text();
+    m_panel->OnSignalTranscoderStreamMouseOnOrLeave(tree, gate);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), shown);
+
+    // A tip that went away by itself comes back for the same camera.
+    QToolTip::hideText();
+    ASSERT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }));
+    m_panel->OnSignalTranscoderStreamMouseOnOrLeave(tree, gate);
+    EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+
+    m_panel->OnSignalTranscoderStreamMouseOnOrLeave(tree, zelvokorr::NoID);
+    EXPECT_TRUE(waitUntil([] { return !QToolTip::isVisible(); })) << "leaving the row hides it";
 }
 
 TEST_F(OperationPanel, QuickAddAddsAnEncodingDeviceWhenTheOperatorMay)
