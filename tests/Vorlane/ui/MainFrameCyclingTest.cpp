@@ -91,9 +91,9 @@ protected:
     }
 
     static void joystick(OuterDeviceControlWndType window, int windowIndex, OuterDeviceControlType control,
-                         int index = 0)
+                         int index = 0, bool bStop = false)
     {
-        emit CPublicClientController::Instance()->SignalJoystickKeyboardCtrl(window, windowIndex, control, false, index,
+        emit CPublicClientController::Instance()->SignalJoystickKeyboardCtrl(window, windowIndex, control, bStop, index,
                                                                              5, true);
         settle();
     }
@@ -264,13 +264,9 @@ TEST_F(MainFrameCycling, JoystickKeysReachThePTZOfTheSelectedCamera)
     const auto ptz = [&] { return site().state("Plain").ptz[camera("Gate")]; };
 
     // The first function key is the first of the directions; the pad keys come before them.
-    emit CPublicClientController::Instance()->SignalJoystickKeyboardCtrl(
-        OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::FirstFunctionKey, false, 0, 6, true);
-    settle();
+    joystick(OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::FirstFunctionKey);
     EXPECT_THAT(ptz().running, ElementsAre(Ortelink::PTZCommand::Up));
-    emit CPublicClientController::Instance()->SignalJoystickKeyboardCtrl(
-        OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::FirstFunctionKey, true, 0, 6, true);
-    settle();
+    joystick(OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::FirstFunctionKey, 0, true);
     EXPECT_THAT(ptz().running, IsEmpty());
 
     joystick(OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::GotoPreset, 7);
