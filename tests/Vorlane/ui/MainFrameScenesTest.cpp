@@ -11,11 +11,11 @@
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTimer>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -82,17 +82,10 @@ protected:
     /// The next "Modify Scene" dialog gets the name and is confirmed.
     void answerRename(const QString& name)
     {
-        auto* timer = new QTimer(&mainFrame());
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, name] {
-            auto* dialog = qobject_cast<CLayoutCfgDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            dialog->findChild<QLineEdit*>("m_pEditName")->setText(name);
-            dialog->GetConfirmBtn()->click();
+        WhenModal<CLayoutCfgDlg>(mainFrame(), [name](CLayoutCfgDlg& dialog) {
+            dialog.findChild<QLineEdit*>("m_pEditName")->setText(name);
+            dialog.GetConfirmBtn()->click();
         });
-        timer->start(5);
     }
 
     std::string deviceSceneName(const std::string& device, std::uint32_t sceneNo)

@@ -21,6 +21,7 @@
 #include "Vorlane/ui/RecordSearch/PlaybackCalendarWidget.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/Vorlane/ui/PanelTreeTest.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +34,6 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 #include <gmock/gmock.h>
 
@@ -63,7 +63,6 @@ protected:
 
     void TearDown() override
     {
-        m_pActor.reset();
         m_panel.reset();
         CVideoWallState::Instance()->SetScreenControllerID({});
         PanelTreeTest::TearDown();
@@ -75,16 +74,7 @@ protected:
     template <class Dialog>
     void whenShown(std::function<void(Dialog&)> act)
     {
-        m_pActor = std::make_unique<QTimer>();
-        QTimer* timer = m_pActor.get();
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            timer->stop();
-            act(*dialog);
-        });
-        timer->start(5);
+        WhenModal<Dialog>(*m_panel, std::move(act));
     }
 
     static void type(QLineEdit* field, const QString& text)
@@ -120,7 +110,6 @@ protected:
     }
 
     std::optional<CVideoWallOpeTree> m_panel;
-    std::unique_ptr<QTimer> m_pActor;
 };
 
 TEST_F(OperationPanel, SectionsOpenAndCloseButTheLastOpenOneStays)
