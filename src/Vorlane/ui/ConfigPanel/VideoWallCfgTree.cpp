@@ -24,7 +24,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStringList>
+#include <QVBoxLayout>
 
 namespace Vorlane {
 
@@ -92,21 +94,34 @@ QString Text(const QModelIndex& index, int role)
 void DlgVideoWallCfgTree::SetupUi(QFrame* panel)
 {
     panel->setWindowTitle(tr("Form"));
-    auto* grid = new QGridLayout(panel);
+    // The rows sit in a scroll area that fills the panel, so that opening the lower sections scrolls the panel
+    // instead of raising the least height of the host window.
+    auto* column = new QVBoxLayout(panel);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_pScrollArea = new QScrollArea(panel);
+    m_pScrollArea->setObjectName("m_pScrollArea");
+    m_pScrollArea->setFrameShape(QFrame::NoFrame);
+    m_pScrollArea->setWidgetResizable(true);
+    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(m_pScrollArea);
+    auto* rows = new QWidget(m_pScrollArea);
+    rows->setObjectName("m_pSections");
+    auto* grid = new QGridLayout(rows);
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    m_pLabel_Output = new QLabel(tr("Output"), panel);
+    m_pLabel_Output = new QLabel(tr("Output"), rows);
     m_pLabel_Output->setObjectName("m_pLabel_Output");
     m_pLabel_Output->setFixedHeight(28);
     grid->addWidget(m_pLabel_Output, 0, 0);
 
     auto* locateRow = new QHBoxLayout;
     locateRow->setSpacing(2);
-    m_pLocationOutput = new Vistrel::CLocationViewWidget(panel);
+    m_pLocationOutput = new Vistrel::CLocationViewWidget(rows);
     m_pLocationOutput->setObjectName("m_pLocationOutput");
     m_pLocationOutput->setFixedHeight(23);
-    m_pBtnAddDev = new QPushButton(panel);
+    m_pBtnAddDev = new QPushButton(rows);
     m_pBtnAddDev->setObjectName("m_pBtnAddDev");
     m_pBtnAddDev->setFixedSize(23, 23);
     m_pBtnAddDev->setIcon(QIcon(":/ZelvoKorr/Icon/Images/Public/Icon/Add.png"));
@@ -116,31 +131,32 @@ void DlgVideoWallCfgTree::SetupUi(QFrame* panel)
     locateRow->addWidget(m_pBtnAddDev);
     grid->addLayout(locateRow, 1, 0);
 
-    m_pTreeView_Output = new CVideoWallOutputTreeView(panel);
+    m_pTreeView_Output = new CVideoWallOutputTreeView(rows);
     m_pTreeView_Output->setObjectName("m_pTreeView_Output");
     m_pTreeView_Output->setFrameShape(QFrame::NoFrame);
     grid->addWidget(m_pTreeView_Output, 2, 0);
 
-    m_pBtn_BaseMap = new QPushButton(tr("BackGround Picture"), panel);
+    m_pBtn_BaseMap = new QPushButton(tr("BackGround Picture"), rows);
     m_pBtn_BaseMap->setObjectName("m_pBtn_BaseMap");
     m_pBtn_BaseMap->setFixedHeight(27);
     m_pBtn_BaseMap->setToolTip(tr("BaseMap"));
     grid->addWidget(m_pBtn_BaseMap, 3, 0);
 
-    m_pTreeView_BaseMap = new CBaseMapTreeView(panel);
+    m_pTreeView_BaseMap = new CBaseMapTreeView(rows);
     m_pTreeView_BaseMap->setObjectName("m_pTreeView_BaseMap");
     grid->addWidget(m_pTreeView_BaseMap, 4, 0);
 
-    m_pBtn_VirtualLED = new QPushButton(tr("VirtualLED"), panel);
+    m_pBtn_VirtualLED = new QPushButton(tr("VirtualLED"), rows);
     m_pBtn_VirtualLED->setObjectName("m_pBtn_VirtualLED");
     m_pBtn_VirtualLED->setFixedHeight(27);
     m_pBtn_VirtualLED->setToolTip(tr("VirtualLED"));
     grid->addWidget(m_pBtn_VirtualLED, 5, 0);
 
-    m_pTreeView_VirtualLED = new CVirtualLEDTreeView(panel);
+    m_pTreeView_VirtualLED = new CVirtualLEDTreeView(rows);
     m_pTreeView_VirtualLED->setObjectName("m_pTreeView_VirtualLED");
     m_pTreeView_VirtualLED->setFrameShape(QFrame::NoFrame);
     grid->addWidget(m_pTreeView_VirtualLED, 6, 0);
+    m_pScrollArea->setWidget(rows);
 }
 
 CVideoWallCfgTree::CVideoWallCfgTree(QWidget* parent)

@@ -13,6 +13,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTreeView;
 
 namespace Vistrel {
@@ -41,6 +42,7 @@ public:
     CBaseMapTreeView* m_pTreeView_BaseMap = nullptr;
     QPushButton* m_pBtn_VirtualLED = nullptr;
     CVirtualLEDTreeView* m_pTreeView_VirtualLED = nullptr;
+    QScrollArea* m_pScrollArea = nullptr;
 };
 
 /// The left-hand panel of configuration mode: the outputs of the decoding devices, their background pictures and

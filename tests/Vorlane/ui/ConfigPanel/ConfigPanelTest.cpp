@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <gmock/gmock.h>
@@ -144,6 +146,21 @@ TEST_F(ConfigPanel, AScreenControllerWallListsOnlyThatController)
     for (QTreeView* tree : trees())
         EXPECT_THAT(shownDevices(*tree), Not(Contains("Controller")));
     EXPECT_THAT(shownDevices(outputs()), Contains("Plain"));
+}
+
+TEST_F(ConfigPanel, OpenSectionsAskNoMoreRoomOfTheWindow)
+{
+    const auto& form = m_panel->Form();
+    m_panel->resize(210, 300);
+    const int shut = m_panel->minimumSizeHint().height();
+    m_panel->OnBaseMapBtnClicked();
+    m_panel->OnVirtualLEDBtnClicked();
+    ASSERT_TRUE(form.m_pTreeView_BaseMap->isVisible());
+    ASSERT_TRUE(form.m_pTreeView_VirtualLED->isVisible());
+    EXPECT_EQ(m_panel->minimumSizeHint().height(), shut);
+    EXPECT_EQ(m_panel->height(), 300);
+    settle();
+    EXPECT_GT(form.m_pScrollArea->verticalScrollBar()->maximum(), 0) << "the sections scroll";
 }
 
 TEST_F(ConfigPanel, PicturesAndLEDsAreDraggedOneAtATime)
