@@ -184,7 +184,7 @@ void CStreamPlayToolBar::CollectLiveButtons()
         m_bDoorButtonsVisible, m_bDoorButtonsVisible, m_bDoorButtonsVisible};
     for (std::size_t i = 0; i < DoorActions.size(); ++i) {
         const Slot& door = m_fixedSlots[UnlockDoorButton + i];
-        if (!door.button)
+        if (!door.button || !door.action)
             continue;
         m_leftWidgets.append(door.button);
         door.action->setVisible(true);
@@ -203,14 +203,14 @@ void CStreamPlayToolBar::CollectPlaybackButtons(bool bReverseAllowed)
 {
     for (std::size_t i = 0; i < PlaybackControls.size(); ++i) {
         const Slot& control = m_fixedSlots[ReversePlayButton + i];
-        if (!control.button || (PlaybackControls[i].reverse && !bReverseAllowed))
+        if (!control.button || !control.action || (PlaybackControls[i].reverse && !bReverseAllowed))
             continue;
         m_leftWidgets.append(control.button);
         control.action->setVisible(true);
     }
     CollectConfiguredKinds(ToolbarStruct::LiveButtonCount, ToolbarStruct::ButtonCount);
 
-    if (const Slot& preview = m_fixedSlots[PlaybackPreviewButton]; preview.button) {
+    if (const Slot& preview = m_fixedSlots[PlaybackPreviewButton]; preview.button && preview.action) {
         m_rightWidgets.append(preview.button);
         preview.action->setVisible(true);
     }

@@ -4,6 +4,7 @@
 #include "zelvokorr/ToolbarStruct.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -101,7 +102,7 @@ private:
     /// A button and the action it shows. The action stays when a new configuration deletes the button.
     struct Slot {
         QToolButton* button = nullptr;
-        Vistrel::CAction* action = nullptr;
+        QPointer<Vistrel::CAction> action;  ///< the menu may go first
     };
 
     QToolButton* MakeButton(Vistrel::CAction* action);
