@@ -287,6 +287,13 @@ constexpr std::initializer_list<Type> ClosingEntries{Type::CameraState,        T
 /// The device kind that reports its maximum temperature.
 constexpr int ThermalDeviceKind = 1;
 
+/// The tool tip of an entry follows its text, as the tables make it.
+void SetText(QAction* action, const QString& text)
+{
+    action->setText(text);
+    action->setToolTip(text);
+}
+
 QSet<std::uint32_t> TypesOf(std::span<const MenuEntry> entries)
 {
     QSet<std::uint32_t> types;
@@ -370,7 +377,7 @@ void CLiveViewMenuMgr::BuildSubMenus(const QList<LiveViewActionType>& types)
     if (types.contains(LockMenu) && !m_subMenus[Lock]) {
         const QList<Vistrel::CAction*> locks = Keep(BuildSubMenu(Lock, LockEntries, TypesOf(LockEntries)));
         for (int i = 0; i < locks.size(); ++i)
-            locks[i]->setText(locks[i]->text() + QString::number(i + 1));
+            SetText(locks[i], locks[i]->text() + QString::number(i + 1));
         connectAll(locks, &CLiveViewMenuMgr::OnActionTriggered);
     }
 }
@@ -623,20 +630,20 @@ void CLiveViewMenuMgr::SetManualThermometryMode(int mode)
     const MenuEntry* form = mode >= 0 ? forms.Find(static_cast<std::uint32_t>(mode)) : nullptr;
     if (!action || !form)
         return;
-    action->setText(forms.Text(*form));
+    SetText(action, forms.Text(*form));
     action->setIcon(forms.Icon(*form));
 }
 
 void CLiveViewMenuMgr::SetCameraStateText(const QString& text)
 {
     if (Vistrel::CAction* action = GetAction(CameraState))
-        action->setText(text);
+        SetText(action, text);
 }
 
 void CLiveViewMenuMgr::SetPlaybackText(const QString& text)
 {
     if (Vistrel::CAction* action = GetAction(Playback))
-        action->setText(text);
+        SetText(action, text);
 }
 
 void CLiveViewMenuMgr::SetElecChecked(bool bChecked)

@@ -335,6 +335,9 @@ TEST_F(LiveViewMenu, StateSettersSwitchTextsAndPictures)
     EXPECT_EQ(action(Type::ManualThermometry)->text(), "Point");
     menu->SetManualThermometryMode(0);
     EXPECT_EQ(action(Type::ManualThermometry)->text(), "Manual Thermomrtry");
+
+    menu->SetCameraStateText("Camera State: online");
+    EXPECT_EQ(action(Type::CameraState)->toolTip(), "Camera State: online") << "a button shows it";
 }
 
 TEST(LiveViewMenuLayout, StateSettersLeaveMissingEntriesAlone)
