@@ -80,6 +80,13 @@ TEST_F(StreamToolBar, MakesTheButtonsOfTheMenusActionsThatItsArrangementShows)
     bar->SetToolbarStruct(config);
     bar->UpdateButtons(CStreamPlayToolBar::LiveMode, false);
     EXPECT_THAT(shownButtons(), testing::ElementsAre("Stop Preview", "Snapshot", "Start Recording"));
+
+    // The host's record may name kinds that no live place takes: those places stay empty.
+    config.buttonIds[0] = -1;
+    config.buttonIds[1] = CStreamPlayToolBar::DownloadButton;
+    bar->SetToolbarStruct(config);
+    bar->UpdateButtons(CStreamPlayToolBar::LiveMode, false);
+    EXPECT_THAT(shownButtons(), testing::ElementsAre("Start Recording"));
 }
 
 TEST_F(StreamToolBar, ButtonsFollowTheirActionsAndTriggerThem)
