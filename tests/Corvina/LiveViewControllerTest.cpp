@@ -1,6 +1,7 @@
 #include "Corvina/controller/LiveView/LiveViewController.h"
 #include "Corvina/controller/LiveView/LiveViewControllerPlugin.h"
 #include "Corvina/controller/LiveView/PreviewCycleWrapper.h"
+#include "Corvina/ui/CustomCaptureDialog.h"
 #include "Corvina/ui/LiveViewMenuMgr.h"
 #include "Fundal/TimeUtil.h"
 #include "Medora/PlayLocalFile.h"
@@ -18,6 +19,7 @@
 #include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 using namespace testing;
@@ -187,6 +189,22 @@ TEST_F(LiveView, SnapshotIsAJpegThatIsLogged)
     EXPECT_FALSE(controller->Snapshot());
     EXPECT_FALSE(controller->PrintSnapshot());
     EXPECT_THAT(lastMessage(), StartsWith("Gate: You have no permission"));
+}
+
+TEST_F(LiveView, NamedSnapshotKeepsTheTypedName)
+{
+    ASSERT_TRUE(show("Gate"));
+    WhenModal<Corvina::CCustomCaptureDialog>(*window, [](auto& dialog) {
+        dialog.template findChild<QLineEdit*>("m_pEditName")->setText("front_door");
+        dialog.GetConfirmBtn()->click();
+    });
+
+    ASSERT_TRUE(controller->CustomSnapshot());
+
+    const QFileInfo file(information()->GetLastMessage());
+    EXPECT_EQ(file.fileName(), "front_door.jpg");
+    EXPECT_EQ(QImageReader(file.filePath()).format(), "jpeg");
+    EXPECT_EQ(log().GetRecords().back().text, file.filePath().toStdString());
 }
 
 TEST_F(LiveView, PrintShowsTheSnapshotWithItsTime)
