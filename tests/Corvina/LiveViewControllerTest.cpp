@@ -355,15 +355,18 @@ TEST_F(LiveView, CycleLeavesOutCamerasThatMayNotBePreviewed)
     EXPECT_TRUE(controller->PauseOrResumeCycle());
     EXPECT_TRUE(controller->IsCyclePaused());
     EXPECT_TRUE(controller->PauseOrResumeCycle());
+    EXPECT_TRUE(controller->PauseOrResumeCycle());
     controller->StopPreview();
 
-    EXPECT_FALSE(controller->IsCycling() || controller->IsPreview());
-    ASSERT_EQ(states.size(), 4);
-    EXPECT_THAT((std::vector{state(0), state(1), state(2), state(3)}),
+    EXPECT_FALSE(controller->IsCycling() || controller->IsPreview() || controller->IsCyclePaused());
+    ASSERT_EQ(states.size(), 5);
+    EXPECT_THAT((std::vector{state(0), state(1), state(2), state(3), state(4)}),
                 ElementsAre(CLiveViewController::CycleState::Cycling, CLiveViewController::CycleState::Paused,
-                            CLiveViewController::CycleState::Cycling, CLiveViewController::CycleState::Stopped));
-    EXPECT_THAT(log().GetTypes(), ElementsAre(LogType::StartGroupCycle, LogType::PauseGroupCycle,
-                                              LogType::ResumeGroupCycle, LogType::StopGroupCycle));
+                            CLiveViewController::CycleState::Cycling, CLiveViewController::CycleState::Paused,
+                            CLiveViewController::CycleState::Stopped));
+    EXPECT_THAT(log().GetTypes(),
+                ElementsAre(LogType::StartGroupCycle, LogType::PauseGroupCycle, LogType::ResumeGroupCycle,
+                            LogType::PauseGroupCycle, LogType::StopGroupCycle));
 }
 
 TEST_F(LiveView, CycleWhoseCamerasAreRemovedStopsWithoutALog)

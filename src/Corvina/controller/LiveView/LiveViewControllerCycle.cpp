@@ -85,7 +85,8 @@ bool CLiveViewController::IsCycling() const
 
 bool CLiveViewController::IsCyclePaused() const
 {
-    return m_pCycle->IsPaused();
+    // The wrapper keeps its pause across a stop; a stopped cycle is not a paused one.
+    return IsCycling() && m_pCycle->IsPaused();
 }
 
 bool CLiveViewController::IsInCycle(zelvokorr::ID cameraID) const
