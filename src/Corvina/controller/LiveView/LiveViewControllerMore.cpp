@@ -38,7 +38,7 @@ void ShowFailure(const QString& error, const zelvokorr::ICamera& camera, const Q
 
 zelvokorr::ICamera* CLiveViewController::GetPreviewCamera() const
 {
-    return m_pPreview && m_pPreview->IsPreview() ? m_pPreview->GetPreviewCamera() : nullptr;
+    return PreviewedCamera();
 }
 
 // Sound and voice talk
