@@ -143,6 +143,19 @@ TEST_F(ManualThermometry, OutlinesStayWithinTheRecordWhateverCountTheDeviceGives
     EXPECT_FLOAT_EQ(region.region[0], 24.8F);
 }
 
+TEST_F(ManualThermometry, UnplacedPointNeitherShowsNorHoldsUpTheDownload)
+{
+    ASSERT_TRUE(rules.StartGetRules(thermal) && deliveredCount(0));
+    ASSERT_TRUE(rules.AddRule({{0.5F, 0.5F}}, thermal) && deliveredCount(1));
+    // The device lists it last, so its record carries the end of the list.
+    ASSERT_TRUE(rules.AddRule({{0, 0}}, thermal));
+
+    const int before = downloads;
+    ASSERT_TRUE(waitUntil([&] { return downloads >= before + 3; }));
+    EXPECT_THAT(delivered, SizeIs(1));
+    EXPECT_THAT(outlines.keys(), ElementsAre(delivered[0].rule.ruleID));
+}
+
 TEST_F(ManualThermometry, RulesTheRecordCannotHoldAreRefused)
 {
     ASSERT_TRUE(rules.StartGetRules(thermal) && deliveredCount(0));
