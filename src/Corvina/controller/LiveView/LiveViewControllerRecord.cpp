@@ -138,7 +138,6 @@ bool CLiveViewController::EmailSnapshot()
         return false;
 
     const std::string path = m_pPreview->GetLastSnapshotPath();
-    const QString time = CaptureTimeText(path);
     if (QFileInfo(QString::fromStdString(path)).size() > MaxEmailBytes) {
         CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
             tr("The size of file(s) should be less than 5M."), m_pParentWidget);
@@ -151,7 +150,8 @@ bool CLiveViewController::EmailSnapshot()
         CPublicClientController::ShowEMailConfigWindow(m_pParentWidget);
     }
 
-    const QString body = tr("Camera Name:") + ' ' + NameOf(*camera) + '\n' + tr("Create Time:") + ' ' + time;
+    const QString body =
+        tr("Camera Name:") + ' ' + NameOf(*camera) + '\n' + tr("Create Time:") + ' ' + CaptureTimeText(path);
     Quintar::CSendEmailDlg dialog(m_pParentWidget, {QString::fromStdString(path)}, tr("Email Snapshot"), body);
     dialog.exec();
     return true;
