@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class CLiveViewMenuMgr;
 class QMenu;
@@ -102,6 +103,21 @@ private:
         QToolButton* button = nullptr;
         Vistrel::CAction* action = nullptr;
     };
+
+    QToolButton* MakeButton(Vistrel::CAction* action);
+    /// Makes the slot's button for the action, unless it has one or there is no action.
+    void MakeSlot(Slot& slot, Vistrel::CAction* action);
+    void DropButton(Slot& slot);
+    void BuildLiveButtons();
+    void BuildPlaybackButtons();
+    /// The places of the configuration from first to last that hold kinds of that range: makes the buttons of the
+    /// visible places, drops those of the others.
+    void ApplyConfiguredKinds(int first, int last, const std::function<Vistrel::CAction*(int)>& find);
+    void CollectLiveButtons();
+    void CollectPlaybackButtons(bool bReverseAllowed);
+    void CollectConfiguredKinds(int first, int last);
+    static void SetButtonVisible(const Slot& slot, bool bVisible);
+    bool IsOwnButton(const QObject* object) const;
 
     int m_mode = LiveMode;
     ToolbarStruct m_config;
