@@ -4,6 +4,7 @@
 #include "Livora/PreviewICamera.h"
 #include "Livora/PreviewObserver.h"
 #include "Medora/PlayTypes.h"
+#include "Medora/Thermometry.h"
 #include "Quintar/Rights.h"
 #include "Quintar/ToolbarStruct.h"
 #include "zelvokorr/OperationLogStruct.h"
@@ -16,14 +17,21 @@
 #include <atomic>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+class CLiveManualThermometryData;
 class CLiveViewControllerPlugin;
+class CThermometricData;
 class CLiveViewMenuMgr;
 
 namespace Corvina {
 class CPreviewCycleWrapper;
+}
+
+namespace Quintar {
+enum class TrackState;
 }
 
 namespace zelvokorr {
@@ -143,4 +151,59 @@ private:
 
     // Further operations: sound, voice talk, tracking, zero-channel zoom, panoramic views, drawing, thermometry and
     // the stream check. They are defined in LiveViewControllerMore.cpp and declared below this line.
+public:
+    // Sound and voice talk
+    bool OpenSound();
+    bool IsOpenSound() const;
+    /// Stops a talk that runs with the previewed camera, or starts one of that kind.
+    bool ToggleVoiceTalk(bool deviceTalk);
+    bool IsVoiceTalk() const;
+    void SetVoiceChannel(unsigned channel);
+
+    // Tracking
+    Quintar::TrackState EnableTrack();
+    Quintar::TrackState GetTrackEnable() const;
+
+    // The zoom of a previewed zero channel
+    bool SetZeroChannelZoom(float x, float y, bool enable);
+    bool GetZeroChannelZoomState() const;
+    /// Whether the channel shows one picture rather than all.
+    bool GetZeroChannelZoomSecondFlag() const;
+
+    // Panoramic views and drawing
+    bool EagleEyeRotate(const Medora::TransformParam& view);
+    bool EagleEyeSetParam(Livora::EagleEyeParam param, float value);
+    bool RegisterDrawFun(Medora::DrawFun draw, void* user);
+    bool SetRegion(const std::vector<Medora::Sharp>& shapes);
+    bool SetDisplayRegion(float left, float top, float right, float bottom);
+    bool CloseShowRegion();
+    void ClearAllBuffer();
+
+    // Thermometry
+    bool SetFirePointInfo(int markSize, bool show);
+    std::optional<Medora::TemperatureData> GetTemperatureData(int width, int height, float x, float y) const;
+    /// The data of the stream go to the object, on the player's thread, until unregistered.
+    bool RegisterThermometricData(CThermometricData* data);
+    bool UnregisterThermometricData();
+    /// Starts reading the previewed camera's manual rules into the object.
+    bool StartManualThermometry(CLiveManualThermometryData* data);
+    bool StopManualThermometry(CLiveManualThermometryData* data);
+
+    /// The previewed camera; null without a preview.
+    zelvokorr::ICamera* GetPreviewCamera() const;
+    QWidget* GetDisplayWidget() const { return m_pDisplayWidget; }
+    QWidget* GetParentWidget() const { return m_pParentWidget; }
+    ToolbarStruct GetToolbarConfig() const;
+    /// RecordingStateCode while the preview records, otherwise -1.
+    int GetRecordStateCode() const;
+    static constexpr int RecordingStateCode = 6;
+    /// The flag that the previewed camera's device keeps for its channel.
+    bool GetChannelFlag() const;
+    /// Has the camera's device sign its stream with a fresh salt, when it can.
+    bool ConfigureStreamCheckInfo(const zelvokorr::ICamera* camera);
+
+private:
+    static void OnThermometricData(int port, const Medora::AdditionData* addition, void* user);
+    /// The previewed camera when it is a zero channel with a valid identifier.
+    zelvokorr::ICamera* PreviewedZeroChannel() const;
 };
