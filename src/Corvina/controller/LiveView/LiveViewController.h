@@ -1,0 +1,142 @@
+#pragma once
+
+#include "Corvina/event/LiveViewEvent.h"
+#include "Livora/PreviewICamera.h"
+#include "Livora/PreviewObserver.h"
+#include "Medora/PlayTypes.h"
+#include "Quintar/ToolbarStruct.h"
+#include "zelvokorr/OperationLogStruct.h"
+
+#include <QObject>
+#include <QVector>
+#include <QWidget>
+
+#include <atomic>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CLiveViewControllerPlugin;
+class CLiveViewMenuMgr;
+
+namespace Corvina {
+class CPreviewCycleWrapper;
+}
+
+namespace zelvokorr {
+class ICamera;
+}
+
+/// Runs the live preview of one camera, or a cycle of cameras, in one window, and keeps the window's menu in step.
+/// Everything but UpdatePreviewState() belongs to the GUI thread.
+class CLiveViewController : public QObject, public Livora::CPreviewObserver {
+    Q_OBJECT
+
+public:
+    enum class CycleState { Stopped = 0, Cycling = 1, Paused = 2 };
+    Q_ENUM(CycleState)
+
+    /// The menu and the camera source may be null: without a menu nothing is kept in step, without a camera source
+    /// nothing is shown.
+    CLiveViewController(QWidget* parent, QWidget* displayWidget, CLiveViewMenuMgr* menu,
+                        CLiveViewControllerPlugin* cameras);
+    ~CLiveViewController() override;
+
+    // Preview
+    /// Stops what is shown first. A refusal is shown to the operator.
+    bool StartPreview(zelvokorr::ID cameraID, Livora::StreamType streamType);
+    /// Stops the cycle instead while one runs.
+    void StopPreview();
+    /// The host no longer has the camera.
+    void RemoveCamera(zelvokorr::ID cameraID);
+    bool RefreshPlay();
+    /// True from the start to the stop, also while reconnecting.
+    bool IsPreview() const;
+    /// From the first loss of the stream to its return or the stop.
+    bool IsReconnecting() const { return m_bReconnecting; }
+    /// The name of the connection, by which the host's voice talk joins it. Empty without a preview.
+    std::string GetPreviewSession() const;
+
+    // Snapshots and recording
+    bool IsRecording() const;
+    bool Snapshot();
+    bool SnapshotCamera(zelvokorr::ICamera* camera);
+    bool PrintSnapshot();
+    bool EmailSnapshot();
+    /// Saves the snapshot under a name that the operator types.
+    bool CustomSnapshot();
+    bool StartRecord();
+    void StopRecord();
+    /// Names a finished record file after its times, gives it a cover picture and logs it.
+    void SetRecordFinishFileState(const Corvina::CLiveViewEvent& event);
+
+    // Cycling. Cameras without the preview right take no part.
+    bool StartCycle(const std::vector<zelvokorr::ID>& cameraIDs, Livora::StreamType streamType, unsigned cycleSeconds);
+    void StopCycle();
+    bool PauseOrResumeCycle();
+    /// Shows a camera until the cycle's next step.
+    bool TemporaryPreview(zelvokorr::ID cameraID, Livora::StreamType streamType);
+    bool InsertCycleCamera(zelvokorr::ID cameraID, unsigned position);
+    bool IsCycling() const;
+    bool IsCyclePaused() const;
+    bool IsInCycle(zelvokorr::ID cameraID) const;
+    void SetStreamType(Livora::StreamType streamType);
+    /// The first camera of the queue that belongs to a group, whose name the cycle logs carry; null for none.
+    zelvokorr::ICamera* GetCycleGroupCamera() const;
+
+    /// Runs on the preview's thread.
+    void UpdatePreviewState(const Livora::PreviewStateParam& param) override;
+
+public slots:
+    void OnUpdateLiveViewState(const Corvina::CLiveViewEvent& event);
+    void OnUpdateVoiceTalkState(zelvokorr::ID cameraID, bool talking);
+    void OnUpdateIPVoiceTalkState(zelvokorr::ID cameraID, bool talking);
+    void OnRecordSpaceNotEnough() {}
+    void OnMenuShow();
+    void OnDrawDigitalZoom(const QVector<Medora::Sharp>& shapes);
+
+signals:
+    void SignalUpdateLiveViewState(const Corvina::CLiveViewEvent& event);
+    void SignalUpdateCycleState(CLiveViewController::CycleState state);
+    void SignalUpdateVoiceTalkState(bool talking);
+    void SignalCustomPlayWindowToolBarChanged(const ToolbarStruct& toolbar);
+    void SignalRecordFinishFileState();
+    void SignalCloseShow();
+
+private:
+    zelvokorr::ICamera* FindCamera(zelvokorr::ID cameraID) const;
+    /// The camera being previewed, or null.
+    zelvokorr::ICamera* PreviewedCamera() const;
+    bool CanPreview(const zelvokorr::ICamera* camera) const;
+    /// Either kind of talk that runs with the camera.
+    void StopVoiceTalk(const zelvokorr::ICamera* camera);
+    void DetectPanoramic(const zelvokorr::ICamera& camera);
+
+    void OnPreviewStarted(const zelvokorr::ICamera* camera);
+    void OnPreviewStopped(const zelvokorr::ICamera* camera);
+    void OnRecordStateChanged();
+    void OnReconnected(const zelvokorr::ICamera* camera);
+    void OnStreamLost(const zelvokorr::ICamera* camera, Fundal::Error::ErrorCode error);
+    void UpdateTalkActions(const zelvokorr::ICamera& camera);
+    void UpdateCameraStateActions(const zelvokorr::ICamera& camera);
+    void UpdateTrackAction(const zelvokorr::ICamera& camera);
+
+    void WriteCycleLog(zelvokorr::LogType type, const zelvokorr::ICamera* groupCamera);
+    void ReportCycleState(CycleState state, zelvokorr::LogType type, const zelvokorr::ICamera* groupCamera);
+
+    QWidget* m_pParentWidget;
+    QWidget* m_pDisplayWidget;
+    WId m_hWnd;
+    std::unique_ptr<Livora::CPreviewICamera> m_pPreview;
+    std::unique_ptr<Corvina::CPreviewCycleWrapper> m_pCycle;
+    std::atomic<bool> m_bReconnecting = false;
+    CLiveViewMenuMgr* m_pMenuMgr;
+    CLiveViewControllerPlugin* m_pCameras;
+    std::time_t m_recordStartTime;
+    bool m_bEagle = false;
+    bool m_bManualThermometry = false;
+
+    // Further operations: sound, voice talk, tracking, zero-channel zoom, panoramic views, drawing, thermometry and
+    // the stream check. They are defined in LiveViewControllerMore.cpp and declared below this line.
+};
