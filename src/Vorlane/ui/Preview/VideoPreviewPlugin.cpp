@@ -5,20 +5,16 @@
 
 namespace Vorlane {
 
-namespace {
-constexpr std::uint32_t NoCamera = 0xFFFFFFFF;
-}
-
 CVideoPreviewPlugin::CVideoPreviewPlugin(const Quintar::CLogicModel* groupModel)
     : m_pGroupModel(groupModel)
 {
 }
 
-zelvokorr::ICamera* CVideoPreviewPlugin::GetCamera(std::uint32_t cameraID) const
+zelvokorr::ICamera* CVideoPreviewPlugin::GetCamera(zelvokorr::ID cameraID)
 {
-    if (cameraID == NoCamera || !m_pGroupModel)
+    if (cameraID == zelvokorr::NoID || !m_pGroupModel)
         return nullptr;
-    zelvokorr::ICamera* camera = m_pGroupModel->FindCameraByCameraID(static_cast<zelvokorr::ID>(cameraID));
+    zelvokorr::ICamera* camera = m_pGroupModel->FindCameraByCameraID(cameraID);
     if (!camera || camera->GetID() == zelvokorr::NoID)
         return nullptr;
     return camera;

@@ -13,7 +13,7 @@ class CVideoPreviewPlugin : public CLiveViewControllerPlugin {
 public:
     explicit CVideoPreviewPlugin(const Quintar::CLogicModel* groupModel);
 
-    zelvokorr::ICamera* GetCamera(std::uint32_t cameraID) const override;
+    zelvokorr::ICamera* GetCamera(zelvokorr::ID cameraID) override;
 
 private:
     const Quintar::CLogicModel* m_pGroupModel;

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "Corvina/ui/LiveViewMenuMgr.h"
+
 #include <QFrame>
 #include <QSize>
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 class CLiveViewController;
-class CLiveViewMenuMgr;
 class CStreamPlayToolBar;
 class QLabel;
 
@@ -67,8 +67,6 @@ public:
     void SetFullScreen(bool bFullScreen);
     void UpdateFullScreenText();
 
-    /// The previewed picture's size; empty when the library knows none.
-    std::optional<QSize> GetPictureSize() const;
     /// The largest box of the picture's aspect ratio inside the box; the box itself for an empty picture.
     static QSize FitToAspect(QSize picture, QSize box);
 
@@ -88,6 +86,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private slots:
+    /// Handles the menu's types 3 to 9; the relay time is not used.
+    void OnLiveViewActionTriggered(CLiveViewMenuMgr::LiveViewActionType type, int relayTime);
     void OnToolBarButtonPressed();
     void OnShowMenu(const QPoint& point);
     void OnEZoomControl(float left, float top, float right, float bottom);
@@ -96,7 +96,6 @@ private slots:
 
 private:
     Vistrel::CFullScreenWidget* FullScreenContainer() const;
-    void ToggleFullScreen();
 
     QLabel* m_pDisplay;
     int m_iDisplayWidth = 0;
