@@ -39,6 +39,14 @@ bool HasPayload(const QMimeData* mime, const char* name)
     return mime && mime->property(name).isValid();
 }
 
+// The payloads are properties of the mime object, which only a drag of this program can carry; some window systems
+// do not name the source of a drag, so either tells that it started here.
+bool IsFromThisProgram(const QDropEvent* event)
+{
+    const QMimeData* mime = event->mimeData();
+    return event->source() || HasPayload(mime, GroupStreamPayload) || HasPayload(mime, SignalInputPayload);
+}
+
 }  // namespace
 
 void DlgPreviewDlg::SetupUi(QWidget* panel)
@@ -197,7 +205,7 @@ void CPreviewDlg::dragEnterEvent(QDragEnterEvent* event)
 
 void CPreviewDlg::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->source() && event->source() != this) {
+    if (IsFromThisProgram(event) && event->source() != this) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
     }
@@ -205,7 +213,7 @@ void CPreviewDlg::dragMoveEvent(QDragMoveEvent* event)
 
 void CPreviewDlg::dropEvent(QDropEvent* event)
 {
-    if (!event->source())
+    if (!IsFromThisProgram(event))
         return;
     const QMimeData* mime = event->mimeData();
     // Only the first dragged row counts. A record too short to name a camera or an input changes nothing.
