@@ -4,8 +4,10 @@
 #include "Livora/PreviewICamera.h"
 #include "Livora/PreviewObserver.h"
 #include "Medora/PlayTypes.h"
+#include "Quintar/Rights.h"
 #include "Quintar/ToolbarStruct.h"
 #include "zelvokorr/OperationLogStruct.h"
+#include "zelvokorr/Records.h"
 
 #include <QObject>
 #include <QVector>
@@ -108,10 +110,12 @@ private:
     zelvokorr::ICamera* FindCamera(zelvokorr::ID cameraID) const;
     /// The camera being previewed, or null.
     zelvokorr::ICamera* PreviewedCamera() const;
-    bool CanPreview(const zelvokorr::ICamera* camera) const;
+    bool CanPreview(const zelvokorr::ICamera* camera, Quintar::ShowNoPrivilegeWay way) const;
+    /// Checks the right and the free space, and has the preview save its picture. Tells the operator why not.
+    bool TakeSnapshot(const zelvokorr::ICamera* camera);
     /// Either kind of talk that runs with the camera.
     void StopVoiceTalk(const zelvokorr::ICamera* camera);
-    void DetectPanoramic(const zelvokorr::ICamera& camera);
+    void DetectPanoramic(const zelvokorr::CameraStruct& record);
 
     void OnPreviewStarted(const zelvokorr::ICamera* camera);
     void OnPreviewStopped(const zelvokorr::ICamera* camera);
@@ -122,7 +126,7 @@ private:
     void UpdateCameraStateActions(const zelvokorr::ICamera& camera);
     void UpdateTrackAction(const zelvokorr::ICamera& camera);
 
-    void WriteCycleLog(zelvokorr::LogType type, const zelvokorr::ICamera* groupCamera);
+    /// The log names the group of the camera; without one nothing is logged.
     void ReportCycleState(CycleState state, zelvokorr::LogType type, const zelvokorr::ICamera* groupCamera);
 
     QWidget* m_pParentWidget;
