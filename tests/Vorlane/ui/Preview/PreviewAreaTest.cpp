@@ -183,7 +183,9 @@ TEST_F(PreviewArea, TheMenuSnapshotsRecordsAndStopsThePreview)
     trigger(Type::StopPreview);
     EXPECT_FALSE(window().IsPreviewRunning());
     EXPECT_EQ(window().GetCurrentCameraID(), 0u);
-    EXPECT_EQ(window().GetMenu()->GetAction(Type::StopPreview)->text(), "Start Preview");
+    const Vistrel::CAction* startStop = window().GetMenu()->GetAction(Type::StopPreview);
+    ASSERT_NE(startStop, nullptr);
+    EXPECT_EQ(startStop->text(), "Start Preview");
 
     // The panel still names the camera, so the next drop of it starts the preview again.
     preview("Gate");
