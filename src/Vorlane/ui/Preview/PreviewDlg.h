@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class CVideoPreviewWnd;
 class QGridLayout;
 class QVBoxLayout;
 
@@ -19,7 +20,6 @@ class CFullScreenWidget;
 namespace Vorlane {
 
 class CSignalInputModel;
-class CVideoPreviewWnd;
 
 /// The panel's widgets, built in code.
 struct DlgPreviewDlg {

@@ -11,7 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-namespace Vorlane {
+using Vorlane::CVideoPreviewPlugin;
 
 namespace {
 
@@ -50,6 +50,11 @@ CVideoPreviewWnd::CVideoPreviewWnd(QWidget* parent)
     m_pDisplay->setMouseTracking(true);
     m_pDisplay->raise();
     m_pDisplay->installEventFilter(this);
+    // The picture needs a window of its own, but the page around it must not get native windows for it: those are
+    // stacked by the order in which they come to be, so the wall pages made later would cover the panel and its
+    // button. The tool bar lies over the picture, so it gets a window above it.
+    m_pDisplay->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    m_pDisplay->setAttribute(Qt::WA_NativeWindow);
 
     m_pMenu = new CLiveViewMenuMgr(this);
     m_pMenu->InitMenu({ActionType::StopPreview, ActionType::Snapshot, ActionType::OtherSnapshot,
@@ -57,6 +62,8 @@ CVideoPreviewWnd::CVideoPreviewWnd(QWidget* parent)
     m_pToolBar = new CStreamPlayToolBar(m_pMenu, nullptr, this);
     m_pToolBar->UpdateButtons(CStreamPlayToolBar::LiveMode, false);
     m_pToolBar->installEventFilter(this);
+    m_pToolBar->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    m_pToolBar->setAttribute(Qt::WA_NativeWindow);
     m_pToolBar->setMouseTracking(true);
     m_pToolBar->hide();
 
@@ -90,7 +97,7 @@ void CVideoPreviewWnd::CreateController(Quintar::CLogicModel* groupModel)
     m_pController = new CLiveViewController(this, m_pDisplay, m_pMenu, m_pPlugin.get());
 }
 
-void CVideoPreviewWnd::SetSignalInputModel(CSignalInputModel*) {}
+void CVideoPreviewWnd::SetSignalInputModel(Vorlane::CSignalInputModel*) {}
 
 bool CVideoPreviewWnd::StartPreview(std::uint32_t cameraID, int streamType)
 {
@@ -334,7 +341,5 @@ void CVideoPreviewWnd::OnFullScreenActionTriggered()
 {
     SetFullScreen(!FullScreenContainer() || !IsFullScreen());
 }
-
-}  // namespace Vorlane
 
 #include "moc_VideoPreviewWnd.cpp"

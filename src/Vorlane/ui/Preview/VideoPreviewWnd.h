@@ -22,12 +22,12 @@ class CFullScreenWidget;
 }  // namespace Vistrel
 
 namespace Vorlane {
-
 class CSignalInputModel;
 class CVideoPreviewPlugin;
+}  // namespace Vorlane
 
-/// The live window of the preview panel: one camera's picture with its context menu, the tool bar that shows while
-/// the mouse is over it, and full screen. The live-view controller runs the preview.
+/// The live window of the page's preview panel: one camera's picture with its context menu, the tool bar that shows
+/// while the mouse is over it, and full screen. The live-view controller runs the preview.
 class CVideoPreviewWnd : public QFrame {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ public:
 
     /// Creates the controller, which finds its cameras in the group model.
     void CreateController(Quintar::CLogicModel* groupModel);
-    void SetSignalInputModel(CSignalInputModel* model);
+    void SetSignalInputModel(Vorlane::CSignalInputModel* model);
 
     /// False when the camera cannot be previewed here or the controller refuses it.
     bool StartPreview(std::uint32_t cameraID, int streamType);
@@ -105,10 +105,8 @@ private:
     CLiveViewController* m_pController = nullptr;
     CLiveViewMenuMgr* m_pMenu = nullptr;
     CStreamPlayToolBar* m_pToolBar = nullptr;
-    std::unique_ptr<CVideoPreviewPlugin> m_pPlugin;
+    std::unique_ptr<Vorlane::CVideoPreviewPlugin> m_pPlugin;
     std::uint32_t m_cameraID = 0;
     std::uint32_t m_signalInputID = 0xFFFFFFFF;
     Vistrel::CAction* m_pFullScreenAction = nullptr;
 };
-
-}  // namespace Vorlane
