@@ -5,14 +5,22 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 class QAction;
 class QPoint;
 class QWidget;
+
+namespace Corvina {
+class CMenuTable;
+struct MenuEntry;
+}  // namespace Corvina
 
 namespace Vistrel {
 class CAction;
@@ -175,6 +183,24 @@ private:
     static constexpr int TypeCount = ConfigAdvanced + 1;
 
     enum SubMenu { Relay, Thermometry, Fire, SnapshotMenu, Door, Lock, Talk, ConfigMenu, SubMenuCount };
+
+    void BuildSubMenus(const QList<LiveViewActionType>& types);
+    /// A sub-menu with the entries of the table that are wanted, all of them owned by the parent.
+    QList<Vistrel::CAction*> BuildSubMenu(SubMenu which, std::span<const Corvina::MenuEntry> entries,
+                                          const QSet<std::uint32_t>& wanted);
+    void BuildMainMenu(const QList<LiveViewActionType>& types);
+    void AddMainEntries(const Corvina::CMenuTable& table, const QSet<std::uint32_t>& wanted);
+    static std::optional<SubMenu> SubMenuUnder(LiveViewActionType type);
+    /// Gives the actions to the parent and remembers those of a live-view type.
+    QList<Vistrel::CAction*> Keep(const QList<Vistrel::CAction*>& actions);
+
+    /// Puts the first or the second form of its table row onto the action, when there is one.
+    void SetForm(LiveViewActionType type, bool bSecond);
+    void SetOpenState(LiveViewActionType type, bool bOpen);
+    bool OffersVoiceChannels() const;
+    Vistrel::CAction* CheckAction(CheckActionType type) const;
+    void InsertBeforeFirstEntry(LiveViewActionType type);
+    void RemoveFromMainMenu(LiveViewActionType type);
 
     QWidget* m_pParent;
     bool m_bMenuDisabled = false;

@@ -4,9 +4,11 @@
 #include "zelvokorr/ToolbarStruct.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class CLiveViewMenuMgr;
 class QMenu;
@@ -100,8 +102,23 @@ private:
     /// A button and the action it shows. The action stays when a new configuration deletes the button.
     struct Slot {
         QToolButton* button = nullptr;
-        Vistrel::CAction* action = nullptr;
+        QPointer<Vistrel::CAction> action;  ///< the menu may go first
     };
+
+    QToolButton* MakeButton(Vistrel::CAction* action);
+    /// Makes the slot's button for the action, unless it has one or there is no action.
+    void MakeSlot(Slot& slot, Vistrel::CAction* action);
+    void DropButton(Slot& slot);
+    void BuildLiveButtons();
+    void BuildPlaybackButtons();
+    /// The places of the configuration from first to last that hold kinds of that range: makes the buttons of the
+    /// visible places, drops those of the others.
+    void ApplyConfiguredKinds(int first, int last, const std::function<Vistrel::CAction*(int)>& find);
+    void CollectLiveButtons();
+    void CollectPlaybackButtons(bool bReverseAllowed);
+    void CollectConfiguredKinds(int first, int last);
+    static void SetButtonVisible(const Slot& slot, bool bVisible);
+    bool IsOwnButton(const QObject* object) const;
 
     int m_mode = LiveMode;
     ToolbarStruct m_config;
