@@ -1,4 +1,5 @@
 #include "Corvina/ui/LiveViewMenuMgr.h"
+#include "Corvina/ui/StreamPlayToolBar.h"
 #include "Vistrel/Action.h"
 #include "Vistrel/FullScreenWidget.h"
 #include "Vorlane/ui/Preview/PreviewDlg.h"
@@ -8,11 +9,15 @@
 #include "simulator/CameraLinks.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 
 using namespace Vorlane;
 using testing::Contains;
@@ -56,6 +61,38 @@ protected:
         Simulator::CameraLinks::Instance()->set(camera(name), Simulator::Link::Cut);
         ASSERT_TRUE(waitUntil([&] { return window().IsReconnecting(); }));
         ASSERT_TRUE(window().IsPreviewRunning());
+    }
+
+    /// Opens the context menu over the picture: whether each entry is enabled, by its text. The entry named is
+    /// chosen; otherwise the menu closes untouched.
+    std::map<QString, bool> openMenu(const QString& choice = {})
+    {
+        std::map<QString, bool> entries;
+        auto* watch = new QTimer(&window());
+        QObject::connect(watch, &QTimer::timeout, watch, [&, watch] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            watch->stop();
+            watch->deleteLater();
+            QAction* chosen = nullptr;
+            for (QAction* entry : menu->actions()) {
+                if (entry->isSeparator())
+                    continue;
+                entries[entry->text()] = entry->isEnabled();
+                if (entry->text() == choice)
+                    chosen = entry;
+            }
+            menu->close();
+            if (chosen)
+                chosen->trigger();
+        });
+        watch->start(5);
+        const QPoint centre = window().rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, window().mapToGlobal(centre));
+        QApplication::sendEvent(&window(), &event);
+        settle();
+        return entries;
     }
 
     void trigger(CLiveViewMenuMgr::LiveViewActionType type)
@@ -166,7 +203,7 @@ TEST_F(PreviewArea, DropsThatNameNoCameraLeaveThePreviewAlone)
     }
 }
 
-TEST_F(PreviewArea, TheMenuSnapshotsRecordsAndStopsThePreview)
+TEST_F(PreviewArea, TheMenuAndToolBarActOnThePreview)
 {
     using Type = CLiveViewMenuMgr;
     preview("Gate");
@@ -180,12 +217,20 @@ TEST_F(PreviewArea, TheMenuSnapshotsRecordsAndStopsThePreview)
     EXPECT_THAT(logTypes(), Contains(LogType::LiveViewSnapshot));
     EXPECT_THAT(logTypes(), Contains(LogType::StartLocalRecord));
 
-    trigger(Type::StopPreview);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&window(), &enter);
+    EXPECT_TRUE(window().GetToolBar()->isVisible()) << "the tool bar shows while the mouse is over the picture";
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&window(), &leave);
+    EXPECT_FALSE(window().GetToolBar()->isVisible());
+
+    const auto offered = openMenu("Stop Preview");
+    EXPECT_THAT(offered, Contains(std::pair<const QString, bool>("Stop Preview", true)));
+    EXPECT_THAT(offered, Contains(std::pair<const QString, bool>("Full Screen", true)));
     EXPECT_FALSE(window().IsPreviewRunning());
     EXPECT_EQ(window().GetCurrentCameraID(), 0u);
-    const Vistrel::CAction* startStop = window().GetMenu()->GetAction(Type::StopPreview);
-    ASSERT_NE(startStop, nullptr);
-    EXPECT_EQ(startStop->text(), "Start Preview");
+    EXPECT_THAT(openMenu(), Contains(std::pair<const QString, bool>("Start Preview", false)))
+        << "the window forgot the camera";
 
     // The panel still names the camera, so the next drop of it starts the preview again.
     preview("Gate");
