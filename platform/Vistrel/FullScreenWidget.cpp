@@ -1,6 +1,7 @@
 #include "Vistrel/FullScreenWidget.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
 namespace Vistrel {
 
@@ -8,8 +9,11 @@ void CFullScreenWidget::EnterFullScreen()
 {
     if (IsFullScreen())
         return;
+    const QRect screenArea = screen()->geometry();
     setWindowFlag(Qt::Window, true);
     showFullScreen();
+    // Without a window manager nobody else gives the window the whole screen.
+    setGeometry(screenArea);
     activateWindow();
 }
 

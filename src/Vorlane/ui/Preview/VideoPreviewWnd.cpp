@@ -50,11 +50,6 @@ CVideoPreviewWnd::CVideoPreviewWnd(QWidget* parent)
     m_pDisplay->setMouseTracking(true);
     m_pDisplay->raise();
     m_pDisplay->installEventFilter(this);
-    // The picture needs a window of its own, but the page around it must not get native windows for it: those are
-    // stacked by the order in which they come to be, so the wall pages made later would cover the panel and its
-    // button. The tool bar lies over the picture, so it gets a window above it.
-    m_pDisplay->setAttribute(Qt::WA_DontCreateNativeAncestors);
-    m_pDisplay->setAttribute(Qt::WA_NativeWindow);
 
     m_pMenu = new CLiveViewMenuMgr(this);
     m_pMenu->InitMenu({ActionType::StopPreview, ActionType::Snapshot, ActionType::OtherSnapshot,
@@ -62,8 +57,6 @@ CVideoPreviewWnd::CVideoPreviewWnd(QWidget* parent)
     m_pToolBar = new CStreamPlayToolBar(m_pMenu, nullptr, this);
     m_pToolBar->UpdateButtons(CStreamPlayToolBar::LiveMode, false);
     m_pToolBar->installEventFilter(this);
-    m_pToolBar->setAttribute(Qt::WA_DontCreateNativeAncestors);
-    m_pToolBar->setAttribute(Qt::WA_NativeWindow);
     m_pToolBar->setMouseTracking(true);
     m_pToolBar->hide();
 
@@ -198,12 +191,17 @@ void CVideoPreviewWnd::SetFullScreen(bool bFullScreen)
         container->EnterFullScreen();
     else
         container->ExitFullScreen();
-    UpdateFullScreenText();
+    SetFullScreenText(bFullScreen);
 }
 
 void CVideoPreviewWnd::UpdateFullScreenText()
 {
-    m_pFullScreenAction->setText(IsFullScreen() ? tr("Exit Full Screen") : tr("Full Screen"));
+    SetFullScreenText(IsFullScreen());
+}
+
+void CVideoPreviewWnd::SetFullScreenText(bool bFullScreen)
+{
+    m_pFullScreenAction->setText(bFullScreen ? tr("Exit Full Screen") : tr("Full Screen"));
 }
 
 QSize CVideoPreviewWnd::FitToAspect(QSize picture, QSize box)

@@ -65,6 +65,7 @@ public:
     /// Whether the panel's full-screen container fills the screen.
     bool IsFullScreen() const;
     void SetFullScreen(bool bFullScreen);
+    /// Names the full-screen action by whether the panel fills the screen now.
     void UpdateFullScreenText();
 
     /// The largest box of the picture's aspect ratio inside the box; the box itself for an empty picture.
@@ -96,6 +97,8 @@ private slots:
 
 private:
     Vistrel::CFullScreenWidget* FullScreenContainer() const;
+    /// The full-screen action offers the way out while in full screen.
+    void SetFullScreenText(bool bFullScreen);
 
     QLabel* m_pDisplay;
     int m_iDisplayWidth = 0;
