@@ -11,9 +11,9 @@ void CFullScreenWidget::EnterFullScreen()
         return;
     const QRect screenArea = screen()->geometry();
     setWindowFlag(Qt::Window, true);
-    showFullScreen();
     // Without a window manager nobody else gives the window the whole screen.
     setGeometry(screenArea);
+    showFullScreen();
     activateWindow();
 }
 

@@ -53,13 +53,13 @@ bool CVideoWallPreview::Init(CPreviewDlg* panel, QPushButton* button, Quintar::C
         return false;
     m_pPanel = panel;
     m_pPanel->CreateController(groupModel);
-    if (QWidget* around = m_pPanel->parentWidget())
-        around->installEventFilter(this);
     m_pPanel->hide();
     m_pPanel->SetSignalInputModel(signalInputModel);
     m_pButton = button;
     m_pButton->setStyleSheet(ShowButtonStyle);
     connect(m_pButton, &QPushButton::clicked, this, &CVideoWallPreview::OnShowHideVideoWnd);
+    if (QWidget* around = m_pPanel->parentWidget())
+        around->installEventFilter(this);
     return true;
 }
 
