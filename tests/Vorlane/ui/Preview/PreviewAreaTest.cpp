@@ -2,6 +2,8 @@
 #include "Corvina/ui/StreamPlayToolBar.h"
 #include "Vistrel/Action.h"
 #include "Vistrel/FullScreenWidget.h"
+#include "Vorlane/ui/OperationPanel/TVWallGroupModel.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/Preview/PreviewDlg.h"
 #include "Vorlane/ui/Preview/VideoPreviewWnd.h"
 #include "Vorlane/ui/Preview/VideoWallPreview.h"
@@ -145,6 +147,34 @@ TEST_F(PreviewArea, TheSelectedWallWindowsCameraIsPreviewed)
     click(cell(1, 1), cell(1, 1)->rect().center());
     EXPECT_EQ(shown(), CPreviewDlg::NoCamera) << "a window that decodes nothing has nothing to preview";
     EXPECT_FALSE(window().IsPreviewRunning());
+}
+
+TEST_F(PreviewArea, ACyclingWindowIsFollowedUntilItStops)
+{
+    auto* cycling = bind(0, 0, "Plain", 1);
+    ready();
+    canvas().OnSignalMonitorAreaClick(cycling->GetVideoMonitorID(), 0, true);
+    auto& follower = mainFrame().GetPreview();
+    EXPECT_FALSE(follower.IsLoopTimerRunning());
+
+    const QModelIndex entrances = mainFrame().GetOpeTree()->GetGroupModel()->GetAreaIndexByAreaID(groupID("Entrances"));
+    emit mainFrame().GetOpeTree()->SignalGroupItemCycle(entrances);
+    settle();
+
+    EXPECT_TRUE(follower.IsLoopTimerRunning());
+    ASSERT_TRUE(waitUntil([&] { return window().IsPreviewing(); })) << lastMessage().toStdString();
+    const std::uint32_t first = shown();
+    EXPECT_THAT((std::vector{camera("Gate"), camera("Lobby"), camera("Yard"), camera("Dock")}),
+                Contains(static_cast<int>(first)));
+
+    // A tick reads the window again from the device.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&follower, "OnLoopTimerOut"));
+    EXPECT_EQ(shown(), first);
+    EXPECT_TRUE(follower.IsLoopTimerRunning());
+
+    mainFrame().Form().m_pBtn_Circle->click();
+    settle();
+    EXPECT_FALSE(follower.IsLoopTimerRunning());
 }
 
 TEST_F(PreviewArea, AReconnectingPreviewStopsWhenThePanelGoes)
