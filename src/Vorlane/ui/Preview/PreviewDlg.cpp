@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMimeData>
 #include <QVBoxLayout>
 
@@ -78,6 +79,7 @@ void DlgPreviewDlg::SetupUi(QWidget* panel)
     m_pPreviewFrame->setFrameShape(QFrame::StyledPanel);
     m_pPreviewFrame->setFrameShadow(QFrame::Raised);
     verticalLayout->addWidget(m_pPreviewFrame);
+    QMetaObject::connectSlotsByName(panel);
 }
 
 CPreviewDlg::CPreviewDlg(QWidget* parent)

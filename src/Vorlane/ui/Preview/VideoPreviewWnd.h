@@ -26,6 +26,7 @@ class CSignalInputModel;
 class CVideoPreviewPlugin;
 }  // namespace Vorlane
 
+// Outside the module's namespace: its style sheet and its texts know it by its bare class name.
 /// The live window of the page's preview panel: one camera's picture with its context menu, the tool bar that shows
 /// while the mouse is over it, and full screen. The live-view controller runs the preview.
 class CVideoPreviewWnd : public QFrame {
