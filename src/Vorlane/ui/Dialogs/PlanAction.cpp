@@ -18,7 +18,8 @@ namespace {
 
 constexpr QSize DialogSize{300, 260};
 constexpr QSize FormSize{280, 183};
-constexpr QRect GridGeometry{20, 20, 242, 141};
+// Wide enough for the longest work type beside its label.
+constexpr QRect GridGeometry{20, 20, 262, 141};
 constexpr int NewStay = 10;
 constexpr int SecondsPerHour = 3600;
 constexpr int SecondsPerMinute = 60;

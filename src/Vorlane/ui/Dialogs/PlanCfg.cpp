@@ -35,11 +35,13 @@ namespace {
 
 constexpr QSize DialogSize{525, 450};
 constexpr QSize FormSize{526, 395};
-constexpr QRect StartRowGeometry{30, 20, 441, 26};
-constexpr QRect DaysGeometry{30, 60, 251, 220};
+// Wider than the days below, so that the date and time show whole beside the count.
+constexpr QRect StartRowGeometry{20, 20, 470, 26};
+constexpr QRect DaysGeometry{20, 60, 251, 220};
 constexpr int ButtonMinimumWidth = 75;
 constexpr int TimeMinimumHeight = 22;
 constexpr int WorkCountsMaxLength = 3;
+constexpr int WorkCountsWidth = 40;
 constexpr int MaxWorkCounts = 256;
 constexpr int MaxActions = static_cast<int>(std::tuple_size_v<decltype(PlanCfg::struAction)>);
 constexpr std::size_t NameBytes = std::tuple_size_v<decltype(PlanCfg::sPlanName)>;
@@ -211,8 +213,10 @@ QWidget* DlaTVWallPlanCfg::NewParamPage()
     m_pStartTimeDateTimeEdit->setObjectName("m_pStartTimeDateTimeEdit");
     m_pWorkCountsLineEdit = new Vistrel::CLineEdit(startWidget);
     m_pWorkCountsLineEdit->setObjectName("m_pWorkCountsLineEdit");
+    // Three digits need little room; the date and time need all the rest.
+    m_pWorkCountsLineEdit->setMaximumWidth(WorkCountsWidth);
     startRow->addWidget(startLabel);
-    startRow->addWidget(m_pStartTimeDateTimeEdit);
+    startRow->addWidget(m_pStartTimeDateTimeEdit, 1);
     startRow->addWidget(NewPunctuatedLabel(tr("Work Counts"), "m_pWorkCountsLabel", startWidget));
     startRow->addWidget(m_pWorkCountsLineEdit);
 
