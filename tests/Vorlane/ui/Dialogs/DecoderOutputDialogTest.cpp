@@ -189,6 +189,44 @@ TEST_F(DecoderOutputDialog, WithoutAResolutionNothingIsSent)
     EXPECT_THAT(site().calls(Command::SetOutput), IsEmpty());
 }
 
+// A matrix is addressed by the parts of its output number; a screen controller takes one resolution for all outputs.
+TEST_F(DecoderOutputDialog, MatricesAndScreenControllersTakeTheResolutionTheirWay)
+{
+    const struct {
+        std::string device;
+        std::string output;
+        std::vector<std::string> changed;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"Matrix", "DVI 2", {"DVI 2"}, {"DVI 1", "HDMI 1"}},
+        {"Controller", "DVI 3", {"DVI 1", "DVI 2", "DVI 3", "DVI 4"}, {}},
+    };
+    for (const auto& [device, name, changed, kept] : cases) {
+        admit(device);
+        auto dialog = open(device, name);
+        pick(*dialog, "m_pComboBoxResolution", "720P(1280*720)60HZ");
+        EXPECT_TRUE(confirm(*dialog));
+
+        for (const std::string& each : changed)
+            EXPECT_EQ(deviceOutput(device, each).settings.resolution, Hd) << device << " " << each;
+        for (const std::string& each : kept)
+            EXPECT_EQ(deviceOutput(device, each).settings.resolution, FullHd) << device << " " << each;
+    }
+    EXPECT_THAT(Quintar::CInformationMgr::Instance()->GetMessages(), IsEmpty());
+}
+
+// The list holds only decoding devices, matrices and screen controllers.
+TEST_F(DecoderOutputDialog, AnEncodersOutputIsSetThoughTheListDoesNotHoldIt)
+{
+    auto dialog = open("WallEncoder", "HDMI 1");
+    EXPECT_FALSE(row(*dialog, output("WallEncoder", "HDMI 1")).isValid());
+    pick(*dialog, "m_pComboBoxResolution", "720P(1280*720)60HZ");
+    EXPECT_TRUE(confirm(*dialog));
+
+    EXPECT_EQ(deviceOutput("WallEncoder", "HDMI 1").settings.resolution, Hd);
+    EXPECT_THAT(Quintar::CInformationMgr::Instance()->GetMessages(), IsEmpty());
+}
+
 TEST_F(DecoderOutputDialog, TheScreenFormSetsTheJoinedScreensResolution)
 {
     const DecodeOutputInfo first = output("Joiner", "HDMI 1");
