@@ -241,7 +241,8 @@ CTVWallDecOut::CTVWallDecOut(int category, const std::string& outputGUID, int bi
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     SetTitle(m_bScreen ? tr("Modify Screen") : tr("Modify Output"));
-    form.m_pCheckBoxCopyto->setVisible(!m_bScreen);
+    if (m_bScreen)
+        form.m_pCheckBoxCopyto->hide();
     form.m_pTableViewOutputs->hide();
     form.m_pTableViewOutputs->header()->hide();
 
