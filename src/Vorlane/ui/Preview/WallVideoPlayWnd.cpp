@@ -18,6 +18,9 @@ CWallVideoPlayWnd::CWallVideoPlayWnd(QWidget* parent)
     setObjectName("CWallVideoPlayWnd");
     m_pStateWidgets->setObjectName("m_pLabelSpeed");
     m_pStateWidgets->hide();
+    using Type = Corvina::CPlaybackMenuManager::PlaybackActionType;
+    m_pPlaybackMenu->AddActions(
+        {Type::SequencePlay, Type::Pause, Type::Stop, Type::Fast, Type::Slow, Type::Snapshot, Type::Recording});
 }
 
 CWallVideoPlayWnd::~CWallVideoPlayWnd() = default;

@@ -171,6 +171,9 @@ TEST_F(MonitorToolBar, ShowsTheButtonsOfItsMode)
     EXPECT_EQ(shownButtons(), QStringList({"m_pBtnRefresh", "m_pBtnStartDecode"}));
 
     Corvina::CPlaybackMenuManager playback(&monitor);
+    using Playback = Corvina::CPlaybackMenuManager;
+    playback.AddActions(
+        {Playback::SequencePlay, Playback::Pause, Playback::Stop, Playback::Snapshot, Playback::Recording});
     bar->SetMode(CVideoMonitorToolBar::PlaybackMode);
     bar->LinkPlaybackMenu(&playback);
     EXPECT_EQ(shownButtons(), QStringList({"m_pBtnGotoPlayback", "m_pBtnPlayback0", "m_pBtnPlayback1",
