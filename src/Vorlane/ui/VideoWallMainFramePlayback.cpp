@@ -36,17 +36,17 @@ void CVideoWallMainFrame::OnCancelSearch()
     m_bCancelSearch = true;
 }
 
-void CVideoWallMainFrame::InitTimeSlider(std::vector<Rewindo::CPlaybackFile*> vecFiles)
+void CVideoWallMainFrame::InitTimeSlider(Rewindo::PlaybackFiles vecFiles)
 {
     constexpr int WindowRow = 0;
     Vistrel::CTimeSlider::Segments segments;
-    for (const Rewindo::CPlaybackFile* file : vecFiles) {
+    for (const auto& file : vecFiles) {
         Vistrel::struTimeSliderData::TimeSegmentParam segment;
         segment.begin = QDateTime::fromSecsSinceEpoch(file->GetFileBegTime());
         segment.end = QDateTime::fromSecsSinceEpoch(file->GetFileEndTime());
         if (!segment.begin.isValid() || !segment.end.isValid())
             continue;
-        CParsePlaybackFile::SetTimeSegmentColor(file, segment);
+        CParsePlaybackFile::SetTimeSegmentColor(file.get(), segment);
         segments.push_back(segment);
     }
     Vistrel::CTimeSlider* slider = m_form.m_pTimeSliderBar;
