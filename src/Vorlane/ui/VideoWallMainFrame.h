@@ -285,6 +285,8 @@ private:
     /// Switches a window between live view and playback. Id -1 or window 255 mean the selected window.
     void TogglePlaybackOnWall(const VideoMonitorID& vmID, int iSubAreaIndex);
     void StopPlaybackOnWall(const VideoMonitorID& vmID, int iSubAreaIndex);
+    /// Ends the streams of every window before the page lets go of its monitors, which may outlive the event loop.
+    void StopAllPlaybackOnWall();
 
     // ---- Cycling and item actions ----------------------------------------------------------------------------------
     void UpdateCycleButton();

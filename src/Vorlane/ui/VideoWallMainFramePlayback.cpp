@@ -151,6 +151,18 @@ void CVideoWallMainFrame::StopPlaybackOnWall(const VideoMonitorID& vmID, int iSu
     player->SetGetStreamParams();
 }
 
+void CVideoWallMainFrame::StopAllPlaybackOnWall()
+{
+    const CVideoMonitorMgr* monitors = CVideoMonitorMgr::Instance();
+    for (const VideoMonitorID& id : monitors->GetAllVideoMonitorIDs()) {
+        const auto monitor = monitors->GetVideoMonitor(id);
+        for (int index = 0; monitor && index < monitor->GetSubAreaCount(); ++index) {
+            if (CWallVideoPlayWnd* player = monitor->GetSubArea(index)->GetPlayWnd())
+                player->StopPlay();
+        }
+    }
+}
+
 void CVideoWallMainFrame::OnFileSearch()
 {
     const CurrentMonitorWindow current = CVideoMonitorMgr::Instance()->GetCurrent();

@@ -1,10 +1,12 @@
 #include "Vorlane/ui/VideoWallMainFrame.h"
 
 #include "Corvina/controller/Playback/SearchCameraFileController.h"
+#include "Corvina/ui/PlaybackMenuManager.h"
 #include "Vistrel/Action.h"
 #include "Vistrel/ChaseDialog.h"
 #include "Vistrel/TimeSlider.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/Dialogs/AddVideoWallDialog.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/Preview/VideoPlayCtrl.h"
 #include "Vorlane/ui/Preview/WallVideoPlayWnd.h"
@@ -13,11 +15,13 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "simulator/CameraLinks.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -42,9 +46,18 @@ protected:
     void choose(const std::string& name) { mainFrame().GetOpeTree()->SelectCameras({camera(name)}); }
 
     /// Selects the window and chooses "Goto Playback" from its menu, which also leaves playback again.
-    void gotoPlayback(const VideoMonitorID& id, int window = 0)
+    void gotoPlayback(const VideoMonitorID& id, int window = 0, int tab = 0)
     {
-        canvas().OnSignalMonitorAreaClick(id, window, true);
+        select(id, window, tab);
+        chooseGotoPlayback(id);
+    }
+    /// As a click on the window; the camera tree follows what the window decodes.
+    void select(const VideoMonitorID& id, int window = 0, int tab = 0)
+    {
+        canvas(tab).OnSignalMonitorAreaClick(id, window, true);
+    }
+    void chooseGotoPlayback(const VideoMonitorID& id)
+    {
         CVideoMonitorBase* monitor = widget(id);
         ASSERT_NE(monitor, nullptr);
         monitor->GetMenuMgr()->GetAction(CVideoMonitorMenuMgr::GotoPlayback)->trigger();
@@ -110,6 +123,23 @@ protected:
         return false;
     }
 
+    /// The window plays, and the operator has paused it: the decoder's buffer is full and refuses the next piece.
+    void playPaused(const VideoMonitorID& id, int tab = 0)
+    {
+        select(id, 0, tab);
+        choose("Gate");
+        chooseGotoPlayback(id);
+        CWallVideoPlayWnd* wnd = player(id);
+        ASSERT_TRUE(waitUntil([&] { return wnd->IsPlaying(); })) << messages().join("\n").toStdString();
+        wnd->GetPlaybackMenu()->GetAction(Corvina::CPlaybackMenuManager::Pause)->trigger();
+        ASSERT_TRUE(waitUntil([&] {
+            const auto playbacks = wallPlaybacks();
+            return playbacks.size() == 1 && playbacks.front().paused && playbacks.front().backlogMs >= 500;
+        }));
+    }
+
+    void slowSearches() { Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Slow); }
+
     VideoMonitorID m_cell;
 };
 
@@ -142,6 +172,130 @@ TEST_F(WallPlayback, PlaysOnTheWallAndBesideItAndASliderClickSeeksBoth)
     EXPECT_THAT(wallPlaybacks(), IsEmpty());
     EXPECT_TRUE(decodesLive("Gate")) << "the window goes back to the live view of the camera";
     EXPECT_THAT(logTypes(), Contains(LogType::StopWallPlayback));
+}
+
+TEST_F(WallPlayback, TellsWhyAWindowDoesNotPlay)
+{
+    choose("Lobby");
+    gotoPlayback();
+    EXPECT_EQ(lastMessage(), "No record files!");
+    EXPECT_TRUE(playsBack(m_cell)) << "the window waits for another search";
+
+    choose("Gate");
+    clearMessages();
+    site().refuse("NET_DVR_MatrixStartPassiveDecode");
+    mainFrame().GetOpeTree()->Form().m_pBtn_Search->click();
+    settle();
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Start video play on wall failed!"));
+    EXPECT_EQ(messages().size(), 1) << "the start ends there";
+    EXPECT_THAT(logTypes(), Not(Contains(LogType::StartWallPlayback)));
+    EXPECT_FALSE(player()->IsPlaying());
+}
+
+TEST_F(WallPlayback, NoMoreThanFourWindowsPlayBack)
+{
+    ASSERT_TRUE(CVideoWallCenter::Instance()->DivideMonitor(m_cell, DivideModeType::Four));
+    const VideoMonitorID fifth = bindCell(0, 1, "Plain", 2);
+    for (int window = 0; window < 4; ++window)
+        gotoPlayback(m_cell, window);
+    clearMessages();
+
+    gotoPlayback(fifth);
+    EXPECT_EQ(lastMessage(), "Playback num already achieved maximum.");
+    EXPECT_FALSE(playsBack(fifth));
+
+    gotoPlayback(m_cell, 2);
+    gotoPlayback(fifth);
+    EXPECT_TRUE(playsBack(fifth));
+    EXPECT_FALSE(playsBack(m_cell, 2));
+}
+
+TEST_F(WallPlayback, AWindowThatPlayedNoCameraLeavesPlaybackWithoutDecoding)
+{
+    ASSERT_TRUE(canvas().StartDecode(m_cell, 0, camera("Gate"), zelvokorr::NoID, {}));
+    ASSERT_TRUE(decodesLive("Gate"));
+    select(m_cell);
+    CVideoWallState::Instance()->SetSelGroupCamera({});
+    chooseGotoPlayback(m_cell);
+    ASSERT_TRUE(playsBack(m_cell));
+
+    gotoPlayback();
+    EXPECT_FALSE(playsBack(m_cell));
+    EXPECT_FALSE(decodesLive("Gate"));
+}
+
+TEST_F(WallPlayback, ACancelledSearchEndsTheWaitAndFindsNothing)
+{
+    slowSearches();
+    WhenModal<Vistrel::CChaseDialog>(mainFrame(), [&](Vistrel::CChaseDialog& dialog) {
+        EXPECT_EQ(dialog.GetText(), "Searching...");
+        dialog.GetCancelBtn()->click();
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
+    });
+    gotoPlayback();
+    EXPECT_EQ(lastMessage(), "No record files!");
+    EXPECT_THAT(wallPlaybacks(), IsEmpty());
+}
+
+TEST_F(WallPlayback, TheWaitEndsWhenItsDialogIsClosedFromOutside)
+{
+    slowSearches();
+    // The dialog ends under the task, as when the program quits.
+    WhenModal<Vistrel::CChaseDialog>(mainFrame(),
+                                     [](Vistrel::CChaseDialog& dialog) { dialog.done(QDialog::Rejected); });
+    gotoPlayback();
+    EXPECT_THAT(wallPlaybacks(), IsEmpty());
+}
+
+TEST_F(WallPlayback, AWindowThatLeftPlaybackDuringTheSearchIsNotStarted)
+{
+    slowSearches();
+    WhenModal<Vistrel::CChaseDialog>(mainFrame(), [&](Vistrel::CChaseDialog& dialog) {
+        widget(m_cell)->SetSubAreaLocalPlay(0, false);
+        Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Up);
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
+    });
+    gotoPlayback();
+    EXPECT_THAT(wallPlaybacks(), IsEmpty());
+    EXPECT_THAT(logTypes(), Not(Contains(LogType::StartWallPlayback)));
+}
+
+TEST_F(WallPlayback, APausedStreamEndsPromptlyWithItsWindow)
+{
+    playPaused(m_cell);
+    gotoPlayback();
+    EXPECT_THAT(wallPlaybacks(), IsEmpty());
+
+    playPaused(m_cell);
+    ASSERT_TRUE(mainFrame().OnClose());
+    EXPECT_THAT(wallPlaybacks(), IsEmpty());
+}
+
+TEST_F(WallPlayback, APausedStreamEndsPromptlyWithItsWall)
+{
+    WhenModal<CAddVideoWallDialog>(mainFrame(), [](CAddVideoWallDialog& dialog) {
+        dialog.findChild<QLineEdit*>("m_pLineEditName")->setText("Second");
+        dialog.findChild<QLineEdit*>("m_pEditRow")->setText("1");
+        dialog.findChild<QLineEdit*>("m_pEditColumn")->setText("1");
+        dialog.GetConfirmBtn()->click();
+    });
+    mainFrame().GetWallTab().OnAddVideoWall();
+    const VideoMonitorID cell = bindCell(0, 0, "Plain", 2, 1);
+    playPaused(cell, 1);
+
+    answerNextQuestion(true);
+    mainFrame().GetWallTab().OnDelVideoWall(1);
+    settle();
+    EXPECT_THAT(wallPlaybacks(), IsEmpty());
+}
+
+TEST_F(WallPlayback, APausedStreamEndsPromptlyWhenTheProgramQuits)
+{
+    playPaused(m_cell);
+    // The monitors outlive the page by a turn of the event loop, which no longer comes.
+    const QPointer<CWallVideoPlayWnd> wnd = player();
+    restart();
+    EXPECT_TRUE(!wnd || !wnd->IsPassiveDecoding());
 }
 
 }  // namespace

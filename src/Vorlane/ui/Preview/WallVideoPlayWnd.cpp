@@ -131,6 +131,8 @@ CWallVideoPlayWnd::CWallVideoPlayWnd(QWidget* parent)
     connect(m_pPlaybackMenu, &CPlaybackMenuManager::SignalPlaybackMenuTriggered, this,
             &CWallVideoPlayWnd::OnPlaybackMenu);
 
+    // Only the surface that the player draws on needs a window of its own, not the wall's widgets around it.
+    display->setAttribute(Qt::WA_DontCreateNativeAncestors);
     auto* player = new Vorlane::CVideoPlayCtrl(this);
     m_pPlayCtrl = player;
     player->SetWindowHandle(display->winId());
