@@ -174,6 +174,21 @@ TEST_F(WallPlayback, PlaysOnTheWallAndBesideItAndASliderClickSeeksBoth)
     EXPECT_THAT(logTypes(), Contains(LogType::StopWallPlayback));
 }
 
+TEST_F(WallPlayback, SelectingTheWindowAgainBringsBackItsSearch)
+{
+    gotoPlayback();
+    searchYesterday();
+    const VideoMonitorID other = bindCell(0, 1, "Plain", 2);
+    select(other);
+    EXPECT_FALSE(slider().isVisible()) << "a live window shows the tool bar";
+
+    select(m_cell);
+    const DlgVideoWallOpeTree& panel = mainFrame().GetOpeTree()->Form();
+    EXPECT_TRUE(slider().isVisible());
+    EXPECT_EQ(panel.m_pEdit_StartTime->dateTime(), QDateTime(QDate::currentDate().addDays(-1), QTime(7, 0)));
+    EXPECT_THAT(slider().GetSegments(0), SizeIs(2));
+}
+
 TEST_F(WallPlayback, TellsWhyAWindowDoesNotPlay)
 {
     choose("Lobby");
