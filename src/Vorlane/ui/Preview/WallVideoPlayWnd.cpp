@@ -47,8 +47,6 @@ constexpr auto HeadPollInterval = 50ms;
 constexpr auto RefusedPieceRetry = 10ms;
 /// Lets the decoder settle after it was told to take a stream.
 constexpr auto PassiveStartPause = 100ms;
-/// The stream thread must have left the decoder alone before the decoding is ended.
-constexpr auto PassiveStopPause = 50ms;
 constexpr int OSDIntervalMs = 1000;
 constexpr int IconSize = 16;
 constexpr QSize SpeedLabelSize{24, 16};
@@ -243,7 +241,8 @@ void CWallVideoPlayWnd::ClearPlayBuffer()
 
 bool CWallVideoPlayWnd::StopPlay()
 {
-    // Closed first: the stream thread looks at the handle before every wait and every piece.
+    // Closed first: the stream thread looks at the handle before every wait and every piece. Once the fetcher has
+    // stopped, that thread is gone, and the decoding can end.
     const Ortelink::Handle handle = m_passiveHandle.exchange(Ortelink::NoHandle);
     StopGetStream();
     if (handle < 0) {
@@ -251,7 +250,6 @@ bool CWallVideoPlayWnd::StopPlay()
         return true;
     }
 
-    Qrt_Sleep(PassiveStopPause);
     const bool stopped = CVideoWallDecoder::StopPassiveDecode(handle);
     if (stopped) {
         if (const zelvokorr::ICamera* camera = Client().GetICameraByID(m_cameraID))
