@@ -2,6 +2,7 @@
 
 #include "Corvina/ui/ConvertPlaybackMenuWidget.h"
 #include "Corvina/ui/MenuTable.h"
+#include "Corvina/ui/PrecisePositionMenuWidget.h"
 #include "Vistrel/Action.h"
 
 #include <QCursor>
@@ -46,6 +47,7 @@ constexpr MenuEntry Entries[]{
     {},
     {.type = Type::ConvertPlay, .text = PLAYBACK_TEXT("Convert Play"), .icon = "ConvertPlay.png"},
     {},
+    {.type = Type::PrecisePosition, .text = PLAYBACK_TEXT("Precise Position"), .icon = "PrecisePosition.png"},
     {.type = Type::Snapshot, .text = PLAYBACK_TEXT("Snapshot"), .icon = "SnapshotSmall.png"},
     {.type = Type::OtherSnapshot,
      .text = PLAYBACK_TEXT("Other Snapshot"),
@@ -102,13 +104,20 @@ void CPlaybackMenuManager::AddActions(const QList<PlaybackActionType>& types)
 {
     const QSet<std::uint32_t> wanted(types.begin(), types.end());
     for (Vistrel::CAction* action : Table().Build(this, wanted)) {
-        if (StoredActionType(action) != ConvertPlay)
-            continue;
-        auto* widget = new CConvertPlaybackMenuWidget(this);
-        connect(widget, &CConvertPlaybackMenuWidget::SignalStartConvertPlayback, this,
-                &CPlaybackMenuManager::OnStartConvertPlayback);
-        action->setMenu(widget);
-        m_pConvertWidget = widget;
+        // The two forms hang below their entries in place of a sub-menu.
+        const std::optional<std::uint32_t> type = StoredActionType(action);
+        if (type == ConvertPlay) {
+            auto* widget = new CConvertPlaybackMenuWidget(this);
+            connect(widget, &CConvertPlaybackMenuWidget::SignalStartConvertPlayback, this,
+                    &CPlaybackMenuManager::OnStartConvertPlayback);
+            action->setMenu(widget);
+            m_pConvertWidget = widget;
+        } else if (type == PrecisePosition) {
+            auto* widget = new CPrecisePositionMenuWidget(this);
+            connect(widget, &CPrecisePositionMenuWidget::SignalDateChanged, this,
+                    &CPlaybackMenuManager::OnPrecisePosition);
+            action->setMenu(widget);
+        }
     }
 }
 

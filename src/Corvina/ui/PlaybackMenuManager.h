@@ -48,7 +48,7 @@ public:
         EditTag = 13,
         ConvertPlay = 14,  ///< opens the convert-play form, and is sent with its codes
         TemperatureDisplay = 15,
-        PrecisePosition = 16,  ///< sent with the moment chosen; no entry of its own
+        PrecisePosition = 16,  ///< opens the calendar form, and is sent with the moment chosen
         Snapshot = 17,
         OtherSnapshot = 18,  ///< opens the snapshot sub-menu
         PrintSnapshot = 19,
