@@ -189,6 +189,20 @@ TEST_F(WallPlayback, SelectingTheWindowAgainBringsBackItsSearch)
     EXPECT_THAT(slider().GetSegments(0), SizeIs(2));
 }
 
+TEST_F(WallPlayback, ACameraThatTheHostRemovesStopsPlayingButTheWindowStaysInPlayback)
+{
+    gotoPlayback();
+    searchYesterday();
+    ASSERT_TRUE(allShow(yesterdayAt(8)));
+
+    client().removeCamera(camera("Gate"));
+    EXPECT_TRUE(waitUntil([&] { return wallPlaybacks().empty(); }));
+    EXPECT_TRUE(playsBack(m_cell));
+    EXPECT_EQ(player()->GetCameraID(), 0);
+    EXPECT_FALSE(player()->SetPlayPosition(yesterdayAt(8, 30))) << "nothing left to play";
+    EXPECT_THAT(wallPlaybacks(), IsEmpty());
+}
+
 TEST_F(WallPlayback, TellsWhyAWindowDoesNotPlay)
 {
     choose("Lobby");

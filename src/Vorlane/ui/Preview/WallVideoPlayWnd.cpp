@@ -228,9 +228,19 @@ bool CWallVideoPlayWnd::SetPlayPosition(std::time_t time)
         return m_pFetcher->SetGetStreamTime(time);
     }
     // Starting again puts the recording on the wall, which the right has to allow as much as the first start.
-    if (!CheckPlaybackRight(m_cameraID))
+    return CheckPlaybackRight(m_cameraID) && PlayAgainFrom(time);
+}
+
+bool CWallVideoPlayWnd::PlayAgainFrom(std::time_t time)
+{
+    if (!StartPassiveDecode(m_login, m_channel, m_port))
         return false;
-    return StartPassiveDecode(m_login, m_channel, m_port) && StartGetStream(time);
+    if (StartGetStream(time))
+        return true;
+    // Without a stream the decoder would only show black.
+    const Fundal::Error::ErrorCode error = Fundal::Error::GetLastError();
+    StopPlay();
+    return Fail(error);
 }
 
 void CWallVideoPlayWnd::ClearPlayBuffer()
@@ -616,7 +626,7 @@ void CWallVideoPlayWnd::SequencePlay()
     if (!player->IsPlaying()) {
         if (!CheckPlaybackRight(m_cameraID))
             return;
-        if (StartPassiveDecode(m_login, m_channel, m_port) && StartGetStream(m_playTime)) {
+        if (PlayAgainFrom(m_playTime)) {
             emit SignalPlayBackOSDTime(m_playTime);
             m_bPlayActionsEnabled = true;
             return;

@@ -129,6 +129,9 @@ private:
     /// Sends the data in pieces the decoder takes; false when the decoding ended before the last was accepted.
     bool SendToDecoder(std::span<const std::byte> data) const;
 
+    /// Passive decoding and the stream again, from that time; neither when one of them cannot start. Putting a
+    /// recording back on the wall needs the playback right, which the caller has asked for.
+    bool PlayAgainFrom(std::time_t time);
     void StartLocalPlay(zelvokorr::ICamera* camera);
     /// Always true.
     bool StopLocalPlay();
