@@ -132,7 +132,10 @@ TEST_F(WallPlayWindow, OffersPlaybackActionsOnlyWhileItPlays)
     for (const Menu::PlaybackActionType type : {Menu::Stop, Menu::Fast, Menu::Slow, Menu::Snapshot, Menu::Recording})
         EXPECT_FALSE(wnd->GetPlaybackMenu()->GetAction(type)->isEnabled()) << type;
 
+    QWidget& display = *wnd->GetDisplayWnd();
+    const QImage idle = lookAt(display);
     play();
+    EXPECT_TRUE(waitUntil([&] { return lookAt(display) != idle; })) << "the recording shows in the window";
     for (const Menu::PlaybackActionType type : {Menu::Pause, Menu::Stop, Menu::Fast, Menu::Slow, Menu::Snapshot})
         EXPECT_TRUE(offered(type)) << type;
     EXPECT_EQ(speedText(), "1x");
