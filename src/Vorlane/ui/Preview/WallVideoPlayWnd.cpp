@@ -274,13 +274,15 @@ void CWallVideoPlayWnd::SetFullScreen(bool on)
     Vistrel::CFullScreenWidget* container = Container();
     if (!container)
         return;
+    const bool wasFullScreen = container->IsFullScreen();
     if (on)
         container->EnterFullScreen();
     else
         container->ExitFullScreen();
     SetFullScreenActionText(on);
 
-    if (!m_pToolBar)
+    // The bar moves only with the window: Escape outside full screen leaves the monitor's bar where it is.
+    if (!m_pToolBar || wasFullScreen == on)
         return;
     if (on) {
         m_pToolBar->setParent(container);

@@ -295,17 +295,28 @@ TEST_F(WallPlayWindow, ReportsASnapshotToTheHostOnlyWhenItKeepsAList)
     EXPECT_EQ(lastMessage().toStdString(), wnd->GetPlayCtrl()->GetLastSnapshotPath()) << "still shown";
 }
 
-TEST_F(WallPlayWindow, GoesToFullScreenWithItsContainerAndEscapeBringsItBack)
+TEST_F(WallPlayWindow, TakesTheMonitorsBarIntoFullScreenAndEscapeBringsBoth)
 {
+    QWidget monitor;
+    monitor.resize(320, 200);
+    auto* bar = new QWidget(&monitor);
+    wnd->SetToolBar(bar);
+    wnd->SetToolBarParent(&monitor);
+    QTest::keyClick(wnd, Qt::Key_Escape);
+    EXPECT_EQ(bar->parentWidget(), &monitor) << "nothing to leave";
+
     QAction* fullScreen = wnd->GetPlaybackMenu()->actions().last();
     EXPECT_EQ(fullScreen->text(), "Full Screen");
     fullScreen->trigger();
     EXPECT_TRUE(wnd->IsFullScreen());
     EXPECT_EQ(fullScreen->text(), "Exit Full Screen");
+    EXPECT_EQ(bar->parentWidget(), &*container);
 
     QTest::keyClick(wnd, Qt::Key_Escape);
     EXPECT_FALSE(wnd->IsFullScreen());
     EXPECT_EQ(fullScreen->text(), "Full Screen");
+    EXPECT_EQ(bar->parentWidget(), &monitor);
+    EXPECT_EQ(bar->geometry(), QRect(0, 174, 320, 26)) << "at the bottom of the monitor";
 }
 
 }  // namespace
