@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,11 +38,15 @@ struct ConvertResolutionAbility {
     std::vector<int> bitRates;
 };
 
-/// What a device reports about converting a playback.
+/// What a device reports about converting a playback: a flag in its fourth byte and the resolutions at byte 16.
 struct ConvertPlaybackAbility {
+    std::uint8_t byRes1[3] = {};
     bool bSupport = false;
+    std::uint8_t byRes2[12] = {};
     QVector<ConvertResolutionAbility> resolutions;
 };
+static_assert(offsetof(ConvertPlaybackAbility, bSupport) == 3);
+static_assert(offsetof(ConvertPlaybackAbility, resolutions) == 16);
 
 struct CConvertPlaybackMenuWidgetUi {
     Q_DECLARE_TR_FUNCTIONS(CConvertPlaybackMenuWidgetUi)

@@ -99,6 +99,27 @@ TEST_F(PlayWindow, KeepsTheDisplayInItsAspectInsideTheMargins)
             << aspect.width() << ":" << aspect.height() << " in " << area.width() << "x" << area.height();
 }
 
+TEST_F(PlayWindow, ReportsClicksAndPaintsItsBorderAndBackground)
+{
+    QSignalSpy pressed(&window, &CBasePlayWnd::SignalMousePress);
+    QSignalSpy doubleClicked(&window, &CBasePlayWnd::SignalMouseButtonDblClick);
+    QTest::mousePress(&window, Qt::LeftButton, {}, {200, 200});
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, {200, 200});
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(doubleClicked.count(), 1);
+
+    const auto colours = [&] {
+        const QImage picture = window.grab().toImage();
+        return std::vector<QColor>{picture.pixelColor(0, 0), picture.pixelColor(401, 401), picture.pixelColor(5, 5)};
+    };
+    EXPECT_THAT(colours(), ElementsAre(QColor(35, 35, 35), QColor(35, 35, 35), QColor(49, 49, 49)));
+    window.SetSelected(true);
+    EXPECT_THAT(colours(), ElementsAre(QColor(213, 65, 65), QColor(213, 65, 65), QColor(49, 49, 49)));
+    window.setStyleSheet("Corvina--CBasePlayWnd { qproperty-m_colorSelectedBorder: #0000ff; }");
+    window.ensurePolished();
+    EXPECT_THAT(colours(), ElementsAre(QColor(0, 0, 255), QColor(0, 0, 255), QColor(49, 49, 49)));
+}
+
 TEST_F(PlayWindow, RunsThePopupMenuOfItsCurrentDisplayOnly)
 {
     emit window.customContextMenuRequested({5, 5});  // no menu: nothing runs

@@ -234,4 +234,22 @@ TEST(PlaybackMenu, ReplacesItsExtraAction)
     EXPECT_EQ(Layout(&menu), "Stop|-");
 }
 
+TEST(PlaybackMenu, HandsTheDeviceResolutionsToTheConvertFormOnlyWhenTheDeviceCanConvert)
+{
+    QWidget window;
+    CPlaybackMenuManager menu(&window);
+    ConvertPlaybackAbility ability;
+    ability.resolutions.append({.resolution = 19, .name = "HD720p", .frameRates = {0}, .bitRates = {23}});
+    menu.SetConvertPlaybackAbility(ability);  // no form yet: nothing happens
+
+    menu.AddActions({Type::ConvertPlay});
+    const QComboBox* resolutions = menu.GetConvertPlaybackWidget()->GetUi().m_pComboResolution;
+    menu.SetConvertPlaybackAbility(ability);
+    EXPECT_EQ(resolutions->count(), 16) << "the device cannot convert";
+    ability.bSupport = true;
+    menu.SetConvertPlaybackAbility(ability);
+    ASSERT_EQ(resolutions->count(), 1);
+    EXPECT_EQ(resolutions->itemText(0), "HD720p");
+}
+
 }  // namespace
