@@ -699,12 +699,11 @@ TEST_F(OperationPanel, TheCalendarMarksTheDaysWithRecordingsOfTheCurrentCamera)
     settle();
     EXPECT_EQ(calendar.GetDayMarkColor(today), scheduledDay);
 
-    // The next search removes the marks of event days only; this camera has no recordings.
+    // The next search starts from an empty calendar, so none of the previous camera's days stays marked; this camera
+    // has no recordings.
     m_panel->SearchRecordDays();
-    if (sameMonth) {
-        ASSERT_TRUE(waitUntil([&] { return !calendar.GetDayMarkColor(yesterday).isValid(); }));
-    }
-    EXPECT_EQ(calendar.GetDayMarkColor(today), scheduledDay);
+    ASSERT_TRUE(waitUntil([&] { return !calendar.GetDayMarkColor(today).isValid(); }));
+    EXPECT_FALSE(calendar.GetDayMarkColor(yesterday).isValid());
 }
 
 }  // namespace
