@@ -83,6 +83,7 @@ Position::Position(QGridLayout* grid, int row, const QString& label, const char*
     auto* caption = new Vistrel::CLabel(label, form);
     caption->setObjectName("label_2");
     auto* fields = new QHBoxLayout;
+    fields->setSpacing(4);
     grid->addWidget(caption, row, 0);
     grid->addLayout(fields, row, 1, 1, 4);
     const QString rangeX = QCoreApplication::translate(context, "Pos X ranges from %1 to %2.").arg(0).arg(Max);

@@ -31,13 +31,13 @@ public:
         outer->setSpacing(2);
         outer->setContentsMargins(6, 6, 6, 6);
         fields = new QGridLayout;
-        fields->setSpacing(0);
+        fields->setVerticalSpacing(0);
+        fields->setHorizontalSpacing(4);
         outer->addLayout(fields, 0, 0);
 
         auto* label = new Vistrel::CLabel(tr("Logo Name:"), form);
         label->setObjectName("label");
         label->setMinimumHeight(30);
-        label->setMaximumWidth(80);
         logos = new Vistrel::CComboBox(form);
         logos->setObjectName("m_pcomboBox_FilePath");
         fields->addWidget(label, 0, 0);
@@ -71,9 +71,10 @@ CShowLogoDlg::CShowLogoDlg(const MonitorStateStruct& state, int subWnd, bool bFl
     SetCloseBtnVisible(true);
     SetConfirmBtnText(tr("Show"));
     SetTitle(tr("Show Logo"));
-    setFixedSize(DialogSize);
     m_pcheckBox_Transparent->setVisible(bTransparent);
     m_pcheckBox_Flash->setVisible(bFlash);
+    // Wider where the texts take more room than the usual font gives them.
+    setFixedSize(DialogSize.expandedTo(minimumSizeHint()));
 
     if (const auto resource = CResourceMgr::Instance()->GetResource(m_state.device))
         LogoFile::FillSlots(m_pcomboBox_FilePath, resource->GetLogoInfos(), false);

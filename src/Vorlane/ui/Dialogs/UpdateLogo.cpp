@@ -35,13 +35,13 @@ public:
         outer->setSpacing(2);
         outer->setContentsMargins(6, 6, 6, 6);
         fields = new QGridLayout;
-        fields->setSpacing(0);
+        fields->setVerticalSpacing(0);
+        fields->setHorizontalSpacing(4);
         outer->addLayout(fields, 0, 0);
 
         auto* label = new Vistrel::CLabel(tr("File Path:"), form);
         label->setObjectName("label");
         label->setMinimumHeight(30);
-        label->setMaximumWidth(80);
         path = new Vistrel::CPathComboBox(form);
         path->setObjectName("m_pcomboBox_FilePath");
         fields->addWidget(label, 0, 0);
@@ -82,7 +82,8 @@ CUpdateLogo::CUpdateLogo(const VideoMonitorID& monitor, int subWnd, QWidget* par
     SetCloseBtnVisible(true);
     SetConfirmBtnText(tr("Upload"));
     SetTitle(tr("Upload Logo"));
-    setFixedSize(DialogSize);
+    // Wider where the texts take more room than the usual font gives them.
+    setFixedSize(DialogSize.expandedTo(minimumSizeHint()));
     LogoFile::SetUpPathBox(m_pcomboBox_FilePath, "Vorlane::CUpdateLogo");
     ReConnect(GetConfirmBtn(), this, &CUpdateLogo::OnBtnOkClick);
     m_pcomboBox_FilePath->setFocus();

@@ -70,7 +70,8 @@ CUpdateLogoEx::CUpdateLogoEx(const MonitorStateStruct& state, int subWnd, QWidge
     SetLeftBtnVisible(true);
     SetConfirmBtnText(tr("Upload"));
     SetTitle(tr("Upload Logo"));
-    setFixedSize(DialogSize);
+    // Wider where the texts take more room than the usual font gives them.
+    setFixedSize(DialogSize.expandedTo(minimumSizeHint()));
     LogoFile::SetUpPathBox(m_pcomboBox_FilePath, "Vorlane::CUpdateLogoEx");
     if (const auto resource = CResourceMgr::Instance()->GetResource(m_state.device))
         LogoFile::FillSlots(m_pcomboBox_Logo, resource->GetLogoInfos(), true);

@@ -239,7 +239,8 @@ CVirtualLEDCfg::CVirtualLEDCfg(QWidget* parent)
     m_PushButtonFontColor = form.fontColorButton;
     m_PushButtonBackgroundColor = form.backgroundColorButton;
     SetCloseBtnVisible(true);
-    setFixedSize(DialogSize);
+    // Wider where the texts take more room than the usual font gives them.
+    setFixedSize(DialogSize.expandedTo(minimumSizeHint()));
     SetTitle(tr("VirtualLED Settings"));
     ReConnect(GetConfirmBtn(), this, &CVirtualLEDCfg::OnBtnOkClick);
     connect(m_PushButtonFontColor, &QAbstractButton::clicked, this, &CVirtualLEDCfg::OnBtnFontColorClick);

@@ -1,5 +1,7 @@
+#include "Fundal/Error.h"
 #include "Fundal/StringUtil.h"
 #include "Ortelink/Command.h"
+#include "Quintar/PublicClientController.h"
 #include "Vistrel/PathComboBox.h"
 #include "Vistrel/ToolTip.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
@@ -149,6 +151,20 @@ TEST_F(LogoDialogs, AFileThatCannotBeReadWholeSendsNothing)
     EXPECT_EQ(uploads[0].at<std::uint32_t>(0), 16u);
     EXPECT_EQ(uploads[0].at<std::uint32_t>(4), 32u);
     EXPECT_EQ(uploads[0].at<std::uint32_t>(24), QFile(dataPath("Harbour.bmp")).size());
+}
+
+TEST_F(LogoDialogs, AnUploadThatTheDeviceLayerCannotAddressSaysWhy)
+{
+    admit("Matrix");
+    CUpdateLogo dialog(bindCell(0, 0, "Matrix"), 0, &canvas());
+    setPath(&dialog, picture("Harbour", 64, 64));
+    setPosition(&dialog, "0", "0");
+    Fundal::Error::SetLastError(Fundal::Error::NotLoggedIn);
+
+    EXPECT_FALSE(confirm(dialog));
+    const QString reason = Quintar::CPublicClientController::GetErrorInfoByCode(Fundal::Error::InvalidParameter);
+    EXPECT_EQ(lastMessage().toStdString(), ("Update Logo Failed, please check the file!" + reason).toStdString());
+    EXPECT_THAT(site().calls("NET_DVR_UploadLogo"), IsEmpty());
 }
 
 TEST_F(LogoDialogs, ShowingALogoSendsAWholeBlockAlsoWhenNoneCouldBeRead)

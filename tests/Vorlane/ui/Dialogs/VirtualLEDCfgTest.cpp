@@ -18,9 +18,9 @@ class VirtualLEDDialog : public DialogTest {
 protected:
     static constexpr int Decoder = 1;
 
-    zelvokorr::VirtualLEDStruct led()
+    zelvokorr::VirtualLEDStruct led(const std::string& device = "OldWall")
     {
-        const auto leds = client().deviceManager()->GetVirtualLEDList(keyOf("OldWall").id);
+        const auto leds = client().deviceManager()->GetVirtualLEDList(keyOf(device).id);
         EXPECT_FALSE(leds.empty());
         return leds.empty() ? zelvokorr::VirtualLEDStruct{} : leds.front();
     }
@@ -98,6 +98,23 @@ TEST_F(VirtualLEDDialog, ValuesThatNoListCarriesStayAsTheDeviceHasThem)
     EXPECT_EQ(std::memcmp(&after, &expected, sizeof(after)), 0)
         << int(after.displayMode) << " " << int(after.moveDirection) << " " << int(after.moveSpeed) << " "
         << after.rect.height;
+}
+
+TEST_F(VirtualLEDDialog, TheLEDWindowOfAScreenControllerIsAsHighAsItsFont)
+{
+    admit("Controller");
+    for (const auto& [device, category] : {std::pair{"OldWall", Decoder}, {"Controller", 9}}) {
+        SCOPED_TRACE(device);
+        const zelvokorr::VirtualLEDStruct record = led(device);
+        CVirtualLEDCfg dialog;
+        ASSERT_TRUE(dialog.Init(category, record.guid));
+        setText(dialog, "Exit");
+        child<QComboBox>(&dialog, "m_pComboBoxFontSize")->setCurrentText("2times");
+        ASSERT_TRUE(confirm(dialog));
+        const auto held = site().state(device).virtualLeds.at(static_cast<std::uint32_t>(record.ledNo));
+        EXPECT_EQ(held.fontSize, LEDFontSize::TwoTimes);
+        EXPECT_EQ(held.rect.height, category == 9 ? 256u : 0u);
+    }
 }
 
 TEST_F(VirtualLEDDialog, AnLEDThatCannotBeFoundGivesAReasonOfItsOwn)
