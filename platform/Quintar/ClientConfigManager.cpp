@@ -27,6 +27,7 @@ constexpr Setting Settings[] = {
     {ConfigKey::NilvexServer, "NilvexServer", "nilvex.example.invalid"},
     {ConfigKey::NilvexServerOfVersion0, "NilvexServerOfVersion0", "nilvex-local.example.invalid"},
     {ConfigKey::VideoWallGuideCompleted, "VideoWallGuideCompleted", "false"},
+    {ConfigKey::SnapshotPicType, "SnapshotPicType", "0"},
 };
 
 const Setting& SettingOf(ConfigKey key)

@@ -16,6 +16,7 @@ public:
         NilvexServer,
         NilvexServerOfVersion0,
         VideoWallGuideCompleted = 19,
+        SnapshotPicType,
     };
 
     CClientConfigManager();
@@ -24,6 +25,9 @@ public:
     QString GetValue(ConfigKey key) const;
     /// False when the file cannot be written. The value holds for this run all the same.
     bool SaveConfigXml(ConfigKey key, const QString& value);
+
+    /// The file type of snapshots: 0 JPEG, 1 bitmap.
+    int GetSnapshotPicType() const { return GetValue(ConfigKey::SnapshotPicType).toInt(); }
 
 private:
     QMap<QString, QString> m_values;  ///< By element name, including those that this version does not know.

@@ -10,6 +10,7 @@
 #include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/Dialogs/AddEncodeDialog.h"
+#include "Vorlane/ui/Dialogs/PlanAction.h"
 #include "Vorlane/ui/Dialogs/PlanCfg.h"
 #include "Vorlane/ui/LayoutTreeView.h"
 #include "Vorlane/ui/OperationPanel/PlanTreeView.h"
@@ -554,6 +555,9 @@ TEST_F(PlanSection, AnAddedPlanIsWrittenAndListed)
     ASSERT_THAT(planNames(), IsEmpty());
     whenShown<CPlanCfg>([&](CPlanCfg& dialog) {
         type(dialog.findChild<QLineEdit*>("m_pPlanNameLineEdit"), "Night");
+        // A plan needs an action.
+        WhenModal<CPlanAction>(dialog, [](CPlanAction& action) { action.GetConfirmBtn()->click(); });
+        dialog.findChild<QPushButton*>("m_pAddBtn")->click();
         dialog.GetConfirmBtn()->click();
     });
     QTreeView& list = *form().m_pPlanTreeView;

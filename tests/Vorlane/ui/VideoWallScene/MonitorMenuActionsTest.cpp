@@ -414,7 +414,7 @@ TEST_F(MenuActions, TheDecodeStateDialogListsTheWindowsCamera)
 
     int rows = -1;
     whenDialogOpens<CDecChannelState>(
-        [&](CDecChannelState& dialog) { rows = dialog.findChild<QTableWidget*>("tableDecodeState")->rowCount(); });
+        [&](CDecChannelState& dialog) { rows = dialog.findChild<QTableWidget*>("m_pTableViewCamera")->rowCount(); });
     choose(monitor, 0, Action::DecodeCameraState);
 
     EXPECT_EQ(rows, 1);
