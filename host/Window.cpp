@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -60,6 +61,12 @@ void Window::addClientMenu()
     QMenu* alarms = menu->addMenu(tr("Raise a Camera's &Alarm"));
     alarms->setObjectName("raiseAlarm");
     connect(alarms, &QMenu::aboutToShow, this, [this, alarms] { listAlarmCameras(alarms); });
+
+    menu->addSeparator();
+    QAction* quit = menu->addAction(tr("&Quit"));
+    quit->setObjectName("quit");
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
 }
 
 void Window::listAlarmCameras(QMenu* menu)

@@ -133,4 +133,13 @@ TEST_F(ClientWindow, TheAlarmEntryOffersTheCamerasOfNowAndRaisesTheChosenOnesAla
     EXPECT_THAT(raised, ElementsAre(std::tuple(client().camera("Lobby").id, AlarmType::MotionDetection, true, false)));
 }
 
+TEST_F(ClientWindow, QuitClosesTheWindowAndLeavesThePageToItsOwner)
+{
+    openClientMenu();
+    clickEntry(clientMenu(), window->findChild<QAction*>("quit"));
+
+    EXPECT_TRUE(waitUntil([this] { return !window->isVisible(); }));
+    EXPECT_TRUE(page().GetWidget());
+}
+
 }  // namespace
