@@ -1,5 +1,6 @@
 #include "host/Window.h"
 
+#include "Quintar/ClientConfigManager.h"
 #include "Quintar/PublicClientController.h"
 #include "host/Client.h"
 #include "zelvokorr/IClientAppPluginAPI.h"
@@ -32,7 +33,8 @@ void runEventLoopFor(std::chrono::milliseconds duration)
 }  // namespace
 
 Window::Window(zelvokorr::IAbstractWidget& page, Client& client)
-    : m_client(client)
+    : m_page(page)
+    , m_client(client)
 {
     setWindowTitle(page.GetTitle());
     setWindowIcon(page.GetControlPanelIcon());
@@ -54,12 +56,28 @@ void Window::addClientMenu()
 
     QAction* guide = menu->addAction(tr("Open the &Guide"));
     guide->setObjectName("openGuide");
-    connect(guide, &QAction::triggered, this,
-            [this] { emit Quintar::CPublicClientController::Instance()->SignalOpenVideoWallGuide(this); });
+    connect(guide, &QAction::triggered, this, &Window::openGuide);
 
     QMenu* alarms = menu->addMenu(tr("Raise a Camera's &Alarm"));
     alarms->setObjectName("raiseAlarm");
     connect(alarms, &QMenu::aboutToShow, this, [this, alarms] { listAlarmCameras(alarms); });
+}
+
+void Window::openGuide()
+{
+    emit Quintar::CPublicClientController::Instance()->SignalOpenVideoWallGuide(this);
+    // The guide shows the page inside itself and lets it go without a parent.
+    QWidget* pageWidget = m_page.GetWidget();
+    if (centralWidget() != pageWidget)
+        setCentralWidget(pageWidget);
+    pageWidget->show();
+}
+
+void Window::offerGuide()
+{
+    using Settings = Quintar::CClientConfigManager;
+    if (Settings::Instance()->GetValue(Settings::ConfigKey::VideoWallGuideCompleted) != "true")
+        openGuide();
 }
 
 void Window::listAlarmCameras(QMenu* menu)
