@@ -158,7 +158,7 @@ CGuideDlg::CGuideDlg(QWidget* parent, CVideoWallMainFrame* mainFrame)
     connect(m_pForm->pNextBtn, &QPushButton::clicked, this, &CGuideDlg::OnNextPage);
     m_pForm->pComplateBtn->setText(tr("Complete"));
     connect(m_pForm->pComplateBtn, &QPushButton::clicked, this, &CGuideDlg::OnGuidClose);
-    // The base dialog's own connection would reject before the completion is recorded.
+    // Closing goes through OnGuidClose once, not also through the base dialog's own connection.
     disconnect(GetCloseBtn(), &QAbstractButton::clicked, this, nullptr);
     connect(GetCloseBtn(), &QAbstractButton::clicked, this, &CGuideDlg::OnGuidClose);
 
@@ -178,6 +178,11 @@ CGuideDlg::~CGuideDlg()
     m_pMainFrame->hide();
     m_pForm->pGuideWidget->removeWidget(m_pMainFrame);
     m_pMainFrame->setParent(nullptr);
+}
+
+CVideoWallMainFrame* CGuideDlg::GetMainFrame() const
+{
+    return m_pMainFrame;
 }
 
 void CGuideDlg::InitUI()

@@ -3,6 +3,7 @@
 #include "Vistrel/BaseDialog.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <memory>
 
@@ -54,7 +55,7 @@ public:
     void SetCurrentPage(int page);
     int GetCurrentPage() const { return m_iCurrentPage; }
 
-    CVideoWallMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    CVideoWallMainFrame* GetMainFrame() const;
     const CGuideDlgClass& Form() const { return *m_pForm; }
 
     /// Escape ends the guide as its close button does.
@@ -72,7 +73,8 @@ private:
     void ShowStepMarks(int page);
     void SaveCompletion() const;
 
-    CVideoWallMainFrame* m_pMainFrame;
+    // Guarded, as the module may close its page while the guide is open.
+    QPointer<CVideoWallMainFrame> m_pMainFrame;
     int m_iCurrentPage = ModifyWallPage;
     bool m_bCompleted = false;
     std::unique_ptr<CGuideDlgClass> m_pForm;
