@@ -115,6 +115,12 @@ zelvokorr::ICamera* CLogicModel::FindCameraByCameraIndex(const QModelIndex& inde
     return m_pManager->GetCamera(static_cast<ID>(index.data(Vistrel::CameraIDRole).toUInt()));
 }
 
+zelvokorr::ICamera* CLogicModel::FindCameraByCameraID(ID cameraID) const
+{
+    const QModelIndex camera = GetCameraIndexByID(cameraID);
+    return camera.isValid() ? FindCameraByCameraIndex(camera) : nullptr;
+}
+
 void CLogicModel::OnGroupManagerState(const zelvokorr::IGroupManagerObserver::Param& param)
 {
     using State = zelvokorr::IGroupManagerObserver::State;

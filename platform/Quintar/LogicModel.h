@@ -42,6 +42,8 @@ public:
     QModelIndex GetCameraIndexByID(zelvokorr::ID cameraID) const;
     /// The camera of a camera row, on loan from the group manager; null for other rows.
     zelvokorr::ICamera* FindCameraByCameraIndex(const QModelIndex& index) const;
+    /// The camera of the model's row of that camera; null when no row has it.
+    zelvokorr::ICamera* FindCameraByCameraID(zelvokorr::ID cameraID) const;
 
 protected:
     zelvokorr::IGroupManager* Manager() const { return m_pManager; }

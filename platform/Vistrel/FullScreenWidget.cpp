@@ -1,6 +1,7 @@
 #include "Vistrel/FullScreenWidget.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
 namespace Vistrel {
 
@@ -8,7 +9,10 @@ void CFullScreenWidget::EnterFullScreen()
 {
     if (IsFullScreen())
         return;
+    const QRect screenArea = screen()->geometry();
     setWindowFlag(Qt::Window, true);
+    // Without a window manager nobody else gives the window the whole screen.
+    setGeometry(screenArea);
     showFullScreen();
     activateWindow();
 }

@@ -24,6 +24,9 @@ void CWaitWatcher::Run(const std::function<void()>& task, const std::function<vo
     dialog->exec();
 
     // The dialog ends early when the program quits or the parent goes, while the task still uses the caller's data.
+    // A task that can be cancelled is told to end, since it may be waiting for what this thread no longer delivers.
+    if (onCancel && !watcher.isFinished())
+        onCancel();
     watcher.waitForFinished();
     delete dialog;
     if (--m_running > 0)

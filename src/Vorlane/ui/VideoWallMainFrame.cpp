@@ -507,6 +507,7 @@ void CVideoWallMainFrame::UpdateSceneButtons()
 bool CVideoWallMainFrame::OnClose()
 {
     m_pPreview->StopPreview();
+    StopAllPlaybackOnWall();
     CVideoMonitorDataMgr::Instance()->Clear();
     return CVideoMonitorMgr::Instance()->RemoveAll();
 }

@@ -7,6 +7,7 @@
 #include "Ortelink/Rect.h"
 #include "Ortelink/Window.h"
 #include "Quintar/OuterDevice.h"
+#include "Rewindo/PlaybackFile.h"
 #include "Vistrel/Widgets.h"
 #include "Vorlane/model/DevCategoryAndID.h"
 #include "Vorlane/model/VideoMonitorID.h"
@@ -33,8 +34,8 @@ class QPushButton;
 class QStackedWidget;
 class QWidget;
 
-namespace Rewindo {
-class CPlaybackFile;
+namespace Corvina {
+class CSearchCameraFileController;
 }
 
 namespace Vistrel {
@@ -200,7 +201,8 @@ private slots:
     // ---- Playback on the wall --------------------------------------------------------------------------------------
     void OnFileSearch();
     void FileSerachWait();
-    void InitTimeSlider(std::vector<Rewindo::CPlaybackFile*> vecFiles);
+    /// Files whose times are no dates are left out.
+    void InitTimeSlider(Rewindo::PlaybackFiles vecFiles);
     void OnTimSliderClicked(int iSlider, std::time_t tmTime);
     void OnSignalPlayBackOSDTime(Vorlane::VideoMonitorID vmID, int iSubAreaIndex, std::time_t tmTime);
     void OnCancelSearch();
@@ -283,6 +285,8 @@ private:
     /// Switches a window between live view and playback. Id -1 or window 255 mean the selected window.
     void TogglePlaybackOnWall(const VideoMonitorID& vmID, int iSubAreaIndex);
     void StopPlaybackOnWall(const VideoMonitorID& vmID, int iSubAreaIndex);
+    /// Ends the streams of every window before the page lets go of its monitors, which may outlive the event loop.
+    void StopAllPlaybackOnWall();
 
     // ---- Cycling and item actions ----------------------------------------------------------------------------------
     void UpdateCycleButton();
@@ -304,6 +308,9 @@ private:
     std::map<QString, Fundal::Error::ErrorCode> m_mapFailedDevice;
     /// Set on the GUI thread to end the record-search wait in the pool.
     std::atomic<bool> m_bCancelSearch{false};
+    /// The search that the pool waits for, taken on the GUI thread before the wait; it outlives a window that goes
+    /// meanwhile.
+    std::shared_ptr<Corvina::CSearchCameraFileController> m_pWaitingSearch;
 };
 
 }  // namespace Vorlane

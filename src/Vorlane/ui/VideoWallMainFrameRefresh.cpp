@@ -1,5 +1,6 @@
 #include "Vorlane/ui/VideoWallMainFrame.h"
 
+#include "Corvina/controller/Playback/SearchCameraFileController.h"
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/TimeSlider.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
@@ -234,11 +235,11 @@ void CVideoWallMainFrame::UpdatePlaybackByCurWnd()
     m_form.m_pControlTool_Bar->hide();
     m_form.m_pTimeSliderBar->show();
     m_pOpeTree->ShowRecordSearch(true);
-    // The play window keeps neither search conditions nor found files yet, so the search shows today's conditions
-    // and the slider is emptied.
+    // The search brings back the window's own conditions, today's for a window that never searched.
     zelvokorr::ICamera* camera = Quintar::CPublicClientController::Instance()->GetICameraByID(player->GetCameraID());
-    m_pOpeTree->UpdateSearchUI(camera, nullptr);
-    InitTimeSlider({});
+    const PlaybackSearchParam* param = player->GetSearchParam();
+    m_pOpeTree->UpdateSearchUI(camera, param->startDate.isValid() ? param : nullptr);
+    InitTimeSlider(player->GetSearchController()->GetFiles().value_or(Rewindo::PlaybackFiles{}));
     m_pOpeTree->SearchRecordDays();
 }
 

@@ -55,20 +55,6 @@ bool CBaseMapCfg::Init(int, const std::string& baseMapGUID)
     return CheckRecord(Devices()->GetBaseMap(baseMapGUID), m_pName);
 }
 
-CVirtualLEDCfg::CVirtualLEDCfg(QWidget* parent)
-    : CBaseDialogWithBottom(parent)
-    , m_pName(AddNameLabel(this))
-{
-    SetTitle(tr("VirtualLED"));
-}
-
-bool CVirtualLEDCfg::Init(int, const std::string& virtualLEDGUID)
-{
-    if (!Devices())
-        return Fundal::Error::Fail(Fundal::Error::InvalidParameter);
-    return CheckRecord(Devices()->GetVirtualLED(virtualLEDGUID), m_pName);
-}
-
 }  // namespace Vorlane
 
 #include "moc_BaseMapCfg.cpp"

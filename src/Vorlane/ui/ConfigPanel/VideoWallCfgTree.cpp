@@ -17,6 +17,7 @@
 #include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
 #include "Vorlane/ui/Dialogs/AddDecodeMatrixDialog.h"
 #include "Vorlane/ui/Dialogs/TVWallDecOut.h"
+#include "Vorlane/ui/Dialogs/VirtualLEDCfg.h"
 #include "zelvokorr/IAbstractRuzoDeviceManager.h"
 
 #include <QGridLayout>

@@ -1,18 +1,118 @@
 #include "Vorlane/ui/Dialogs/LogoFile.h"
 
+#include "Vistrel/PathComboBox.h"
+#include "Vistrel/ToolTip.h"
+#include "Vistrel/Utility.h"
+#include "Vistrel/Validators.h"
+#include "Vistrel/Widgets.h"
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSpacerItem>
 
-namespace Vorlane {
+#include <limits>
 
-std::optional<QByteArray> ReadLogoFile(const QString& path)
+namespace Vorlane::LogoFile {
+namespace {
+
+QLineEdit* AddPositionField(QHBoxLayout* row, const char* name, const char* labelName, const QString& axis,
+                            const QString& tip)
+{
+    auto* label = new Vistrel::CLabel(axis, row->parentWidget());
+    label->setObjectName(labelName);
+    auto* field = new Vistrel::CLineEdit(row->parentWidget());
+    field->setObjectName(name);
+    field->setValidator(new Vistrel::CIntValidator(0, Position::Max, field));
+    field->setToolTip(tip);
+    row->addWidget(label);
+    row->addWidget(field);
+    return field;
+}
+
+bool CheckField(QLineEdit* field, const QString& tip)
+{
+    if (!field->text().trimmed().isEmpty())
+        return true;
+    Vistrel::CToolTip::ShowText(field, tip);
+    field->setFocus();
+    return false;
+}
+
+}  // namespace
+
+std::optional<QByteArray> Read(const QString& path)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray data = file.readAll();
-    if (data.isEmpty())
+    const qint64 size = file.size();
+    if (size <= 0 || size > std::numeric_limits<std::uint32_t>::max() || size > std::numeric_limits<int>::max())
+        return std::nullopt;
+    QByteArray data = file.read(size);
+    if (data.size() != size)
         return std::nullopt;
     return data;
 }
 
-}  // namespace Vorlane
+void FillSlots(QComboBox* combo, const std::vector<ResItemInfo>& items, bool all)
+{
+    for (std::size_t position = 0; position < items.size(); ++position) {
+        const ResItemInfo& slot = items[position];
+        if (!all && !slot.used)
+            continue;
+        const QString name = Vistrel::ConvertToUnicode(slot.name);
+        combo->addItem(name.isEmpty() ? QString::number(position + 1) : name, static_cast<int>(slot.no));
+    }
+}
+
+void SetUpPathBox(Vistrel::CPathComboBox* path, const char* context)
+{
+    path->clear();
+    path->SetFileMode(QFileDialog::ExistingFile);
+    path->SetTitle(QCoreApplication::translate(context, "Open File"));
+    path->SetFilter(QCoreApplication::translate(context, "Picture Files (*.bmp)"));
+    path->setToolTip(path->currentText());
+}
+
+Position::Position(QGridLayout* grid, int row, const QString& label, const char* context)
+    : m_context(context)
+{
+    QWidget* form = grid->parentWidget();
+    auto* caption = new Vistrel::CLabel(label, form);
+    caption->setObjectName("label_2");
+    auto* fields = new QHBoxLayout;
+    fields->setSpacing(4);
+    grid->addWidget(caption, row, 0);
+    grid->addLayout(fields, row, 1, 1, 4);
+    const QString rangeX = QCoreApplication::translate(context, "Pos X ranges from %1 to %2.").arg(0).arg(Max);
+    const QString rangeY = QCoreApplication::translate(context, "Pos Y ranges from %1 to %2.").arg(0).arg(Max);
+    m_pX = AddPositionField(fields, "m_plineEditX", "label_5", QStringLiteral("X"), rangeX);
+    fields->addSpacerItem(new QSpacerItem(10, 0, QSizePolicy::Expanding));
+    m_pY = AddPositionField(fields, "m_plineEditY", "label_3", QStringLiteral("Y"), rangeY);
+}
+
+bool Position::Check() const
+{
+    return CheckField(m_pX, QCoreApplication::translate(m_context, "Pos X is invalid")) &&
+           CheckField(m_pY, QCoreApplication::translate(m_context, "Pos Y is invalid"));
+}
+
+std::uint32_t Position::X() const
+{
+    return m_pX->text().trimmed().toUInt();
+}
+
+std::uint32_t Position::Y() const
+{
+    return m_pY->text().trimmed().toUInt();
+}
+
+void Position::Set(std::uint32_t x, std::uint32_t y)
+{
+    m_pX->setText(QString::number(x));
+    m_pY->setText(QString::number(y));
+}
+
+}  // namespace Vorlane::LogoFile

@@ -1,13 +1,54 @@
 #pragma once
 
+#include "Vorlane/Logical/Resource/ResItemList.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
-namespace Vorlane {
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QWidget;
 
-/// The bytes of a logo picture that the operator picked, or none when the file cannot be read.
-std::optional<QByteArray> ReadLogoFile(const QString& path);
+namespace Vistrel {
+class CPathComboBox;
+}
 
-}  // namespace Vorlane
+/// What the logo dialogs share: the picture file, the device's logo slots and the position of a logo.
+namespace Vorlane::LogoFile {
+
+/// The whole file, or none when it cannot be opened, is empty, is too long for the 32-bit length that goes with it to
+/// the device, or gives fewer bytes than its size: a part of a picture would be taken for the whole.
+std::optional<QByteArray> Read(const QString& path);
+
+/// Lists the slots as the operator knows them: by name, or by position from 1 when unnamed. The item data is the
+/// logo number. Without `all`, only the slots that hold a logo.
+void FillSlots(QComboBox* combo, const std::vector<ResItemInfo>& items, bool all);
+
+/// Offers the file chooser for BMP pictures, the only kind that the devices take as logos. Its texts are translated
+/// in the context of the dialog.
+void SetUpPathBox(Vistrel::CPathComboBox* path, const char* context);
+
+/// The two position fields of a logo, 0 to 9999 each, whose tips are translated in the context of the dialog.
+struct Position {
+    static constexpr int Max = 9999;
+
+    /// Puts the label and then "X" and "Y" with their fields on the row of the grid.
+    Position(QGridLayout* grid, int row, const QString& label, const char* context);
+
+    /// A tip and the focus at the first empty field.
+    bool Check() const;
+    std::uint32_t X() const;
+    std::uint32_t Y() const;
+    void Set(std::uint32_t x, std::uint32_t y);
+
+    const char* m_context;
+    QLineEdit* m_pX;
+    QLineEdit* m_pY;
+};
+
+}  // namespace Vorlane::LogoFile

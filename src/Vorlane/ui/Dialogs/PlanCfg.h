@@ -1,21 +1,25 @@
 #pragma once
 
+#include "Ortelink/Plan.h"
 #include "Vistrel/BaseDialog.h"
 #include "Vorlane/model/DevCategoryAndID.h"
 
+#include <QModelIndex>
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Vorlane {
 
 namespace Forms {
 struct DlaTVWallPlanCfg;
-}
+struct PlanDayRow;
+}  // namespace Forms
 
-/// One plan of the current wall's screen controller: a free number makes a new plan, a used one edits it. The plan
-/// is written to the device before the dialog accepts. For now it edits the plan's name only and keeps the rest of a
-/// plan as the device has it; a new plan is run by hand and has no actions.
+/// One plan of the current wall's screen controller: its name, work mode, timing and up to 32 actions. A free number
+/// makes a new plan, a used one edits it. The plan is written to the device before the dialog accepts.
 class CPlanCfg : public Vistrel::CBaseDialogWithBottom {
     Q_OBJECT
 
@@ -23,19 +27,40 @@ public:
     CPlanCfg(DevCategoryAndID screenController, std::uint32_t planNo, QWidget* parent);
     ~CPlanCfg() override;
 
-    /// The name that was saved, in the local code page; empty until then.
+    /// The whole name that was saved, in the local code page; empty until the name has passed its checks.
     std::string GetPlanName() const { return m_planName; }
 
 private slots:
     void OnPlanSet();
+    void OnDelBtnClicked();
+    void OnUpBtnClicked();
+    void OnDownBtnClicked();
+    void OnAddBtnClicked();
+    void OnPlanWorksTableDoubleClicked(QModelIndex miIndex);
+    void OnCurWorkModeChange(int iIndex);
 
 private:
+    void InitWidgets();
     void LoadPlan();
+    Ortelink::PlanActionCfg GetActionFromRow(int row) const;
+    void SetActionToRow(int row, const Ortelink::PlanActionCfg& action);
+    static Ortelink::PlanWeekDayCfg GetWeekDayCfg(const Forms::PlanDayRow& day);
+    static void SetWeekDayCfg(const Forms::PlanDayRow& day, const Ortelink::PlanWeekDayCfg& cfg);
+    QString GetWorkTypeText(std::uint8_t workType) const;
+    static QString GetScreenTypeText(std::uint8_t screenType);
+    /// The one row that is selected, if exactly one is.
+    std::optional<int> SelectedRow() const;
+    void SelectRow(int row);
+    void Renumber(int fromRow);
+    /// Fills the rest of the plan from the timing fields. False when a required field is missing.
+    bool FillTiming(Ortelink::PlanCfg& plan) const;
 
     std::uint32_t m_planNo;
     DevCategoryAndID m_screenController;
     std::unique_ptr<Forms::DlaTVWallPlanCfg> m_pForm;
     std::string m_planName;
+    /// The plan as it was read, for what no list can show.
+    std::optional<Ortelink::PlanCfg> m_storedPlan;
 };
 
 }  // namespace Vorlane

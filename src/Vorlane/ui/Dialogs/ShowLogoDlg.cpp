@@ -2,92 +2,111 @@
 
 #include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
+#include "Vistrel/Widgets.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QFormLayout>
-#include <QPushButton>
-#include <QSpinBox>
+#include <QGridLayout>
 
 namespace Vorlane {
 namespace {
 
-// Logo positions are in the device's wall units.
-constexpr int MaxLogoPosition = 0xFFFF;
-constexpr int MaxLogoNo = 255;
+constexpr QSize DialogSize{302, 180};
 
 struct DlgShowLogo {
     Q_DECLARE_TR_FUNCTIONS(DlgShowLogo)
 
 public:
-    static QSpinBox* AddSpin(QFormLayout* form, const char* name, const QString& label, int minimum, int maximum)
+    QComboBox* logos;
+    QCheckBox* flash;
+    QCheckBox* transparent;
+    QGridLayout* fields;
+
+    explicit DlgShowLogo(QWidget* form)
     {
-        auto* spin = new QSpinBox(form->parentWidget());
-        spin->setObjectName(name);
-        spin->setRange(minimum, maximum);
-        form->addRow(label, spin);
-        return spin;
+        form->setWindowTitle(tr("ShowLogo"));
+        auto* outer = new QGridLayout(form);
+        outer->setSpacing(2);
+        outer->setContentsMargins(6, 6, 6, 6);
+        fields = new QGridLayout;
+        fields->setVerticalSpacing(0);
+        fields->setHorizontalSpacing(4);
+        outer->addLayout(fields, 0, 0);
+
+        auto* label = new Vistrel::CLabel(tr("Logo Name:"), form);
+        label->setObjectName("label");
+        label->setMinimumHeight(30);
+        logos = new Vistrel::CComboBox(form);
+        logos->setObjectName("m_pcomboBox_FilePath");
+        fields->addWidget(label, 0, 0);
+        fields->addWidget(logos, 0, 1, 1, 4);
+
+        flash = new QCheckBox(tr("Flash"), form);
+        flash->setObjectName("m_pcheckBox_Flash");
+        transparent = new QCheckBox(tr("Transparent"), form);
+        transparent->setObjectName("m_pcheckBox_Transparent");
+        fields->addWidget(flash, 3, 1, 1, 2);
+        fields->addWidget(transparent, 3, 3, 1, 2);
     }
 
-    static QCheckBox* AddCheck(QFormLayout* form, const char* name, const QString& label)
-    {
-        auto* check = new QCheckBox(label, form->parentWidget());
-        check->setObjectName(name);
-        form->addRow(check);
-        return check;
-    }
-
-    static QString Title() { return tr("Show Logo"); }
-    static QString LogoNo() { return tr("Logo"); }
-    static QString X() { return tr("X"); }
-    static QString Y() { return tr("Y"); }
-    static QString Flash() { return tr("Flash"); }
-    static QString Transparent() { return tr("Transparent"); }
-    static QString Succeeded() { return tr("Show logo succeeded."); }
-    static QString Failed() { return tr("Operate failed!"); }
+    static QString Position() { return tr("Position:"); }
 };
 
 }  // namespace
 
-CShowLogoDlg::CShowLogoDlg(const MonitorStateStruct& state, int window, bool bFlash, bool bTransparent, QWidget* parent)
+CShowLogoDlg::CShowLogoDlg(const MonitorStateStruct& state, int subWnd, bool bFlash, bool bTransparent, QWidget* parent)
     : CBaseDialogWithBottom(parent)
     , m_state(state)
-    , m_window(window)
+    , m_subWnd(subWnd)
 {
-    setObjectName("DlgShowLogo");
-    SetTitle(DlgShowLogo::Title());
-    auto* form = new QFormLayout(GetSetUpUiWidget());
-    m_pLogoNo = DlgShowLogo::AddSpin(form, "spinBoxLogoNo", DlgShowLogo::LogoNo(), 1, MaxLogoNo);
-    m_pX = DlgShowLogo::AddSpin(form, "spinBoxX", DlgShowLogo::X(), 0, MaxLogoPosition);
-    m_pY = DlgShowLogo::AddSpin(form, "spinBoxY", DlgShowLogo::Y(), 0, MaxLogoPosition);
-    m_pFlash = DlgShowLogo::AddCheck(form, "checkBoxFlash", DlgShowLogo::Flash());
-    m_pTransparent = DlgShowLogo::AddCheck(form, "checkBoxTransparent", DlgShowLogo::Transparent());
-    m_pFlash->setVisible(bFlash);
-    m_pTransparent->setVisible(bTransparent);
-    resize(360, 240);
-    ReConnect(GetConfirmBtn(), this, &CShowLogoDlg::OnShow);
+    DlgShowLogo form(GetSetUpUiWidget());
+    m_pcomboBox_FilePath = form.logos;
+    m_pcheckBox_Flash = form.flash;
+    m_pcheckBox_Transparent = form.transparent;
+    m_position.emplace(form.fields, 2, DlgShowLogo::Position(), "Vorlane::CShowLogoDlg");
+    m_position->m_pX->setMaxLength(4);
+    m_position->m_pY->setMaxLength(4);
+    SetCloseBtnVisible(true);
+    SetConfirmBtnText(tr("Show"));
+    SetTitle(tr("Show Logo"));
+    m_pcheckBox_Transparent->setVisible(bTransparent);
+    m_pcheckBox_Flash->setVisible(bFlash);
+    // Wider where the texts take more room than the usual font gives them.
+    setFixedSize(DialogSize.expandedTo(minimumSizeHint()));
+
+    if (const auto resource = CResourceMgr::Instance()->GetResource(m_state.device))
+        LogoFile::FillSlots(m_pcomboBox_FilePath, resource->GetLogoInfos(), false);
+    m_cfg = {};
+    if (const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(m_state.device))
+        m_cfg = device->GetWallLogoCfg(m_state, m_subWnd).value_or(m_cfg);
+    m_position->Set(m_cfg.x, m_cfg.y);
+    m_pcheckBox_Flash->setChecked(m_cfg.flash == 1);
+    m_pcheckBox_Transparent->setChecked(m_cfg.transparent == 1);
+    m_pcomboBox_FilePath->setCurrentIndex(
+        std::max(0, m_pcomboBox_FilePath->findData(static_cast<int>(m_cfg.logoNo), Qt::UserRole, Qt::MatchExactly)));
+    ReConnect(GetConfirmBtn(), this, &CShowLogoDlg::OnBtnOkClick);
 }
 
-void CShowLogoDlg::OnShow()
+void CShowLogoDlg::OnBtnOkClick()
 {
-    Ortelink::LogoDisplayCfg cfg;
-    cfg.logoNo = static_cast<std::uint32_t>(m_pLogoNo->value());
-    cfg.enabled = 1;
-    cfg.x = static_cast<std::uint32_t>(m_pX->value());
-    cfg.y = static_cast<std::uint32_t>(m_pY->value());
-    cfg.flash = !m_pFlash->isHidden() && m_pFlash->isChecked();
-    cfg.transparent = !m_pTransparent->isHidden() && m_pTransparent->isChecked();
-    auto* messages = Quintar::CInformationMgr::Instance();
-    const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(m_state.device);
-    if (!device || !device->SetWallLogoCfg(m_state, m_window, cfg)) {
-        messages->ShowInformationAtScreenRightBottom(
-            DlgShowLogo::Failed() + Quintar::CPublicClientController::GetErrorInfo(), this);
+    if (!m_position->Check())
         return;
+    m_cfg.logoNo = static_cast<std::uint32_t>(m_pcomboBox_FilePath->currentData().toInt());
+    m_cfg.x = m_position->X();
+    m_cfg.y = m_position->Y();
+    m_cfg.flash = m_pcheckBox_Flash->isChecked() ? 1 : 0;
+    m_cfg.enabled = 1;
+    m_cfg.transparent = m_pcheckBox_Transparent->isChecked() ? 1 : 0;
+    // The device reads the block by its size word, which a failed read leaves at 0.
+    m_cfg.size = sizeof(Ortelink::LogoDisplayCfg);
+    if (const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(m_state.device)) {
+        m_bSucceeded = device->SetWallLogoCfg(m_state, m_subWnd, m_cfg);
+        if (!m_bSucceeded)
+            Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+                tr("Show logo failed.") + Quintar::CPublicClientController::GetErrorInfo(), this);
     }
-    m_bShown = true;
-    messages->ShowInformationAtScreenRightBottom(DlgShowLogo::Succeeded(), this);
     accept();
 }
 

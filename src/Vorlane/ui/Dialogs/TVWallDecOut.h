@@ -1,37 +1,112 @@
 #pragma once
 
+#include "Tarvex/WallAbility.h"
 #include "Vistrel/BaseDialog.h"
 #include "Vorlane/model/DecodeOutputInfo.h"
 
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-class QLabel;
+class QAbstractItemModel;
 
 namespace Vorlane {
 
-/// The settings of one decoder output, or of the first output of a joined screen.
+namespace Forms {
+struct DlgTVWallDecOut;
+}
+class CCheckedDecoderOutputModel;
+
+/// The picture values of an output: brightness, contrast, sharpness, saturation, hue. An empty one is left as the
+/// device has it.
+using OutputPictureParam = std::array<std::optional<int>, 5>;
+
+/// The display format, video standard, resolution and picture of one decoder output, and of further outputs of the
+/// same kind; or, in its screen form, the resolution of a joined screen. It writes to the devices itself.
 class CTVWallDecOut : public Vistrel::CBaseDialogWithBottom {
     Q_OBJECT
 
 public:
+    using ResolutionNames = std::map<std::uint32_t, std::string>;
+
     static constexpr int SingleOutput = -1;
 
     CTVWallDecOut(int category, const std::string& outputGUID, int bigScreenNo, bool bScreen, QWidget* parent);
+    ~CTVWallDecOut() override;
 
-    /// False for an output that the host does not know, and, with a message, for one that is offline.
+    /// Reads the output and its device into the form. False for an output that the host does not know, a joined
+    /// screen whose resolution cannot be read or a device without a resource, and, with a message, for an output
+    /// that is offline.
     bool InitFromDevice();
 
     const std::optional<DecodeOutputInfo>& GetOutput() const { return m_output; }
+    /// One text for each output that was not set.
+    QList<QString> GetFailedOutputs() const { return m_failedOutputs; }
+
+public slots:
+    void DispFormatComboSelected(int iSelectedItemIndex);
+    void ResolutionComboChanged(int iIndex);
+    void OnBtnOkClick();
+    void OnCheckCoypto(int iState);
+    void OnDataChanged(QModelIndex miTopLeft, QModelIndex miBottomRight);
 
 private:
+    /// An output to be set, with the host's record of it as it stood when the operator confirmed.
+    struct Target {
+        DevCategoryAndID key;
+        std::optional<DecodeOutputInfo> output;
+        bool bOwn = false;
+    };
+
+    /// What the pool task works on: plain values, taken from the form before it starts.
+    struct SetParamJob {
+        std::uint32_t displayFormat = 0;
+        std::uint32_t resolution = 0;
+        std::uint8_t videoStandard = 0;
+        OutputPictureParam picture;
+        std::vector<Target> targets;
+    };
+
+    void InitOutputModel();
+    ResolutionNames GetSupportedResolutions(int category, const std::string& outputGUID,
+                                            unsigned int displayFormat) const;
+    std::string GetResolutionName(unsigned int code) const;
+    void InitPictureSliders(const Tarvex::WallAbility& ability);
+    void ShowFormatWidgets(unsigned int displayFormat);
+    void FillResolutions(unsigned int displayFormat);
+    void RefreshBatchOutputs();
+    static void SetIndexEnabled(QAbstractItemModel* model, const QModelIndex& index, bool enabled);
+    static bool IsIndexEnabled(QAbstractItemModel* model, const QModelIndex& index);
+    OutputPictureParam GetPictureValues() const;
+    std::optional<unsigned int> CurrentDisplayFormat() const;
+    /// Whether the settings carry the resolution, so that none may be missing.
+    bool WritesResolution(unsigned int displayFormat) const;
+    SetParamJob TakeJob() const;
+    void DoSetParam();
+    void SetOutput(const Target& target);
+
+    std::unique_ptr<Forms::DlgTVWallDecOut> m_pForm;
     const DeviceCategory m_category;
     const std::string m_outputGUID;
+    std::optional<DecodeOutputInfo> m_output;
     const int m_bigScreenNo;
     const bool m_bScreen;
-    std::optional<DecodeOutputInfo> m_output;
-    QLabel* m_pName;
-    QLabel* m_pResolution;
+    CCheckedDecoderOutputModel* m_pBatchModel = nullptr;
+    QList<QString> m_failedOutputs;
+    ResolutionNames m_resolutions;
+    /// The picture values as the device gave them; empty when they were not read.
+    std::optional<std::array<int, 5>> m_readPicture;
+    /// Which sliders the operator has moved.
+    std::array<bool, 5> m_movedSliders{};
+    SetParamJob m_job;
 };
 
 }  // namespace Vorlane

@@ -1,76 +1,125 @@
 #include "Vorlane/ui/Dialogs/UpdateLogo.h"
 
+#include "Fundal/Error.h"
 #include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
+#include "Vistrel/PathComboBox.h"
+#include "Vistrel/ToolTip.h"
+#include "Vistrel/Widgets.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
-#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
-#include "Vorlane/model/VideoMonitorDataMgr.h"
-#include "Vorlane/ui/Dialogs/LogoFile.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 
 #include <QCoreApplication>
-#include <QFormLayout>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QFileInfo>
+#include <QGridLayout>
 
 #include <span>
 
 namespace Vorlane {
 namespace {
 
+constexpr QSize DialogSize{302, 180};
+
 struct DlgUpdateLogo {
     Q_DECLARE_TR_FUNCTIONS(DlgUpdateLogo)
 
 public:
-    static QLineEdit* SetupUi(Vistrel::CBaseDialogWithBottom& dialog)
+    Vistrel::CPathComboBox* path;
+    QCheckBox* flash;
+    QGridLayout* fields;
+
+    explicit DlgUpdateLogo(QWidget* form)
     {
-        dialog.setObjectName("DlgUpdateLogo");
-        dialog.SetTitle(tr("Upload Logo"));
-        dialog.SetConfirmBtnText(tr("Upload"));
-        auto* path = new QLineEdit(dialog.GetSetUpUiWidget());
-        path->setObjectName("lineEditLogoPath");
-        (new QFormLayout(dialog.GetSetUpUiWidget()))->addRow(tr("Picture"), path);
-        dialog.resize(420, 160);
-        return path;
+        form->setWindowTitle(tr("UpdateLogo"));
+        auto* outer = new QGridLayout(form);
+        outer->setSpacing(2);
+        outer->setContentsMargins(6, 6, 6, 6);
+        fields = new QGridLayout;
+        fields->setVerticalSpacing(0);
+        fields->setHorizontalSpacing(4);
+        outer->addLayout(fields, 0, 0);
+
+        auto* label = new Vistrel::CLabel(tr("File Path:"), form);
+        label->setObjectName("label");
+        label->setMinimumHeight(30);
+        path = new Vistrel::CPathComboBox(form);
+        path->setObjectName("m_pcomboBox_FilePath");
+        fields->addWidget(label, 0, 0);
+        fields->addWidget(path, 0, 1, 1, 4);
+
+        flash = new Vistrel::CCheckBox(tr("Flash"), form);
+        flash->setObjectName("m_pcheckBox_Flash");
+        fields->addWidget(flash, 3, 1, 1, 2);
     }
 
-    static QString NoFile() { return tr("The picture cannot be read."); }
-    static QString Succeeded() { return tr("Upload logo succeeded."); }
-    static QString Failed() { return tr("Upload logo failed."); }
+    static QString Position() { return tr("Pos:"); }
 };
 
-void Show(const QString& text, const QWidget* parent)
+/// Some refusals of the device layer store no reason, which would leave the text of an older failure.
+template <class Call>
+bool WithReason(Call call)
 {
-    Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, parent);
+    using namespace Fundal::Error;
+    SetLastError(None);
+    if (call())
+        return true;
+    if (GetLastError() == None)
+        SetLastError(InvalidParameter);
+    return false;
 }
 
 }  // namespace
 
-CUpdateLogo::CUpdateLogo(const VideoMonitorID& monitor, int window, QWidget* parent)
+CUpdateLogo::CUpdateLogo(const VideoMonitorID& monitor, int subWnd, QWidget* parent)
     : CBaseDialogWithBottom(parent)
     , m_monitor(monitor)
-    , m_window(window)
-    , m_pPath(DlgUpdateLogo::SetupUi(*this))
+    , m_subWnd(subWnd)
 {
-    ReConnect(GetConfirmBtn(), this, &CUpdateLogo::OnUpload);
+    DlgUpdateLogo form(GetSetUpUiWidget());
+    m_pcomboBox_FilePath = form.path;
+    m_pcheckBox_Flash = form.flash;
+    m_position.emplace(form.fields, 2, DlgUpdateLogo::Position(), "Vorlane::CUpdateLogo");
+    SetCloseBtnVisible(true);
+    SetConfirmBtnText(tr("Upload"));
+    SetTitle(tr("Upload Logo"));
+    // Wider where the texts take more room than the usual font gives them.
+    setFixedSize(DialogSize.expandedTo(minimumSizeHint()));
+    LogoFile::SetUpPathBox(m_pcomboBox_FilePath, "Vorlane::CUpdateLogo");
+    ReConnect(GetConfirmBtn(), this, &CUpdateLogo::OnBtnOkClick);
+    m_pcomboBox_FilePath->setFocus();
 }
 
-void CUpdateLogo::OnUpload()
+bool CUpdateLogo::Check() const
 {
-    const auto data = ReadLogoFile(m_pPath->text());
-    if (!data) {
-        Show(DlgUpdateLogo::NoFile(), this);
-        return;
+    if (!QFileInfo::exists(m_pcomboBox_FilePath->currentText())) {
+        Vistrel::CToolTip::ShowText(m_pcomboBox_FilePath, tr("The file is not exist"));
+        m_pcomboBox_FilePath->setFocus();
+        return false;
     }
-    const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(m_monitor);
-    const auto device = state ? CDisplayDevDataMgr::Instance()->GetDisplayDevData(state->device) : nullptr;
+    return m_position->Check();
+}
+
+void CUpdateLogo::OnBtnOkClick()
+{
+    if (!Check())
+        return;
+    const auto data = LogoFile::Read(m_pcomboBox_FilePath->currentText());
+    if (!data)
+        return;
+    const auto monitor = CVideoWallCenter::Instance()->GetMonitorDevData(m_monitor);
+    if (!monitor || !monitor->device)
+        return;
     Ortelink::LogoUploadParam param;
+    param.x = m_position->X();
+    param.y = m_position->Y();
+    param.flash = m_pcheckBox_Flash->isChecked() ? 1 : 0;
     param.dataLength = static_cast<std::uint32_t>(data->size());
     const auto bytes = std::as_bytes(std::span(data->constData(), static_cast<std::size_t>(data->size())));
-    if (!device || !device->UploadLogo(*state, m_window, param, bytes)) {
-        Show(DlgUpdateLogo::Failed() + Quintar::CPublicClientController::GetErrorInfo(), this);
+    if (!WithReason([&] { return monitor->device->UploadLogo(monitor->state, m_subWnd, param, bytes); })) {
+        Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Update Logo Failed, please check the file!") + Quintar::CPublicClientController::GetErrorInfo(), this);
         return;
     }
-    Show(DlgUpdateLogo::Succeeded(), this);
     accept();
 }
 

@@ -2,27 +2,33 @@
 
 #include "Vistrel/BaseDialog.h"
 #include "Vorlane/model/VideoMonitorID.h"
+#include "Vorlane/ui/Dialogs/LogoFile.h"
 
-class QLineEdit;
+#include <optional>
+
+class QCheckBox;
 
 namespace Vorlane {
 
-/// Uploads a picture as the logo of one window of a decoder output.
+/// Uploads a picture as the logo of the decoding channel behind one sub-window, with its position and flashing.
 class CUpdateLogo : public Vistrel::CBaseDialogWithBottom {
     Q_OBJECT
 
 public:
-    CUpdateLogo(const VideoMonitorID& monitor, int window, QWidget* parent);
+    CUpdateLogo(const VideoMonitorID& monitor, int subWnd, QWidget* parent);
 
-    const VideoMonitorID& GetMonitor() const { return m_monitor; }
-    int GetWindow() const { return m_window; }
+public slots:
+    /// Closes the dialog only when the device took the logo.
+    void OnBtnOkClick();
 
 private:
-    void OnUpload();
+    bool Check() const;
 
     const VideoMonitorID m_monitor;
-    const int m_window;
-    QLineEdit* m_pPath;
+    const int m_subWnd;
+    Vistrel::CPathComboBox* m_pcomboBox_FilePath;
+    std::optional<LogoFile::Position> m_position;
+    QCheckBox* m_pcheckBox_Flash;
 };
 
 }  // namespace Vorlane

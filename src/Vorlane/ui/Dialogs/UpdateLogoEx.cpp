@@ -2,115 +2,167 @@
 
 #include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
+#include "Vistrel/PathComboBox.h"
+#include "Vistrel/ToolTip.h"
+#include "Vistrel/Utility.h"
+#include "Vistrel/Widgets.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/ui/Dialogs/LogoFile.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QFormLayout>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QImage>
-#include <QLineEdit>
-#include <QPushButton>
 
 #include <span>
 
 namespace Vorlane {
 namespace {
 
+constexpr QSize DialogSize{302, 160};
+constexpr std::size_t MaxNameBytes = 32;
+constexpr int PictureBits = 24;
+constexpr int SideStep = 16;
+
 struct DlgUpdateLogoEx {
     Q_DECLARE_TR_FUNCTIONS(DlgUpdateLogoEx)
 
 public:
-    static void SetupUi(Vistrel::CBaseDialogWithBottom& dialog, QComboBox*& logoNo, QLineEdit*& path)
+    QComboBox* logos;
+    Vistrel::CPathComboBox* path;
+
+    explicit DlgUpdateLogoEx(QWidget* form)
     {
-        dialog.setObjectName("DlgUpdateLogoEx");
-        dialog.SetTitle(tr("Upload Logo"));
-        dialog.SetConfirmBtnText(tr("Upload"));
-        dialog.GetLeftBtn()->setText(tr("Delete"));
-        dialog.SetLeftBtnVisible(true);
-        auto* form = new QFormLayout(dialog.GetSetUpUiWidget());
-        logoNo = new QComboBox(dialog.GetSetUpUiWidget());
-        logoNo->setObjectName("comboBoxLogoNo");
-        path = new QLineEdit(dialog.GetSetUpUiWidget());
-        path->setObjectName("lineEditLogoPath");
-        form->addRow(tr("Logo"), logoNo);
-        form->addRow(tr("Picture"), path);
-        dialog.resize(420, 200);
+        form->setWindowTitle(tr("UploadLogo"));
+        auto* grid = new QGridLayout(form);
+        logos = new Vistrel::CComboBox(form);
+        logos->setObjectName("m_pcomboBox_Logo");
+        path = new Vistrel::CPathComboBox(form);
+        path->setObjectName("m_pcomboBox_FilePath");
+        AddRow(grid, 0, "label_5", tr("Logo Name:"), logos);
+        AddRow(grid, 1, "label", tr("File Path:"), path);
+        QWidget::setTabOrder(logos, path);
     }
 
-    static QString LogoName(int number) { return tr("Logo %1").arg(number); }
-    static QString NoFile() { return tr("The picture cannot be read."); }
-    static QString WrongSize(std::uint32_t minW, std::uint32_t minH, std::uint32_t maxW, std::uint32_t maxH)
+    static void AddRow(QGridLayout* grid, int row, const char* name, const QString& text, QWidget* field)
     {
-        return tr("The picture must be from %1 x %2 to %3 x %4 pixels.").arg(minW).arg(minH).arg(maxW).arg(maxH);
+        auto* label = new Vistrel::CLabel(text, grid->parentWidget());
+        label->setObjectName(name);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
     }
-    static QString UploadSucceeded() { return tr("Upload logo succeeded."); }
-    static QString UploadFailed() { return tr("Upload logo failed."); }
-    static QString DeleteSucceeded() { return tr("Delete logo succeeded."); }
-    static QString DeleteFailed() { return tr("Delete logo failed."); }
 };
-
-void Show(const QString& text, const QWidget* parent)
-{
-    Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, parent);
-}
 
 }  // namespace
 
-CUpdateLogoEx::CUpdateLogoEx(const MonitorStateStruct& state, int window, QWidget* parent)
+CUpdateLogoEx::CUpdateLogoEx(const MonitorStateStruct& state, int subWnd, QWidget* parent)
     : CBaseDialogWithBottom(parent)
     , m_state(state)
-    , m_window(window)
+    , m_subWnd(subWnd)
 {
-    DlgUpdateLogoEx::SetupUi(*this, m_pLogoNo, m_pPath);
-    ReConnect(GetConfirmBtn(), this, &CUpdateLogoEx::OnUpload);
-    connect(GetLeftBtn(), &QAbstractButton::clicked, this, &CUpdateLogoEx::OnDelete);
+    DlgUpdateLogoEx form(GetSetUpUiWidget());
+    m_pcomboBox_Logo = form.logos;
+    m_pcomboBox_FilePath = form.path;
+    SetCloseBtnVisible(true);
+    GetLeftBtn()->setText(tr("Delete"));
+    SetLeftBtnVisible(true);
+    SetConfirmBtnText(tr("Upload"));
+    SetTitle(tr("Upload Logo"));
+    // Wider where the texts take more room than the usual font gives them.
+    setFixedSize(DialogSize.expandedTo(minimumSizeHint()));
+    LogoFile::SetUpPathBox(m_pcomboBox_FilePath, "Vorlane::CUpdateLogoEx");
+    if (const auto resource = CResourceMgr::Instance()->GetResource(m_state.device))
+        LogoFile::FillSlots(m_pcomboBox_Logo, resource->GetLogoInfos(), true);
+    ReConnect(GetConfirmBtn(), this, &CUpdateLogoEx::OnBtnOkClick);
+    ReConnect(GetLeftBtn(), this, &CUpdateLogoEx::OnLeftBtnClicked);
+    connect(m_pcomboBox_Logo, qOverload<int>(&QComboBox::currentIndexChanged), this, &CUpdateLogoEx::OnIndexChanged);
+    OnIndexChanged(0);
+    m_pcomboBox_Logo->setFocus();
 }
 
-void CUpdateLogoEx::showEvent(QShowEvent* event)
+void CUpdateLogoEx::OnIndexChanged(int nIndex)
 {
-    // The opener sets the count after construction, so the slots are listed when the dialog appears.
-    if (m_pLogoNo->count() == 0)
-        for (std::uint32_t number = 1; number <= m_logoAreaCount; ++number)
-            m_pLogoNo->addItem(DlgUpdateLogoEx::LogoName(static_cast<int>(number)), number);
-    CBaseDialogWithBottom::showEvent(event);
+    const auto logoNo = static_cast<std::uint32_t>(m_pcomboBox_Logo->itemData(nIndex).toInt());
+    if (const auto resource = CResourceMgr::Instance()->GetResource(m_state.device))
+        GetLeftBtn()->setEnabled(resource->GetLogoInfo(logoNo).used);
 }
 
-void CUpdateLogoEx::OnUpload()
+bool CUpdateLogoEx::CheckPicture(const QString& path, const std::string& name)
 {
-    const auto data = ReadLogoFile(m_pPath->text());
-    const QImage picture = data ? QImage::fromData(*data) : QImage();
-    if (picture.isNull()) {
-        Show(DlgUpdateLogoEx::NoFile(), this);
-        return;
+    if (!QFileInfo::exists(path)) {
+        m_pcomboBox_FilePath->setFocus();
+        Vistrel::CToolTip::ShowText(m_pcomboBox_FilePath, tr("The file is not exist"));
+        return false;
     }
-    const auto width = static_cast<std::uint32_t>(picture.width());
-    const auto height = static_cast<std::uint32_t>(picture.height());
-    if (width < m_minWidth || height < m_minHeight || width > m_maxWidth || height > m_maxHeight) {
-        Show(DlgUpdateLogoEx::WrongSize(m_minWidth, m_minHeight, m_maxWidth, m_maxHeight), this);
-        return;
+    if (name.size() > MaxNameBytes) {
+        Inform(tr("The file name is too long(can not over 32)."));
+        return false;
     }
+    if (QFileInfo(path).size() > m_nMaxFileSize) {
+        Inform(tr("The file size is larger than the max value limited by the device."));
+        return false;
+    }
+    const QImage picture(path, "BMP");
+    if (picture.bitPlaneCount() != PictureBits) {
+        Inform(tr("Incorrect pixel bits(Max = 24)."));
+        return false;
+    }
+    if (picture.height() % SideStep != 0 || picture.width() % SideStep != 0) {
+        Vistrel::CToolTip::ShowText(m_pcomboBox_FilePath,
+                                    tr("The picture's height and width must be multiples of 16."));
+        return false;
+    }
+    if (picture.width() > m_nMaxWidth || picture.height() > m_nMaxHeight) {
+        Vistrel::CToolTip::ShowText(m_pcomboBox_FilePath,
+                                    tr("Max. Resolution") + QString(" %1 * %2").arg(m_nMaxWidth).arg(m_nMaxHeight));
+        return false;
+    }
+    return true;
+}
+
+void CUpdateLogoEx::OnBtnOkClick()
+{
+    const QString path = m_pcomboBox_FilePath->currentText();
+    const std::string name = Vistrel::ConvertFromUnicode(QFileInfo(path).completeBaseName());
+    if (!CheckPicture(path, name))
+        return;
+    const auto logoNo = static_cast<std::uint32_t>(m_pcomboBox_Logo->currentData().toInt());
+    const auto data = LogoFile::Read(path);
     const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(m_state.device);
+    if (!data || !device)
+        return;
     const auto bytes = std::as_bytes(std::span(data->constData(), static_cast<std::size_t>(data->size())));
-    const std::uint32_t logoNo = m_pLogoNo->currentData().toUInt();
-    if (!device || logoNo == 0 || !device->UploadWallLogo(logoNo, bytes, m_pPath->text().toStdString())) {
-        Show(DlgUpdateLogoEx::UploadFailed() + Quintar::CPublicClientController::GetErrorInfo(), this);
+    if (!device->UploadWallLogo(logoNo, bytes, name)) {
+        Inform(tr("Upload logo failed, please check the file.") + Quintar::CPublicClientController::GetErrorInfo());
         return;
     }
-    Show(DlgUpdateLogoEx::UploadSucceeded(), this);
-    accept();
+    if (const auto resource = CResourceMgr::Instance()->GetResource(m_state.device))
+        resource->SetLogoInfo(logoNo, name);
+    GetLeftBtn()->setEnabled(true);
+    Inform(tr("Upload logo succeeded."));
 }
 
-void CUpdateLogoEx::OnDelete()
+void CUpdateLogoEx::OnLeftBtnClicked()
 {
+    const auto logoNo = static_cast<std::uint32_t>(m_pcomboBox_Logo->currentData().toInt());
     const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(m_state.device);
-    const std::uint32_t logoNo = m_pLogoNo->currentData().toUInt();
-    if (!device || logoNo == 0 || !device->DeleteWallLogo(logoNo)) {
-        Show(DlgUpdateLogoEx::DeleteFailed() + Quintar::CPublicClientController::GetErrorInfo(), this);
+    if (!device)
+        return;
+    if (!device->DeleteWallLogo(logoNo)) {
+        Inform(tr("Delete logo failed.") + Quintar::CPublicClientController::GetErrorInfo());
         return;
     }
-    Show(DlgUpdateLogoEx::DeleteSucceeded(), this);
+    GetLeftBtn()->setEnabled(false);
+    if (const auto resource = CResourceMgr::Instance()->GetResource(m_state.device))
+        resource->ClearLogoInfo(logoNo);
+    m_pcomboBox_Logo->setItemText(m_pcomboBox_Logo->currentIndex(), QString::number(logoNo));
+}
+
+void CUpdateLogoEx::Inform(const QString& text)
+{
+    Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, this);
 }
 
 }  // namespace Vorlane

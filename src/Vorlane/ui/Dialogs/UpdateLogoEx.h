@@ -6,38 +6,42 @@
 #include <cstdint>
 
 class QComboBox;
-class QLineEdit;
+
+namespace Vistrel {
+class CPathComboBox;
+}
 
 namespace Vorlane {
 
-/// Uploads and deletes the numbered logos of a device wall, for a roam window.
+/// Uploads a picture into one of the device's numbered logo slots, or deletes the logo of a slot. It stays open
+/// between operations and keeps the resource's list of slots in step with the device.
 class CUpdateLogoEx : public Vistrel::CBaseDialogWithBottom {
     Q_OBJECT
 
 public:
-    CUpdateLogoEx(const MonitorStateStruct& state, int window, QWidget* parent);
+    CUpdateLogoEx(const MonitorStateStruct& state, int subWnd, QWidget* parent);
 
-    // The opener sets these from the device's abilities before the dialog runs.
-    std::uint32_t m_logoAreaCount = 0;
-    std::uint32_t m_maxWidth = 0;
-    std::uint32_t m_maxHeight = 0;
-    std::uint32_t m_minWidth = 0;
-    std::uint32_t m_minHeight = 0;
+    // The device's limits, which the opener sets before the dialog runs.
+    std::uint32_t m_nMaxFileSize = 0;  ///< in bytes
+    int m_nMaxWidth = 0;
+    int m_nMaxHeight = 0;
+    int m_nMinWidth = 0;
+    int m_nMinHeight = 0;
 
-    const MonitorStateStruct& GetState() const { return m_state; }
-    int GetWindow() const { return m_window; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
+public slots:
+    void OnBtnOkClick();
+    void OnLeftBtnClicked();
+    void OnIndexChanged(int nIndex);
 
 private:
-    void OnUpload();
-    void OnDelete();
+    /// Tells the operator what keeps the device from taking the picture.
+    bool CheckPicture(const QString& path, const std::string& name);
+    void Inform(const QString& text);
 
     const MonitorStateStruct m_state;
-    const int m_window;
-    QComboBox* m_pLogoNo;
-    QLineEdit* m_pPath;
+    const int m_subWnd;
+    QComboBox* m_pcomboBox_Logo;
+    Vistrel::CPathComboBox* m_pcomboBox_FilePath;
 };
 
 }  // namespace Vorlane

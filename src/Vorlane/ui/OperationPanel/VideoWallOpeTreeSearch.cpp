@@ -41,6 +41,13 @@ void ShowInformation(const QString& text, const QWidget* parent)
     Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, parent);
 }
 
+// Both colours go, or the days of the camera searched before would stay marked for the next one.
+void RemoveDayMarks(CPlaybackCalendarWidget& calendar)
+{
+    calendar.RemoveAllDayMarkByColor(EventDayColor);
+    calendar.RemoveAllDayMarkByColor(ScheduledDayColor);
+}
+
 }  // namespace
 
 zelvokorr::ICamera* CVideoWallOpeTree::CurrentCamera() const
@@ -168,7 +175,7 @@ void CVideoWallOpeTree::SearchRecordDays()
     const DlgVideoWallOpeTree& form = *m_pForm;
     zelvokorr::ICamera* camera = CurrentCamera();
     if (!camera || camera->IsZeroChannel()) {
-        form.m_pCalendarWidget->RemoveAllDayMarkByColor(EventDayColor);
+        RemoveDayMarks(*form.m_pCalendarWidget);
         m_dateSearch.InterruptSearch();
         m_dateSearch.ClearSearch();
         return;
@@ -212,7 +219,7 @@ void CVideoWallOpeTree::OnHideOrShowCalendar(bool bShow)
 
 void CVideoWallOpeTree::OnCameraFileDateStart()
 {
-    m_pForm->m_pCalendarWidget->RemoveAllDayMarkByColor(EventDayColor);
+    RemoveDayMarks(*m_pForm->m_pCalendarWidget);
 }
 
 void CVideoWallOpeTree::OnSearchFileDateComplete()

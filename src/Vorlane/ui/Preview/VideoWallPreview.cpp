@@ -9,6 +9,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -57,6 +58,8 @@ bool CVideoWallPreview::Init(CPreviewDlg* panel, QPushButton* button, Quintar::C
     m_pButton = button;
     m_pButton->setStyleSheet(ShowButtonStyle);
     connect(m_pButton, &QPushButton::clicked, this, &CVideoWallPreview::OnShowHideVideoWnd);
+    if (QWidget* around = m_pPanel->parentWidget())
+        around->installEventFilter(this);
     return true;
 }
 
@@ -74,6 +77,7 @@ void CVideoWallPreview::UpdateVideoWndVisible(bool bShow, bool bHideAll)
         OnUpdateVideoDisplay();
         m_pButton->show();
         m_pPanel->show();
+        RaiseOverWall();
         m_pButton->move(panel.x() - m_pButton->width(), buttonY);
         m_pButton->setStyleSheet(HideButtonStyle);
     } else {
@@ -103,6 +107,22 @@ void CVideoWallPreview::RemoveCamera(std::uint32_t cameraID)
 bool CVideoWallPreview::IsLoopTimerRunning() const
 {
     return m_pLoopTimer->isActive();
+}
+
+// The picture's window makes the panel and everything beside it native windows, and those are stacked by the order
+// in which the window system got them: the wall pages, made when the page first shows, would cover the panel and
+// take its button's clicks. Their parent hears of its showing only after theirs.
+bool CVideoWallPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_pPanel && watched == m_pPanel->parentWidget() && event->type() == QEvent::Show)
+        RaiseOverWall();
+    return QObject::eventFilter(watched, event);
+}
+
+void CVideoWallPreview::RaiseOverWall()
+{
+    m_pButton->raise();
+    m_pPanel->raise();
 }
 
 void CVideoWallPreview::OnShowHideVideoWnd()

@@ -46,10 +46,15 @@ public slots:
     /// Follows the selected wall window.
     void OnUpdateVideoDisplay();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void OnLoopTimerOut();
 
 private:
+    /// Puts the panel and its button back on top of the wall pages beside them.
+    void RaiseOverWall();
     /// Restarts the loop timer while the channel cycles, and stops it otherwise.
     void FollowLoop(bool bLoopRunning);
 

@@ -1,28 +1,61 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "Corvina/ui/BasePlayWnd.h"
+#include "Ortelink/Decoding.h"
+#include "Ortelink/Types.h"
+#include "Qrt/Threads.h"
+#include "Rewindo/GetStramOnWall.h"
+#include "Vorlane/ui/OperationPanel/PlaybackSearchParam.h"
+#include "zelvokorr/Device.h"
 
+#include <QPointer>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <ctime>
+#include <memory>
+
+class QLabel;
+class QTimer;
 
 namespace Corvina {
 class CPlaybackMenuManager;
+class CSearchCameraFileController;
+struct PlaybackMenuParam;
+}  // namespace Corvina
+
+namespace Vistrel {
+class CAction;
+class CFullScreenWidget;
+}  // namespace Vistrel
+
+namespace Vorlane {
+class CVideoPlayCtrl;
 }
 
-/// The local player of a wall window that plays a recording: it plays the stream that the decoder behind the window
-/// gets, and so knows the time that the wall shows. This is the part of it that the wall window uses.
-class CWallVideoPlayWnd : public QWidget {
+namespace zelvokorr {
+class ICamera;
+}
+
+/// The local player of a wall window that plays a recording. It pushes the recorded stream to the decoder behind the
+/// window (passive decoding) and plays the same stream itself, hidden, so that the module knows the time the wall
+/// shows, and can take snapshots and clips of it. Everything runs on the GUI thread but OnStreamData().
+class CWallVideoPlayWnd : public Corvina::CBasePlayWnd, public Rewindo::CStreamDataCallBack {
     Q_OBJECT
 
 public:
+    /// The parent is the full-screen container of the wall window.
     explicit CWallVideoPlayWnd(QWidget* parent);
     ~CWallVideoPlayWnd() override;
 
+    // ---- Set by the wall window ------------------------------------------------------------------------------------
     void SetMonitorID(int monitorID) { m_monitorID = monitorID; }
     int GetMonitorID() const { return m_monitorID; }
+    /// The window's index in its monitor, which the local player is fed with.
     void SetWindowIndex(int index) { m_windowIndex = index; }
     int GetWindowIndex() const { return m_windowIndex; }
-    /// Lays the state widgets out again when it changes.
+    /// Space kept free at the right for the wall window's own icons. Lays the state widgets out again.
     void SetRightMargin(int margin);
     int GetRightMargin() const { return m_rightMargin; }
     /// The bar that goes with the window into full screen, and where it goes back to.
@@ -30,30 +63,121 @@ public:
     void SetToolBarParent(QWidget* parent) { m_pToolBarParent = parent; }
     QWidget* GetToolBar() const { return m_pToolBar; }
     QWidget* GetToolBarParent() const { return m_pToolBarParent; }
-    void SetCameraID(int cameraID) { m_cameraID = cameraID; }
-    int GetCameraID() const { return m_cameraID; }
-    Corvina::CPlaybackMenuManager* GetPlaybackMenu() const { return m_pPlaybackMenu; }
 
-    bool IsPlaying() const { return m_bPlaying; }
-    /// Marks a playback as running; the playback road starts it.
-    void SetPlaying(bool bPlaying) { m_bPlaying = bPlaying; }
-    /// Ends the playback and resets the window.
-    void StopPlay();
-    /// Places the state widgets at the top right, clear of the margin.
+    // ---- The playback, driven by the page ---------------------------------------------------------------------------
+    void SetCameraID(zelvokorr::ID cameraID) { m_cameraID = cameraID; }
+    zelvokorr::ID GetCameraID() const { return m_cameraID; }
+    /// The operation panel's conditions, shown again when this window is selected.
+    void SetSearchParam(const Vorlane::PlaybackSearchParam& param) { m_searchParam = param; }
+    const Vorlane::PlaybackSearchParam* GetSearchParam() const { return &m_searchParam; }
+    /// Searches the played camera's recordings. Shared, so that a wait for the search may outlive the window.
+    const std::shared_ptr<Corvina::CSearchCameraFileController>& GetSearchController() const { return m_pSearch; }
+    /// Where Sequence Play starts while nothing plays.
+    void SetPlayTime(std::time_t time) { m_playTime = time; }
+    void MarkPlayActionsEnabled() { m_bPlayActionsEnabled = true; }
+
+    /// Hands the camera and the files found to the fetcher. False without a camera or files.
+    bool SetGetStreamParams();
+    /// Ends what played before, and has the decoder take a pushed stream.
+    bool StartPassiveDecode(Ortelink::LoginID login, int channel, std::uint32_t port);
+    bool StartGetStream(std::time_t start);
+    /// Seeks both the wall and the local player; restarts the playback when it had stopped.
+    bool SetPlayPosition(std::time_t time);
+    void ClearPlayBuffer();
+    /// Ends the passive decoding, the stream and the local playback. False when the decoder refused to stop.
+    bool StopPlay();
+
+    void SetFullScreen(bool on);
+    bool IsFullScreen() const;
+    void SetFullScreenActionText(bool fullScreen);
+
+    bool IsPlaying() const override;
+    bool IsPassiveDecoding() const { return m_passiveHandle >= 0; }
+    /// 0 normal, +n n steps faster, -n n steps slower.
+    int GetSpeedStep() const { return m_speedStep; }
+    int GetPlayerWindowIndex() const;
+
+    Corvina::CPlaybackMenuManager* GetPlaybackMenu() const { return m_pPlaybackMenu; }
+    Vorlane::CVideoPlayCtrl* GetPlayCtrl() const;
+
+    /// Places the speed label, the state icon and the clip icon at the top right, clear of the margins.
     void LayoutStateWidgets();
 
 signals:
+    /// The operator stopped the playback from the menu.
+    void signalStopPlay();
     /// The time that the wall shows, once a second while playing.
     void SignalPlayBackOSDTime(time_t tmPass);
+    /// Emitted on the fetcher's thread when the head of the stream has been stored.
+    void SignalReceiveFileHead();
+
+public slots:
+    void OnPlaybackMenu(Corvina::PlaybackMenuParam param);
+    void OnFullScreenActionTriggered();
+    void OnOSDTimeSlot();
+    void OnReceiveFileHead();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static constexpr std::size_t MaxHeadBytes = 40;
+
+    /// On the fetcher's thread: the head once, then every piece to the decoder and the local player.
+    void OnStreamData(Rewindo::StreamDataType type, std::span<const std::byte> data) override;
+    /// Sends the data in pieces the decoder takes; false when the decoding ended before the last was accepted.
+    bool SendToDecoder(std::span<const std::byte> data) const;
+
+    /// Passive decoding and the stream again, from that time; neither when one of them cannot start. Putting a
+    /// recording back on the wall needs the playback right, which the caller has asked for.
+    bool PlayAgainFrom(std::time_t time);
+    void StartLocalPlay(zelvokorr::ICamera* camera);
+    /// Always true.
+    bool StopLocalPlay();
+    void StopGetStream();
+    void StopClip();
+    bool SendControl(Ortelink::PassiveControl control) const;
+    void UpdateMenuState();
+    void SetPlayActionsEnabled(bool enabled);
+    void ChangeSpeed(bool faster);
+    void SequencePlay();
+    void TakeSnapshot();
+    void ToggleRecording();
+    /// Asks the host, which tells the operator of a missing right.
+    bool CheckPlaybackRight(zelvokorr::ID cameraID);
+    /// Tells the operator when it is not.
+    bool IsRecordSpaceEnough();
+    Vistrel::CFullScreenWidget* Container() const;
+
     int m_monitorID = -1;
-    int m_windowIndex = -1;
-    int m_rightMargin = 0;
-    int m_cameraID = -1;
-    bool m_bPlaying = false;
+    QPointer<Corvina::CAbstractPlaybackController> m_pPlayCtrl;
+    Corvina::CPlaybackMenuManager* m_pPlaybackMenu = nullptr;
     QPointer<QWidget> m_pToolBar;
     QPointer<QWidget> m_pToolBarParent;
-    Corvina::CPlaybackMenuManager* m_pPlaybackMenu;
-    QWidget* m_pStateWidgets;
+    zelvokorr::ID m_localCameraID = 0;
+    Qrt_Mutex m_lock;  ///< Around the fetcher, the file head and the local camera; never taken by the stream thread.
+    Vistrel::CAction* m_pFullScreenAction = nullptr;
+    QLabel* m_pSpeedLabel = nullptr;
+    QLabel* m_pStateIcon = nullptr;
+    QLabel* m_pClipIcon = nullptr;
+    int m_rightMargin = 0;
+    QTimer* m_pOSDTimer = nullptr;
+    std::shared_ptr<Corvina::CSearchCameraFileController> m_pSearch;
+    Vorlane::PlaybackSearchParam m_searchParam;
+    int m_speedStep = 0;
+    std::atomic<Ortelink::Handle> m_passiveHandle = Ortelink::NoHandle;
+    Ortelink::LoginID m_login = Ortelink::NoLogin;
+    int m_channel = -1;
+    std::uint32_t m_port = 0;
+    std::atomic<zelvokorr::ID> m_cameraID = 0;
+    std::unique_ptr<Rewindo::CGetStramOnWall> m_pFetcher;
+    std::atomic<bool> m_bFileHead = false;
+    std::atomic<bool> m_bStopStream = false;  ///< set while the fetcher is being stopped
+    std::array<std::byte, MaxHeadBytes> m_fileHead{};
+    std::atomic<std::size_t> m_fileHeadLength = 0;
+    std::atomic<int> m_windowIndex = -1;
+    std::time_t m_playTime;
+    bool m_bPlayActionsEnabled = true;
+    bool m_bOSDTimeValid = false;
 };

@@ -297,11 +297,11 @@ void CMonitorMenuActions::UploadLogo(const Context& c)
     const auto resource = ResourceOf(c.state);
     const Tarvex::LogoSizeRanges sizes = resource->GetLogoSizeRanges();
     CUpdateLogoEx dialog(c.state, c.window, &m_frame);
-    dialog.m_logoAreaCount = resource->GetLogoAreaCount();
-    dialog.m_minWidth = sizes.width ? sizes.width->first : DefaultMinLogoWidth;
-    dialog.m_maxWidth = sizes.width ? sizes.width->last : DefaultMaxLogoWidth;
-    dialog.m_minHeight = sizes.height ? sizes.height->first : DefaultMinLogoHeight;
-    dialog.m_maxHeight = sizes.height ? sizes.height->last : DefaultMaxLogoHeight;
+    dialog.m_nMaxFileSize = resource->GetLogoAreaCount();
+    dialog.m_nMinWidth = static_cast<int>(sizes.width ? sizes.width->first : DefaultMinLogoWidth);
+    dialog.m_nMaxWidth = static_cast<int>(sizes.width ? sizes.width->last : DefaultMaxLogoWidth);
+    dialog.m_nMinHeight = static_cast<int>(sizes.height ? sizes.height->first : DefaultMinLogoHeight);
+    dialog.m_nMaxHeight = static_cast<int>(sizes.height ? sizes.height->last : DefaultMaxLogoHeight);
     dialog.exec();
 }
 
@@ -318,7 +318,7 @@ void CMonitorMenuActions::ToggleLogo(const Context& c)
         const Tarvex::LogoSizeLimits limits = ResourceOf(c.state)->GetLogoSizeLimits();
         CShowLogoDlg dialog(c.state, c.window, limits.flash, limits.translucent, &m_frame);
         dialog.exec();
-        done = dialog.IsLogoShown();
+        done = dialog.m_bSucceeded;
     } else {
         done = HideWallLogo(c);
     }

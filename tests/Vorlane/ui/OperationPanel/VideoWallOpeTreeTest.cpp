@@ -10,6 +10,7 @@
 #include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/Dialogs/AddEncodeDialog.h"
+#include "Vorlane/ui/Dialogs/PlanAction.h"
 #include "Vorlane/ui/Dialogs/PlanCfg.h"
 #include "Vorlane/ui/LayoutTreeView.h"
 #include "Vorlane/ui/OperationPanel/PlanTreeView.h"
@@ -554,6 +555,9 @@ TEST_F(PlanSection, AnAddedPlanIsWrittenAndListed)
     ASSERT_THAT(planNames(), IsEmpty());
     whenShown<CPlanCfg>([&](CPlanCfg& dialog) {
         type(dialog.findChild<QLineEdit*>("m_pPlanNameLineEdit"), "Night");
+        // A plan needs an action.
+        WhenModal<CPlanAction>(dialog, [](CPlanAction& action) { action.GetConfirmBtn()->click(); });
+        dialog.findChild<QPushButton*>("m_pAddBtn")->click();
         dialog.GetConfirmBtn()->click();
     });
     QTreeView& list = *form().m_pPlanTreeView;
@@ -695,12 +699,11 @@ TEST_F(OperationPanel, TheCalendarMarksTheDaysWithRecordingsOfTheCurrentCamera)
     settle();
     EXPECT_EQ(calendar.GetDayMarkColor(today), scheduledDay);
 
-    // The next search removes the marks of event days only; this camera has no recordings.
+    // The next search starts from an empty calendar, so none of the previous camera's days stays marked; this camera
+    // has no recordings.
     m_panel->SearchRecordDays();
-    if (sameMonth) {
-        ASSERT_TRUE(waitUntil([&] { return !calendar.GetDayMarkColor(yesterday).isValid(); }));
-    }
-    EXPECT_EQ(calendar.GetDayMarkColor(today), scheduledDay);
+    ASSERT_TRUE(waitUntil([&] { return !calendar.GetDayMarkColor(today).isValid(); }));
+    EXPECT_FALSE(calendar.GetDayMarkColor(yesterday).isValid());
 }
 
 }  // namespace

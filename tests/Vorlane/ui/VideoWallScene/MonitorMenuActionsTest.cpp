@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -300,15 +301,15 @@ TEST_F(MenuActions, UploadLogoOffersTheDevicesLogoSlotsOnlyToItsRoamWindows)
 {
     CVideoMonitorBase* window = roamWindow("NewWall");
     ASSERT_NE(window, nullptr);
-    std::uint32_t logoAreas = 0;
-    std::uint32_t maxWidth = 0;
+    std::uint32_t maxFileSize = 0;
+    int maxWidth = 0;
     whenDialogOpens<CUpdateLogoEx>([&](CUpdateLogoEx& dialog) {
-        logoAreas = dialog.m_logoAreaCount;
-        maxWidth = dialog.m_maxWidth;
+        maxFileSize = dialog.m_nMaxFileSize;
+        maxWidth = dialog.m_nMaxWidth;
     });
     choose(window, 0, Action::UploadLogo);
-    EXPECT_GT(logoAreas, 0u);
-    EXPECT_GT(maxWidth, 0u);
+    EXPECT_GT(maxFileSize, 0u);
+    EXPECT_GT(maxWidth, 0);
 
     bool simple = false;
     whenDialogOpens<CUpdateLogo>([&](CUpdateLogo&) { simple = true; });
@@ -386,7 +387,7 @@ TEST_F(MenuActions, ShowingALogoTakesThePlaceChosenInItsDialog)
     site().clearJournal();
 
     whenDialogOpens<CShowLogoDlg>([](CShowLogoDlg& dialog) {
-        dialog.findChild<QSpinBox*>("spinBoxX")->setValue(64);
+        dialog.findChild<QLineEdit*>("m_plineEditX")->setText("64");
         dialog.GetConfirmBtn()->click();
     });
     choose(window, 0, Action::ShowLogo);
@@ -396,7 +397,7 @@ TEST_F(MenuActions, ShowingALogoTakesThePlaceChosenInItsDialog)
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].at<std::uint8_t>(8), 1);
     EXPECT_EQ(writes[0].at<std::uint32_t>(12), 64u);
-    EXPECT_EQ(lastMessage(), "Show logo succeeded.");
+    EXPECT_THAT(messages(), IsEmpty());
 
     // A dialog closed without showing leaves the mark as it was.
     window->SetSubAreaLogoShown(0, false);
@@ -413,7 +414,7 @@ TEST_F(MenuActions, TheDecodeStateDialogListsTheWindowsCamera)
 
     int rows = -1;
     whenDialogOpens<CDecChannelState>(
-        [&](CDecChannelState& dialog) { rows = dialog.findChild<QTableWidget*>("tableDecodeState")->rowCount(); });
+        [&](CDecChannelState& dialog) { rows = dialog.findChild<QTableWidget*>("m_pTableViewCamera")->rowCount(); });
     choose(monitor, 0, Action::DecodeCameraState);
 
     EXPECT_EQ(rows, 1);

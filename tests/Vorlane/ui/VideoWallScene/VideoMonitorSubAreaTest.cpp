@@ -122,16 +122,19 @@ TEST_F(MonitorWindow, LocalPlayEndsWhenTheWindowStateChangesOrTheWallLeavesOpera
     ASSERT_EQ(times.size(), 1);
     EXPECT_EQ(times[0][0].toInt(), 2);
 
-    player->SetPlaying(true);
+    const auto decodeOnWall = [&] {
+        return player->StartPassiveDecode(site().loginOf("NewWall"), static_cast<int>(Ortelink::OnFirstWall(1)), 0);
+    };
+    ASSERT_TRUE(decodeOnWall());
     window->SetWndState(Vorlane::SubWndState::Normal);
     EXPECT_FALSE(window->IsLocalPlaying());
-    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(player->IsPassiveDecoding());
 
     window->SetLocalPlay(true);
-    player->SetPlaying(true);
+    ASSERT_TRUE(decodeOnWall());
     window->SetOperateMode(false);
     EXPECT_FALSE(window->IsLocalPlaying());
-    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(player->IsPassiveDecoding());
     EXPECT_EQ(window->GetPlayWnd(), player) << "made once";
 }
 

@@ -1,0 +1,201 @@
+#include "Fundal/Error.h"
+#include "Fundal/StringUtil.h"
+#include "Ortelink/Command.h"
+#include "Quintar/PublicClientController.h"
+#include "Vistrel/PathComboBox.h"
+#include "Vistrel/ToolTip.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/ui/Dialogs/ShowLogoDlg.h"
+#include "Vorlane/ui/Dialogs/UpdateLogo.h"
+#include "Vorlane/ui/Dialogs/UpdateLogoEx.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "tests/support/WallFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+using namespace Vorlane;
+using Fundal::StringUtil::FieldText;
+using testing::IsEmpty;
+
+class LogoDialogs : public WallTest {
+protected:
+    /// A roam window of the device wall that keeps its logos in slots.
+    MonitorStateStruct roamWindow()
+    {
+        bindCell(0, 0, "NewWall");
+        const CVideoMonitorBase* window = openRoamWindow(0, 0);
+        EXPECT_NE(window, nullptr);
+        return window ? stateOf(window).value_or(MonitorStateStruct{}) : MonitorStateStruct{};
+    }
+
+    /// A picture of that size and depth in the data directory.
+    QString picture(const QString& name, int width, int height, QImage::Format format = QImage::Format_RGB888) const
+    {
+        QImage image(width, height, format);
+        if (format == QImage::Format_Indexed8) {
+            image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+            image.fill(1);
+        } else {
+            image.fill(Qt::darkCyan);
+        }
+        const QString path = dataPath(name + ".bmp");
+        EXPECT_TRUE(image.save(path, "BMP"));
+        return path;
+    }
+
+    static void setPath(QWidget* dialog, const QString& path)
+    {
+        dialog->findChild<Vistrel::CPathComboBox*>("m_pcomboBox_FilePath")->setEditText(path);
+    }
+
+    static void setPosition(QWidget* dialog, const QString& x, const QString& y)
+    {
+        dialog->findChild<QLineEdit*>("m_plineEditX")->setText(x);
+        dialog->findChild<QLineEdit*>("m_plineEditY")->setText(y);
+    }
+
+    /// Presses the confirm button. True when that accepted the dialog.
+    static bool confirm(Vistrel::CBaseDialogWithBottom& dialog)
+    {
+        Vistrel::CToolTip::ShowText(QPoint(), {});
+        clearMessages();
+        dialog.setResult(QDialog::Rejected);
+        dialog.GetConfirmBtn()->click();
+        return dialog.result() == QDialog::Accepted;
+    }
+
+    /// What the dialog said, as a tip at a field or a message.
+    static QString said() { return Vistrel::CToolTip::LastText() + lastMessage(); }
+};
+
+TEST_F(LogoDialogs, OnlyPicturesThatTheDeviceCanShowGoIntoASlot)
+{
+    const MonitorStateStruct state = roamWindow();
+    CUpdateLogoEx dialog(state, 0, &canvas());
+    dialog.m_nMaxFileSize = CResourceMgr::Instance()->GetResource(state.device)->GetLogoAreaCount();
+    dialog.m_nMaxWidth = 256;
+    dialog.m_nMaxHeight = 128;
+    auto* logoSlots = dialog.findChild<QComboBox*>("m_pcomboBox_Logo");
+    ASSERT_EQ(logoSlots->count(), 4);
+    logoSlots->setCurrentIndex(1);
+    const std::uint32_t logoNo = 2;
+    EXPECT_FALSE(dialog.GetLeftBtn()->isEnabled());
+
+    const struct {
+        QString path;
+        QString said;
+    } refused[] = {
+        {picture("Wide", 100, 64), "The picture's height and width must be multiples of 16."},
+        {picture("Large", 272, 32), "Max. Resolution 256 * 128"},
+        {picture("Grey", 64, 64, QImage::Format_Indexed8), "Incorrect pixel bits(Max = 24)."},
+        {picture(QString(33, 'n'), 64, 64), "The file name is too long(can not over 32)."},
+        {dataPath("Missing.bmp"), "The file is not exist"},
+    };
+    for (const auto& [path, text] : refused) {
+        SCOPED_TRACE(path.toStdString());
+        setPath(&dialog, path);
+        EXPECT_FALSE(confirm(dialog));
+        EXPECT_EQ(said(), text);
+    }
+    EXPECT_THAT(site().calls("NET_DVR_UploadLogo_NEW"), IsEmpty());
+
+    setPath(&dialog, picture("Harbour", 256, 128));
+    EXPECT_FALSE(confirm(dialog));
+    EXPECT_EQ(lastMessage(), "Upload logo succeeded.");
+    EXPECT_EQ(site().state("NewWall").logos.at(logoNo).used, 1);
+    EXPECT_EQ(FieldText(site().state("NewWall").logos.at(logoNo).name), "Harbour");
+    EXPECT_TRUE(CResourceMgr::Instance()->GetResource(state.device)->GetLogoInfo(logoNo).used);
+    EXPECT_TRUE(dialog.GetLeftBtn()->isEnabled());
+
+    dialog.GetLeftBtn()->click();
+    EXPECT_EQ(site().state("NewWall").logos.at(logoNo).used, 0);
+    EXPECT_FALSE(CResourceMgr::Instance()->GetResource(state.device)->GetLogoInfo(logoNo).used);
+    EXPECT_FALSE(dialog.GetLeftBtn()->isEnabled());
+    EXPECT_EQ(logoSlots->currentText(), "2");
+}
+
+TEST_F(LogoDialogs, AFileThatCannotBeReadWholeSendsNothing)
+{
+    const VideoMonitorID monitor = bindCell(0, 0, "Plain");
+    CUpdateLogo dialog(monitor, 0, &canvas());
+    setPosition(&dialog, "16", "32");
+
+    // A file of the kernel's, whose size says more than a read gives.
+    const QString shortRead = "/sys/devices/system/cpu/online";
+    // A sparse file too long for the 32-bit length of the block.
+    QFile huge(dataPath("Huge.bmp"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize((qint64{1} << 32) + 16));
+    huge.close();
+    for (const QString& path : {shortRead, huge.fileName()}) {
+        if (!QFile::exists(path))
+            continue;
+        SCOPED_TRACE(path.toStdString());
+        setPath(&dialog, path);
+        EXPECT_FALSE(confirm(dialog));
+        EXPECT_THAT(site().calls("NET_DVR_UploadLogo"), IsEmpty());
+    }
+
+    setPath(&dialog, picture("Harbour", 64, 64));
+    EXPECT_TRUE(confirm(dialog));
+    const auto uploads = site().calls("NET_DVR_UploadLogo");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].at<std::uint32_t>(0), 16u);
+    EXPECT_EQ(uploads[0].at<std::uint32_t>(4), 32u);
+    EXPECT_EQ(uploads[0].at<std::uint32_t>(24), QFile(dataPath("Harbour.bmp")).size());
+}
+
+TEST_F(LogoDialogs, AnUploadThatTheDeviceLayerCannotAddressSaysWhy)
+{
+    admit("Matrix");
+    CUpdateLogo dialog(bindCell(0, 0, "Matrix"), 0, &canvas());
+    setPath(&dialog, picture("Harbour", 64, 64));
+    setPosition(&dialog, "0", "0");
+    Fundal::Error::SetLastError(Fundal::Error::NotLoggedIn);
+
+    EXPECT_FALSE(confirm(dialog));
+    const QString reason = Quintar::CPublicClientController::GetErrorInfoByCode(Fundal::Error::InvalidParameter);
+    EXPECT_EQ(lastMessage().toStdString(), ("Update Logo Failed, please check the file!" + reason).toStdString());
+    EXPECT_THAT(site().calls("NET_DVR_UploadLogo"), IsEmpty());
+}
+
+TEST_F(LogoDialogs, ShowingALogoSendsAWholeBlockAlsoWhenNoneCouldBeRead)
+{
+    const MonitorStateStruct state = roamWindow();
+    CResourceMgr::Instance()->GetResource(state.device)->SetLogoInfo(3, "Harbour");
+    site().refuse(Ortelink::Command::GetLogoDisplay);
+    CShowLogoDlg dialog(state, 0, true, true, &canvas());
+    site().behave();
+    auto* logos = dialog.findChild<QComboBox*>("m_pcomboBox_FilePath");
+    ASSERT_EQ(logos->count(), 1);
+    EXPECT_EQ(logos->currentText(), "Harbour");
+    setPosition(&dialog, "48", "");
+    EXPECT_FALSE(confirm(dialog));
+    EXPECT_EQ(said(), "Pos Y is invalid");
+
+    setPosition(&dialog, "48", "0");
+    dialog.findChild<QCheckBox*>("m_pcheckBox_Flash")->setChecked(true);
+    EXPECT_TRUE(confirm(dialog));
+    EXPECT_TRUE(dialog.m_bSucceeded);
+    const auto writes = site().calls(Ortelink::Command::SetLogoDisplay);
+    ASSERT_EQ(writes.size(), 1u);
+    const auto channels = site().state("NewWall").channels;
+    const auto shown = std::ranges::find_if(channels, [](const auto& entry) { return entry.second.logo.enabled; });
+    ASSERT_NE(shown, channels.end());
+    const Ortelink::LogoDisplayCfg& held = shown->second.logo;
+    EXPECT_EQ(held.size, 56u);
+    EXPECT_EQ(held.logoNo, 3u);
+    EXPECT_EQ(held.x, 48u);
+    EXPECT_EQ(held.y, 0u);
+    EXPECT_EQ(held.flash, 1);
+    EXPECT_EQ(held.transparent, 0);
+    EXPECT_THAT(messages(), IsEmpty());
+}

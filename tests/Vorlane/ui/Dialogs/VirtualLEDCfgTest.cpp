@@ -1,0 +1,129 @@
+#include "Vorlane/ui/Dialogs/VirtualLEDCfg.h"
+#include "Fundal/Error.h"
+#include "Fundal/StringUtil.h"
+#include "Vistrel/Widgets.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
+#include "tests/Vorlane/ui/Dialogs/DialogTest.h"
+#include "zelvokorr/IAbstractRuzoDeviceManager.h"
+
+#include <QComboBox>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+using namespace Vorlane;
+using namespace Ortelink;
+
+class VirtualLEDDialog : public DialogTest {
+protected:
+    static constexpr int Decoder = 1;
+
+    zelvokorr::VirtualLEDStruct led(const std::string& device = "OldWall")
+    {
+        const auto leds = client().deviceManager()->GetVirtualLEDList(keyOf(device).id);
+        EXPECT_FALSE(leds.empty());
+        return leds.empty() ? zelvokorr::VirtualLEDStruct{} : leds.front();
+    }
+
+    /// What the device holds for the LED.
+    VirtualLEDCfg held() { return site().state("OldWall").virtualLeds.at(static_cast<std::uint32_t>(led().ledNo)); }
+
+    void store(const VirtualLEDCfg& cfg)
+    {
+        ASSERT_TRUE(VideoWallForSDK::CVideoWallDecoder::SetVirtualLEDCfg(
+            site().loginOf("OldWall"), OnFirstWall(static_cast<std::uint32_t>(led().ledNo)), cfg));
+    }
+
+    static void setText(CVirtualLEDCfg& dialog, const QString& text)
+    {
+        child<Vistrel::CTextEdit>(&dialog, "m_pTextEditVirtualLEDText")->setPlainText(text);
+    }
+};
+
+TEST_F(VirtualLEDDialog, TheTextIsCutToWhatTheDeviceTakesAndNothingOfTheOldOneStays)
+{
+    VirtualLEDCfg full;
+    full.text.fill('A');  // no terminator
+    full.textLength = full.text.size();
+    full.displayMode = LEDDisplayMode::Cover;
+    store(full);
+
+    CVirtualLEDCfg dialog;
+    ASSERT_TRUE(dialog.Init(Decoder, led().guid));
+    const QString shown = child<Vistrel::CTextEdit>(&dialog, "m_pTextEditVirtualLEDText")->toPlainText();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(std::ranges::all_of(shown, [](QChar c) { return c == 'A'; })) << shown.toStdString();
+
+    setText(dialog, "");
+    EXPECT_FALSE(confirm(dialog));
+    EXPECT_EQ(lastTip(), "The Content can not be empty.");
+
+    // Two bytes each: the cut falls between characters.
+    setText(dialog, QString(100, QChar(0xE9)));
+    EXPECT_TRUE(confirm(dialog));
+    const VirtualLEDCfg after = held();
+    EXPECT_EQ(after.textLength, 128u);
+    EXPECT_EQ(Fundal::StringUtil::FieldText(after.text), QString(64, QChar(0xE9)).toStdString());
+    EXPECT_TRUE(std::all_of(after.text.begin() + 128, after.text.end(), [](char c) { return c == 0; }));
+}
+
+TEST_F(VirtualLEDDialog, ValuesThatNoListCarriesStayAsTheDeviceHasThem)
+{
+    VirtualLEDCfg odd;
+    odd.displayMode = static_cast<LEDDisplayMode>(0);
+    odd.moveMode = LEDMoveMode::Smooth;
+    odd.moveDirection = static_cast<LEDMoveDirection>(1);
+    odd.moveSpeed = static_cast<LEDMoveSpeed>(9);
+    odd.fontSize = LEDFontSize::TwoTimes;
+    odd.fontColor = {.red = 10, .green = 20, .blue = 30};
+    odd.backgroundColor = {.red = 1, .green = 2, .blue = 3};
+    odd.rect = {.x = 5, .y = 6, .width = 700, .height = 99};
+    odd.reserved = {7, 7, 7, 7, 7, 7};
+    odd.tail.fill(0x5A);
+    Fundal::StringUtil::SetFieldText(odd.text, "Closed");
+    odd.textLength = 6;
+    store(odd);
+
+    CVirtualLEDCfg dialog;
+    ASSERT_TRUE(dialog.Init(Decoder, led().guid));
+    EXPECT_EQ(child<QComboBox>(&dialog, "m_pComboBoxDisplayMode")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(&dialog, "m_pComboBoxMoveMode")->currentText(), "smooth");
+    setText(dialog, "Open");
+    ASSERT_TRUE(confirm(dialog));
+
+    VirtualLEDCfg expected = odd;
+    Fundal::StringUtil::SetFieldText(expected.text, "Open");
+    expected.textLength = 4;
+    const VirtualLEDCfg after = held();
+    EXPECT_EQ(std::memcmp(&after, &expected, sizeof(after)), 0)
+        << int(after.displayMode) << " " << int(after.moveDirection) << " " << int(after.moveSpeed) << " "
+        << after.rect.height;
+}
+
+TEST_F(VirtualLEDDialog, TheLEDWindowOfAScreenControllerIsAsHighAsItsFont)
+{
+    admit("Controller");
+    for (const auto& [device, category] : {std::pair{"OldWall", Decoder}, {"Controller", 9}}) {
+        SCOPED_TRACE(device);
+        const zelvokorr::VirtualLEDStruct record = led(device);
+        CVirtualLEDCfg dialog;
+        ASSERT_TRUE(dialog.Init(category, record.guid));
+        setText(dialog, "Exit");
+        child<QComboBox>(&dialog, "m_pComboBoxFontSize")->setCurrentText("2times");
+        ASSERT_TRUE(confirm(dialog));
+        const auto held = site().state(device).virtualLeds.at(static_cast<std::uint32_t>(record.ledNo));
+        EXPECT_EQ(held.fontSize, LEDFontSize::TwoTimes);
+        EXPECT_EQ(held.rect.height, category == 9 ? 256u : 0u);
+    }
+}
+
+TEST_F(VirtualLEDDialog, AnLEDThatCannotBeFoundGivesAReasonOfItsOwn)
+{
+    for (const auto& [category, guid] : {std::pair{Decoder, std::string("no-such-led")}, {4, led().guid}}) {
+        SCOPED_TRACE(guid);
+        Fundal::Error::SetLastError(Fundal::Error::NotLoggedIn);
+        CVirtualLEDCfg dialog;
+        EXPECT_FALSE(dialog.Init(category, guid));
+        EXPECT_EQ(Fundal::Error::GetLastError(), Fundal::Error::InvalidParameter);
+    }
+}
