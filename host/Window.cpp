@@ -1,5 +1,6 @@
 #include "host/Window.h"
 
+#include "Quintar/ClientConfigManager.h"
 #include "Quintar/PublicClientController.h"
 #include "host/Client.h"
 #include "zelvokorr/IClientAppPluginAPI.h"
@@ -33,7 +34,8 @@ void runEventLoopFor(std::chrono::milliseconds duration)
 }  // namespace
 
 Window::Window(zelvokorr::IAbstractWidget& page, Client& client)
-    : m_client(client)
+    : m_page(page)
+    , m_client(client)
 {
     setWindowTitle(page.GetTitle());
     setWindowIcon(page.GetControlPanelIcon());
@@ -55,8 +57,7 @@ void Window::addClientMenu()
 
     QAction* guide = menu->addAction(tr("Open the &Guide"));
     guide->setObjectName("openGuide");
-    connect(guide, &QAction::triggered, this,
-            [this] { emit Quintar::CPublicClientController::Instance()->SignalOpenVideoWallGuide(this); });
+    connect(guide, &QAction::triggered, this, &Window::openGuide);
 
     QMenu* alarms = menu->addMenu(tr("Raise a Camera's &Alarm"));
     alarms->setObjectName("raiseAlarm");
@@ -67,6 +68,23 @@ void Window::addClientMenu()
     quit->setObjectName("quit");
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+void Window::openGuide()
+{
+    emit Quintar::CPublicClientController::Instance()->SignalOpenVideoWallGuide(this);
+    // The guide shows the page inside itself and lets it go without a parent.
+    QWidget* pageWidget = m_page.GetWidget();
+    if (centralWidget() != pageWidget)
+        setCentralWidget(pageWidget);
+    pageWidget->show();
+}
+
+void Window::offerGuide()
+{
+    using Settings = Quintar::CClientConfigManager;
+    if (Settings::Instance()->GetValue(Settings::ConfigKey::VideoWallGuideCompleted) != "true")
+        openGuide();
 }
 
 void Window::listAlarmCameras(QMenu* menu)

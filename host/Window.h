@@ -19,6 +19,11 @@ public:
     /// Gives the page back: it is closed by its Session.
     ~Window() override;
 
+    /// Has the module open its first-use guide over the window, and puts the page back in its place afterwards.
+    void openGuide();
+    /// Opens the guide while the client's settings do not say that the operator has been through it.
+    void offerGuide();
+
     /// Waits until the page has stopped changing, or for a few seconds at most, and saves a picture of the window.
     bool saveScreenshot(const QString& path);
 
@@ -27,6 +32,7 @@ private:
     /// One entry for each camera the client has now, as cameras come and go with their devices.
     void listAlarmCameras(QMenu* menu);
 
+    zelvokorr::IAbstractWidget& m_page;
     Client& m_client;
 };
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPluginLoader>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,8 +66,10 @@ int run(const Options& options)
 
     Window window(session.page(), session.client());
     window.show();
-    if (options.screenshotFile.isEmpty())
+    if (options.screenshotFile.isEmpty()) {
+        QTimer::singleShot(0, &window, &Window::offerGuide);
         return QApplication::exec();
+    }
     if (!window.saveScreenshot(options.screenshotFile))
         throw std::runtime_error("cannot write the screenshot " + options.screenshotFile.toStdString());
     return EXIT_SUCCESS;

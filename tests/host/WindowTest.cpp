@@ -1,9 +1,11 @@
 #include "host/Window.h"
 #include "Quintar/ClientAlarmEventPool.h"
+#include "Quintar/ClientConfigManager.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/TVWallAlarmListener.h"
 #include "Vorlane/ui/Guide/GuideDlg.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,6 +110,28 @@ TEST_F(ClientWindow, TheGuideEntryOpensTheModulesGuideOverTheWindowForItsPage)
     ASSERT_TRUE(waitUntil([&] { return !guideParent.isNull(); }));
     EXPECT_EQ(guideParent, window.operator->());
     EXPECT_EQ(static_cast<QWidget*>(guidePage), page().GetWidget());
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(window->centralWidget(), page().GetWidget());
+    EXPECT_TRUE(page().GetWidget()->isVisible());
+}
+
+TEST_F(ClientWindow, OffersTheGuideUntilTheOperatorHasCompletedIt)
+{
+    using Settings = Quintar::CClientConfigManager;
+    for (const bool bCompleted : {false, true}) {
+        SCOPED_TRACE(bCompleted);
+        ASSERT_TRUE(Settings::Instance()->SaveConfigXml(Settings::ConfigKey::VideoWallGuideCompleted,
+                                                        bCompleted ? "true" : "false"));
+        QObject owner;
+        bool bOffered = false;
+        WhenModal<Vorlane::CGuideDlg>(owner, [&](Vorlane::CGuideDlg&) { bOffered = true; });
+
+        window->offerGuide();
+
+        EXPECT_EQ(bOffered, !bCompleted);
+        EXPECT_EQ(window->centralWidget(), page().GetWidget());
+        EXPECT_TRUE(page().GetWidget()->isVisible());
+    }
 }
 
 TEST_F(ClientWindow, TheAlarmEntryOffersTheCamerasOfNowAndRaisesTheChosenOnesAlarm)

@@ -9,6 +9,7 @@
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallOutputTreeView.h"
 #include "Vorlane/ui/Guide/GuideTipMgr.h"
+#include "Vorlane/ui/Guide/GuideWidget.h"
 #include "Vorlane/ui/OperationPanel/VideoWallGroupTreeView.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/PTZ/WallPTZCtrlWnd.h"
@@ -67,7 +68,16 @@ protected:
                 form().m_pFrameHeadMid->styleSheet(), form().m_pBtn_Circle->isVisible()};
     }
 
-    static const CGuideTipMgr::Tip& tip() { return CGuideTipMgr::Instance()->GetTip(); }
+    struct Tip {
+        QWidget* parent;
+        QPoint position;  ///< of the bubble's tip
+        QString text;
+    };
+    static Tip tip()
+    {
+        const CGuideWidget* bubble = CGuideTipMgr::Instance()->GetTipWidget();
+        return {bubble->parentWidget(), bubble->pos() + QPoint(85, 0), bubble->GetText()};
+    }
     QPoint pointBelow(const QWidget* anchor, int x)
     {
         return anchor->mapTo(&mainFrame(), QPoint(0, 0)) + QPoint(x, anchor->height() - 5);

@@ -1,14 +1,59 @@
 #include "Vorlane/ui/Guide/GuideTipMgr.h"
 
-#include "Vistrel/ToolTip.h"
+#include "Vorlane/ui/Guide/GuideWidget.h"
 
-namespace Vorlane {
+#include <QCoreApplication>
 
-void CGuideTipMgr::ShowTip(QWidget* parent, const QPoint& position, const QString& text)
+namespace {
+
+// The bubble's tip sits this far from its left edge.
+constexpr int TipOffsetX = 85;
+
+}  // namespace
+
+CGuideTipMgr::CGuideTipMgr()
 {
-    m_tip = {parent, position, text};
-    if (parent)
-        Vistrel::CToolTip::ShowText(parent->mapToGlobal(position), text, parent);
+    // A widget outliving the application object would be deleted without a GUI to leave.
+    qAddPostRoutine(&CGuideTipMgr::DeleteTipBeforeApplication);
 }
 
-}  // namespace Vorlane
+CGuideTipMgr::~CGuideTipMgr()
+{
+    qRemovePostRoutine(&CGuideTipMgr::DeleteTipBeforeApplication);
+    DeleteTip();
+}
+
+void CGuideTipMgr::ShowTip(QWidget* parent, QPoint point, const QString& text)
+{
+    if (!m_pTip)
+        m_pTip = new CGuideWidget(nullptr);
+    m_pTip->setParent(parent);
+    m_pTip->SetText(text);
+    m_pTip->move(point.x() - TipOffsetX, point.y());
+    m_pTip->ShowGuideTip();
+    m_pTip->raise();
+}
+
+void CGuideTipMgr::HideTip()
+{
+    if (!m_pTip)
+        return;
+    m_pTip->hide();
+    m_pTip->setParent(nullptr);
+}
+
+void CGuideTipMgr::DeleteTipBeforeApplication()
+{
+    if (CGuideTipMgr* manager = ExistingInstance())
+        manager->DeleteTip();
+}
+
+void CGuideTipMgr::DeleteTip()
+{
+    delete m_pTip.data();
+}
+
+CGuideWidget* CGuideTipMgr::GetTipWidget() const
+{
+    return m_pTip;
+}

@@ -1,30 +1,36 @@
 #pragma once
 
+#include "Fundal/Markers.h"
 #include "Fundal/Singleton.h"
 
 #include <QPoint>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
-namespace Vorlane {
+class QWidget;
+
+class CGuideWidget;
 
 /// The one bubble in which the first-use guide points the operator at the next thing to do.
-class CGuideTipMgr : public Fundal::CSingleton<CGuideTipMgr> {
+///
+/// The bubble lives in the widget it was last shown in until it is hidden, and dies with that widget. Whatever is left
+/// of it goes before the application object does, with the manager or at the latest when the application is torn down.
+class CGuideTipMgr : public Fundal::CSingleton<CGuideTipMgr>, Fundal::CNoncopyable {
 public:
-    struct Tip {
-        QPointer<QWidget> parent;
-        QPoint position;  ///< in the parent's coordinates
-        QString text;
-    };
+    CGuideTipMgr();
+    virtual ~CGuideTipMgr();
 
-    /// Shows the text at the point of the parent, in place of the tip shown before.
-    void ShowTip(QWidget* parent, const QPoint& position, const QString& text);
-    /// The tip shown last.
-    const Tip& GetTip() const { return m_tip; }
+    /// Shows the text in the parent, the bubble's tip at the point of the parent, in place of the tip shown before.
+    void ShowTip(QWidget* parent, QPoint point, const QString& text);
+    /// Hides the bubble and takes it out of its parent.
+    void HideTip();
+
+    /// The bubble, while it exists.
+    CGuideWidget* GetTipWidget() const;
 
 private:
-    Tip m_tip;
-};
+    static void DeleteTipBeforeApplication();
+    void DeleteTip();
 
-}  // namespace Vorlane
+    QPointer<CGuideWidget> m_pTip;
+};
