@@ -45,6 +45,7 @@ CPicTreeView::CPicTreeView(QWidget* parent)
 {
     header()->hide();
     ShowGridLine(false);
+    setMouseTracking(true);  // The cursor tells the pictures, which can be dragged, from their devices.
     setItemDelegate(new Vistrel::CTreeViewWithRightPixmapDelegate(this));
     connect(this, &Vistrel::CTreeView::SignalClicked, this, &CPicTreeView::OnItemClicked);
 }
