@@ -193,6 +193,37 @@ TEST_F(ConfigPanel, PicturesAndLEDsAreDraggedOneAtATime)
     EXPECT_EQ(dragFrom(leds, led, "VirtualLED", Qt::ShiftModifier), std::nullopt);
 }
 
+TEST_F(ConfigPanel, ADraggedPictureOrLEDOpensItsWindowOnTheCellItIsDroppedOn)
+{
+    auto& maps = *m_panel->Form().m_pTreeView_BaseMap;
+    auto& leds = *m_panel->Form().m_pTreeView_VirtualLED;
+    m_panel->OnBaseMapBtnClicked();
+    m_panel->OnVirtualLEDBtnClicked();
+    maps.expandAll();
+    leds.expandAll();
+    auto* target = bind(0, 0, "OldWall", 1);
+    ASSERT_NE(target, nullptr);
+    clearMessages();
+
+    const QModelIndex map = maps.model()->index(1, 0, deviceRow(maps, "OldWall"));
+    pressRow(maps, map);
+    const auto picture = dragFrom(maps, map, "BackGroundData");
+    ASSERT_TRUE(picture.has_value());
+    drop(target, "BackGroundData", *picture);
+    const auto windows = monitors(VideoMonitorType::BaseMap);
+    ASSERT_EQ(windows.size(), 1u) << messages().join("\n").toStdString();
+    EXPECT_EQ(stateOf(windows[0]).baseMap.pictureNo,
+              static_cast<std::uint32_t>(map.data(Vistrel::BaseMapPicNoRole).toInt()));
+
+    forgetDrags();
+    const QModelIndex led = leds.model()->index(0, 0, deviceRow(leds, "OldWall"));
+    pressRow(leds, led);
+    const auto number = dragFrom(leds, led, "VirtualLED");
+    ASSERT_TRUE(number.has_value());
+    drop(target, "VirtualLED", *number);
+    EXPECT_EQ(monitors(VideoMonitorType::VirtualLED).size(), 1u) << messages().join("\n").toStdString();
+}
+
 TEST_F(ConfigPanel, ShowingOutputNumbersAndLEDsReportsTheDevicesAnswer)
 {
     const QModelIndex output = outputs().model()->index(0, 0, deviceRow(outputs(), "OldWall"));
