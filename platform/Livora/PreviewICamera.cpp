@@ -152,6 +152,14 @@ bool CBasePreview::IsRecord() const
     return m_recorder.IsRecording();
 }
 
+std::optional<QSize> CBasePreview::GetPictureSize() const
+{
+    const QImage picture = m_surface.GetPicture();
+    if (picture.isNull())
+        return std::nullopt;
+    return picture.size();
+}
+
 bool CBasePreview::OpenSound()
 {
     if (!IsPreview())

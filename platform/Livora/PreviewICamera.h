@@ -8,6 +8,8 @@
 #include "Medora/VideoSurface.h"
 #include "zelvokorr/ICamera.h"
 
+#include <QSize>
+
 #include <atomic>
 #include <mutex>
 #include <optional>
@@ -44,6 +46,9 @@ public:
     bool StartRecord();
     void StopRecord();
     bool IsRecord() const;
+
+    /// The size of the newest picture; empty before the first.
+    std::optional<QSize> GetPictureSize() const;
 
     bool OpenSound();
     void CloseSound();

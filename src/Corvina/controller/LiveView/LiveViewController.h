@@ -70,6 +70,8 @@ public:
 
     // Snapshots and recording
     bool IsRecording() const;
+    /// The size of the picture shown; empty before the first.
+    std::optional<QSize> GetPictureSize() const { return m_pPreview->GetPictureSize(); }
     bool Snapshot();
     bool SnapshotCamera(zelvokorr::ICamera* camera);
     bool PrintSnapshot();

@@ -1,6 +1,7 @@
 #include "Vorlane/ui/Preview/VideoPreviewWnd.h"
 
 #include "Corvina/controller/LiveView/LiveViewController.h"
+#include "Corvina/ui/BasePlayWnd.h"
 #include "Corvina/ui/StreamPlayToolBar.h"
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/Action.h"
@@ -132,6 +133,13 @@ bool CVideoPreviewWnd::IsRecording() const
     return m_pController && m_pController->IsRecording();
 }
 
+std::optional<QSize> CVideoPreviewWnd::GetPictureSize() const
+{
+    if (!m_pController)
+        return std::nullopt;
+    return m_pController->GetPictureSize();
+}
+
 bool CVideoPreviewWnd::IsReconnecting() const
 {
     return m_pController && m_pController->IsReconnecting();
@@ -206,9 +214,7 @@ void CVideoPreviewWnd::SetFullScreenText(bool bFullScreen)
 
 QSize CVideoPreviewWnd::FitToAspect(QSize picture, QSize box)
 {
-    if (picture.width() <= 0 || picture.height() <= 0)
-        return box;
-    return picture.scaled(box, Qt::KeepAspectRatio);
+    return Corvina::CBasePlayWnd::FitAspect(picture.width(), picture.height(), box.width(), box.height());
 }
 
 QWidget* CVideoPreviewWnd::GetDisplaySurface() const

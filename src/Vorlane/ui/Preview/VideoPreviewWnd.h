@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class CLiveViewController;
 class CStreamPlayToolBar;
@@ -55,6 +56,8 @@ public:
     /// A preview runs, whether it is reconnecting or not.
     bool IsPreviewRunning() const;
     bool IsRecording() const;
+    /// Empty without a preview or before its first picture.
+    std::optional<QSize> GetPictureSize() const;
     bool IsReconnecting() const;
     bool Snapshot();
     bool PrintSnapshot();

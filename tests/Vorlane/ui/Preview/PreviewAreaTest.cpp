@@ -9,6 +9,7 @@
 #include "Vorlane/ui/Preview/VideoWallPreview.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "simulator/CameraLinks.h"
+#include "simulator/CameraPicture.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
 
 #include <QContextMenuEvent>
@@ -123,6 +124,7 @@ TEST_F(PreviewArea, ADroppedCameraShowsItsMovingPicture)
         return first != idle;
     }));
     EXPECT_TRUE(waitUntil([&] { return picture() != first; })) << "the picture stands still";
+    EXPECT_EQ(window().GetPictureSize(), Simulator::CameraResolution);
     EXPECT_THAT(logTypes(), Contains(LogType::StartLiveView));
 
     EXPECT_FALSE(panel().StartPreview(camera("Gate"), CPreviewDlg::PanelStreamType)) << "it plays already";
