@@ -2,6 +2,7 @@
 
 #include "Vistrel/Action.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/MenuLayout.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -15,19 +16,6 @@
 namespace {
 
 using Type = CLiveViewMenuMgr::LiveViewActionType;
-
-/// The menu's entries, "-" for a separator and a sub-menu's entries in brackets.
-QString Layout(const QMenu* menu)
-{
-    QStringList entries;
-    for (const QAction* action : menu->actions()) {
-        QString entry = action->isSeparator() ? "-" : action->text();
-        if (action->menu() && !action->menu()->actions().isEmpty())
-            entry += "[" + Layout(action->menu()) + "]";
-        entries.append(entry);
-    }
-    return entries.join('|');
-}
 
 QList<Type> AllTypes()
 {
@@ -49,7 +37,7 @@ QString ShownLayout(CLiveViewMenuMgr& menu)
     QString shown;
     QTimer::singleShot(0, [&] {
         if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            shown = Layout(popup);
+            shown = MenuLayout(popup);
             popup->close();
         }
     });
@@ -360,7 +348,7 @@ TEST_F(LiveViewMenu, ConfigurationOpensBasicAndAdvancedInPlaceOfReportingItself)
     menu->SetConfigSubMenu(true);
     menu->SetConfigSubMenu(true);
     ASSERT_NE(action(Type::Config)->menu(), nullptr);
-    EXPECT_EQ(Layout(action(Type::Config)->menu()), "Basic|Advanced");
+    EXPECT_EQ(MenuLayout(action(Type::Config)->menu()), "Basic|Advanced");
     action(Type::Config)->trigger();
     EXPECT_TRUE(triggered.isEmpty());
     action(Type::ConfigAdvanced)->trigger();

@@ -4,6 +4,7 @@
 #include "Vistrel/Action.h"
 #include "Vistrel/CalendarWidget.h"
 #include "Vistrel/Widgets.h"
+#include "tests/support/MenuLayout.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -14,19 +15,6 @@ using namespace Corvina;
 using Type = CPlaybackMenuManager::PlaybackActionType;
 
 namespace {
-
-/// The menu's entries, "-" for a separator and a sub-menu's entries in brackets.
-QString Layout(const QMenu* menu)
-{
-    QStringList entries;
-    for (const QAction* action : menu->actions()) {
-        QString entry = action->isSeparator() ? "-" : action->text();
-        if (action->menu() && !action->menu()->actions().isEmpty())
-            entry += "[" + Layout(action->menu()) + "]";
-        entries.append(entry);
-    }
-    return entries.join('|');
-}
 
 PlaybackMenuParam Param(const QSignalSpy& spy)
 {
@@ -52,7 +40,7 @@ TEST(PlaybackMenu, BuildsTheListedEntriesInItsOwnOrderWithSeparatorsBetweenGroup
         QWidget window;
         CPlaybackMenuManager menu(&window);
         menu.AddActions(types);
-        EXPECT_EQ(Layout(&menu), layout) << layout.toStdString();
+        EXPECT_EQ(MenuLayout(&menu), layout) << layout.toStdString();
     }
 }
 
@@ -62,7 +50,7 @@ TEST(PlaybackMenu, AppendsOnEveryCallAndFindsTheFirstEntry)
     CPlaybackMenuManager menu(&window);
     menu.AddActions({Type::SequencePlay, Type::Pause, Type::Stop, Type::Slow, Type::Fast});
     menu.AddActions({Type::Snapshot, Type::Recording, Type::Pause});
-    EXPECT_EQ(Layout(&menu), "Sequence Play|Pause|Stop|Fast|Slow|-|Pause|-|Snapshot|Start Recording|-");
+    EXPECT_EQ(MenuLayout(&menu), "Sequence Play|Pause|Stop|Fast|Slow|-|Pause|-|Snapshot|Start Recording|-");
     EXPECT_EQ(menu.GetAction(Type::Pause), menu.actions().at(1));
 
     EXPECT_FALSE(menu.IsActionEnabled(Type::Pause)) << "entries are made disabled";
@@ -229,9 +217,9 @@ TEST(PlaybackMenu, ReplacesItsExtraAction)
     QAction second("Second");
     menu.SetExtraAction(&first);
     menu.SetExtraAction(&second);
-    EXPECT_EQ(Layout(&menu), "Stop|-|Second");
+    EXPECT_EQ(MenuLayout(&menu), "Stop|-|Second");
     menu.SetExtraAction(nullptr);
-    EXPECT_EQ(Layout(&menu), "Stop|-");
+    EXPECT_EQ(MenuLayout(&menu), "Stop|-");
 }
 
 TEST(PlaybackMenu, HandsTheDeviceResolutionsToTheConvertFormOnlyWhenTheDeviceCanConvert)
