@@ -1,4 +1,4 @@
-#include "Vorlane/ui/ConfigPanel/BaseMapCfg.h"
+#include "Vorlane/ui/Dialogs/VirtualLEDCfg.h"
 
 #include "Fundal/Error.h"
 #include "Vistrel/Utility.h"
@@ -41,20 +41,6 @@ zelvokorr::IAbstractRuzoDeviceManager* Devices()
 
 }  // namespace
 
-CBaseMapCfg::CBaseMapCfg(QWidget* parent)
-    : CBaseDialogWithBottom(parent)
-    , m_pName(AddNameLabel(this))
-{
-    SetTitle(tr("BaseMap"));
-}
-
-bool CBaseMapCfg::Init(int, const std::string& baseMapGUID)
-{
-    if (!Devices())
-        return Fundal::Error::Fail(Fundal::Error::InvalidParameter);
-    return CheckRecord(Devices()->GetBaseMap(baseMapGUID), m_pName);
-}
-
 CVirtualLEDCfg::CVirtualLEDCfg(QWidget* parent)
     : CBaseDialogWithBottom(parent)
     , m_pName(AddNameLabel(this))
@@ -71,4 +57,4 @@ bool CVirtualLEDCfg::Init(int, const std::string& virtualLEDGUID)
 
 }  // namespace Vorlane
 
-#include "moc_BaseMapCfg.cpp"
+#include "moc_VirtualLEDCfg.cpp"
