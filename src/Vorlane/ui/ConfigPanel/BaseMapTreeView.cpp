@@ -9,7 +9,7 @@ namespace Vorlane {
 using zelvokorr::Device::DeviceCategory;
 
 CBaseMapTreeView::CBaseMapTreeView(QWidget* parent)
-    : CChannelListTreeView(parent, tr("BaseMap Config"))
+    : CChannelListTreeView(parent, {tr("BaseMap Config"), tr("Show"), tr("Hide")})
 {
 }
 

@@ -1,5 +1,7 @@
 #include "Vorlane/ui/ConfigPanel/ChannelListTreeView.h"
 
+#include "Quintar/RuzoDeviceModel.h"
+
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
@@ -8,15 +10,31 @@
 
 namespace Vorlane {
 
-CChannelListTreeView::CChannelListTreeView(QWidget* parent, const QString& configText)
+using zelvokorr::Device::DeviceCategory;
+
+DeviceCategory CategoryOfDeviceNode(int nodeType)
+{
+    switch (nodeType) {
+    case Quintar::DecodingDeviceNode:
+        return DeviceCategory::Decoder;
+    case Quintar::MatrixNode:
+        return DeviceCategory::Matrix;
+    case Quintar::ScreenControllerNode:
+        return DeviceCategory::ScreenController;
+    default:
+        return DeviceCategory::None;
+    }
+}
+
+CChannelListTreeView::CChannelListTreeView(QWidget* parent, const MenuTexts& texts)
     : CDragSourceTreeView(parent)
 {
     SetUpChannelList();
     connect(this, &QWidget::customContextMenuRequested, this, &CChannelListTreeView::OnShowMenu);
     m_pMenu = new QMenu(this);
-    m_pActionConfig = m_pMenu->addAction(configText);
-    m_pActionShow = m_pMenu->addAction(tr("Show"));
-    m_pActionHide = m_pMenu->addAction(tr("Hide"));
+    m_pActionConfig = m_pMenu->addAction(texts.config);
+    m_pActionShow = m_pMenu->addAction(texts.show);
+    m_pActionHide = m_pMenu->addAction(texts.hide);
 }
 
 void CChannelListTreeView::OnShowMenu(QPoint)

@@ -12,12 +12,22 @@ namespace Vorlane {
 
 using StrGUID = std::string;
 
+/// The category of a device row by its node type; None for a row that is no device of the wall.
+zelvokorr::Device::DeviceCategory CategoryOfDeviceNode(int nodeType);
+
 /// A list of the configuration panel whose channel rows stand under their devices and are dragged one at a time.
 /// A channel's menu opens its settings (as a double click does) or shows and hides it on the wall.
 class CChannelListTreeView : public CDragSourceTreeView {
     Q_OBJECT
 
 public:
+    /// The entries of a channel's menu, in the translation of the list that shows them.
+    struct MenuTexts {
+        QString config;
+        QString show;
+        QString hide;
+    };
+
     /// The drag of a channel row.
     struct Drag {
         const char* property;
@@ -29,7 +39,7 @@ public slots:
     void OnShowMenu(QPoint ptMenu);
 
 protected:
-    CChannelListTreeView(QWidget* parent, const QString& configText);
+    CChannelListTreeView(QWidget* parent, const MenuTexts& texts);
 
     /// The category that the show and hide request of a channel row names.
     virtual zelvokorr::Device::DeviceCategory CategoryOf(const QModelIndex& row) const = 0;

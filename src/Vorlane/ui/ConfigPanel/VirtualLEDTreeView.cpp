@@ -1,6 +1,5 @@
 #include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
 
-#include "Quintar/RuzoDeviceModel.h"
 #include "Vistrel/ItemDataRole.h"
 
 namespace Vorlane {
@@ -8,22 +7,13 @@ namespace Vorlane {
 using zelvokorr::Device::DeviceCategory;
 
 CVirtualLEDTreeView::CVirtualLEDTreeView(QWidget* parent)
-    : CChannelListTreeView(parent, tr("VirtualLED Config"))
+    : CChannelListTreeView(parent, {tr("VirtualLED Config"), tr("Show"), tr("Hide")})
 {
 }
 
 DeviceCategory CVirtualLEDTreeView::CategoryOf(const QModelIndex& row) const
 {
-    switch (row.parent().data(Vistrel::NodeTypeRole).toInt()) {
-    case Quintar::DecodingDeviceNode:
-        return DeviceCategory::Decoder;
-    case Quintar::MatrixNode:
-        return DeviceCategory::Matrix;
-    case Quintar::ScreenControllerNode:
-        return DeviceCategory::ScreenController;
-    default:
-        return DeviceCategory::None;
-    }
+    return CategoryOfDeviceNode(row.parent().data(Vistrel::NodeTypeRole).toInt());
 }
 
 StrGUID CVirtualLEDTreeView::GUIDOf(const QModelIndex& row) const

@@ -135,9 +135,14 @@ QModelIndex CDragSourceTreeView::OneSelectedIndex() const
 
 void CDragSourceTreeView::RunDrag(const char* property, const QString& payload, const QPixmap& pixmap)
 {
+    RunPropertyDrag(this, property, payload, pixmap);
+}
+
+void RunPropertyDrag(QWidget* view, const char* property, const QString& payload, const QPixmap& pixmap)
+{
     auto* data = new QMimeData;
     data->setProperty(property, payload);
-    auto* drag = new QDrag(this);
+    auto* drag = new QDrag(view);
     drag->setMimeData(data);
     if (!pixmap.isNull())
         drag->setPixmap(pixmap);

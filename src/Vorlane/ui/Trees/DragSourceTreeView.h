@@ -10,6 +10,10 @@ class QPixmap;
 
 namespace Vorlane {
 
+/// Runs a drag owned by the view whose mime data carries the payload as the named dynamic property, and no mime type.
+/// Only a move is offered; the outcome is not needed.
+void RunPropertyDrag(QWidget* view, const char* property, const QString& payload, const QPixmap& pixmap);
+
 /// A tree of the panels from which rows are dragged onto the wall. Shift and Ctrl extend the selection only within
 /// one level: Shift takes the rows of one parent between the current row and the pressed one, Ctrl toggles rows of
 /// the level of the last plain press.
