@@ -9,6 +9,7 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/BaseResource.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/ui/ConfigPanel/BasePictureMgrModel.h"
 #include "Vorlane/ui/Dialogs/BackgroundCfgExForm.h"
 
 #include <QFileInfo>
@@ -139,8 +140,13 @@ void CBackGroundCfgEx::RecordPicture(int pictureNo) const
     const std::string name = Vistrel::ConvertFromUnicode(m_pictureName);
     if (const auto resource = CResourceMgr::Instance()->GetResource(m_device))
         resource->SetPictureInfo(static_cast<std::uint32_t>(pictureNo), name);
-    if (m_updatePictureRow && m_device.category != DeviceCategory::ScreenController)
-        m_updatePictureRow(pictureNo, m_pictureName);
+    if (!m_pPictureModel || m_device.category == DeviceCategory::ScreenController)
+        return;
+    const QModelIndex row = m_pPictureModel->GetPictureIndex(pictureNo);
+    if (!row.isValid())
+        return;
+    m_pPictureModel->SetPictureName(row, m_pictureName);
+    m_pPictureModel->SetPictureUsed(row, true);
 }
 
 void CBackGroundCfgEx::ShowMessage(const QString& text) const

@@ -4,10 +4,11 @@
 #include "Vorlane/model/DevCategoryAndID.h"
 #include "Vorlane/ui/Dialogs/PictureUpload.h"
 
-#include <functional>
 #include <memory>
 
 namespace Vorlane {
+
+class CBasePictureModel;
 
 namespace Forms {
 struct BackgroundCfgEx;
@@ -27,10 +28,8 @@ public:
     void SetMaxPictureSize(QSize size) { m_maxSize = size; }
     /// In MiB. Larger files are refused; with the starting value 0 every file is.
     void SetMaxFileSize(int megabytes) { m_maxFileMB = megabytes; }
-    /// Gives the row of a picture in a base-picture model its new name after an upload, and marks it used; none at
-    /// first. It stands for the model until the dialog holds the model itself.
-    using PictureRowUpdate = std::function<void(int pictureNo, const QString& name)>;
-    void SetBasePictureModel(PictureRowUpdate update) { m_updatePictureRow = std::move(update); }
+    /// The model whose row of the picture takes the new name after an upload, and counts as used; none at first.
+    void SetBasePictureModel(CBasePictureModel* pModel) { m_pPictureModel = pModel; }
 
 private slots:
     void OnUploadPic();
@@ -49,7 +48,7 @@ private:
     QString m_pictureName;
     QSize m_maxSize{0, 0};
     int m_maxFileMB = 0;
-    PictureRowUpdate m_updatePictureRow;
+    CBasePictureModel* m_pPictureModel = nullptr;
 };
 
 }  // namespace Vorlane

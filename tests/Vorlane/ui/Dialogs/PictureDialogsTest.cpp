@@ -7,6 +7,7 @@
 #include "Vorlane/Logical/Resource/BaseResource.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/PluginContext.h"
+#include "Vorlane/ui/ConfigPanel/BasePictureMgrModel.h"
 #include "Vorlane/ui/Dialogs/BackGroundCfg.h"
 #include "Vorlane/ui/Dialogs/BackGroundCfgEx.h"
 #include "Vorlane/ui/Dialogs/BackGroundShow.h"
@@ -43,6 +44,7 @@ struct UploadResult {
     bool accepted = false;
     bool slotFilled = false;  ///< on the device
     bool marked = false;      ///< in the module or the host
+    QString pictureRow;       ///< of the base-picture model
 };
 
 }  // namespace
@@ -130,7 +132,8 @@ protected:
         site().clearJournal();
         std::unique_ptr<QDialog> dialog;
         std::string device = "OldWall";
-        bool rowUpdated = false;
+        CBasePictureMgrModel pictures;
+        CBasePictureModel* model = pictures.GetDeviceModel(keyOf(device));
         switch (uploader) {
         case Uploader::MatrixSlot:
             admit("Archive");
@@ -142,7 +145,8 @@ protected:
             auto uploadDialog = std::make_unique<CBackGroundCfgEx>(keyOf(device), static_cast<int>(Slot), nullptr);
             uploadDialog->SetMaxPictureSize({1920, 1088});
             uploadDialog->SetMaxFileSize(1);
-            uploadDialog->SetBasePictureModel([&](int, const QString&) { rowUpdated = true; });
+            EXPECT_NE(model, nullptr);
+            uploadDialog->SetBasePictureModel(model);
             dialog = std::move(uploadDialog);
             break;
         }
@@ -158,12 +162,14 @@ protected:
         press(*dialog, "m_pBtn_Upload");
 
         const auto resource = CResourceMgr::Instance()->GetResource(keyOf(device));
+        const QString row = model ? model->GetPictureIndex(Slot).data().toString() : QString();
         const auto picture = site().state(device).pictures;
         return {.messages = messages(),
                 .accepted = dialog->result() == QDialog::Accepted,
                 .slotFilled = picture.contains(Slot) && picture.at(Slot).used == 1,
-                .marked = rowUpdated || (resource && resource->GetPictureInfo(Slot).name == "Harbour") ||
-                          baseMap(device, static_cast<int>(Slot))->name == "Lobby"};
+                .marked = row == "Harbour" || (resource && resource->GetPictureInfo(Slot).name == "Harbour") ||
+                          baseMap(device, static_cast<int>(Slot))->name == "Lobby",
+                .pictureRow = row};
     }
 
     /// Each upload's handle is closed, once.
@@ -246,7 +252,9 @@ TEST_F(PictureDialogs, AnUploadIntoADevicePictureRecordsItsNameInTheResourceAndT
     const UploadResult result = upload(Uploader::DevicePicture, jpeg("Harbour", 64, 32));
     EXPECT_THAT(result.messages, ElementsAre("Upload background completed."));
     EXPECT_TRUE(result.slotFilled);
-    EXPECT_TRUE(result.marked);
+    EXPECT_EQ(result.pictureRow, "Harbour");
+    EXPECT_EQ(CResourceMgr::Instance()->GetResource(keyOf("OldWall"))->GetPictureInfo(Slot),
+              (ResItemInfo{Slot, true, "Harbour"}));
     EXPECT_EQ(Fundal::StringUtil::FieldText(site().state("OldWall").pictures.at(Slot).name), "Harbour.jpg");
     expectClosedOnce("OldWall");
 }
