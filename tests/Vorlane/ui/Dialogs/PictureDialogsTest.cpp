@@ -1,5 +1,7 @@
+#include "Fundal/Error.h"
 #include "Fundal/StringUtil.h"
 #include "Quintar/InformationMgr.h"
+#include "Quintar/PublicClientController.h"
 #include "Vistrel/ChaseDialog.h"
 #include "Vistrel/PathComboBox.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
@@ -342,4 +344,14 @@ TEST_F(PictureDialogs, TheShowDialogShowsTheChosenPictureInTheOpenersWindow)
     EXPECT_EQ(again.GetPictureNo(), 3);
     EXPECT_EQ(child<QComboBox>(&again, "m_pComboBox_Index")->currentData().toInt(), 3);
     EXPECT_TRUE(child<QPushButton>(&again, "m_pBtn_Hide")->isEnabled());
+
+    // A window that the device has not opened is refused by the module itself, which says so.
+    CBackGroundShow closed(device, 1, nullptr);
+    Quintar::CInformationMgr::Instance()->ClearMessages();
+    Fundal::Error::SetLastError(Fundal::Error::NotLoggedIn);
+    press(closed, "m_pBtn_Show");
+    EXPECT_THAT(messages(),
+                ElementsAre("Failed to show basemap!" +
+                            Quintar::CPublicClientController::GetErrorInfoByCode(Fundal::Error::InvalidParameter)));
+    EXPECT_TRUE(child<QPushButton>(&closed, "m_pBtn_Show")->isEnabled());
 }
