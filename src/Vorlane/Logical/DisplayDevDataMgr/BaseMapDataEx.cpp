@@ -33,10 +33,10 @@ bool CBaseMapDataEx::CloseBaseMapWnd(std::uint32_t no)
     return no != NoNumber && SetBaseMapWndCfg(no, {}, true);
 }
 
-bool CBaseMapDataEx::ShowBaseMap(std::uint32_t no, bool show) const
+bool CBaseMapDataEx::ShowBaseMap(std::uint32_t no, bool show, std::uint32_t pictureNo) const
 {
     return WithLogin([&](LoginID) {
-        return m_windows.contains(no) && WriteBaseMapCfg(no, {.shown = show, .mode = 1, .pictureNo = 1});
+        return m_windows.contains(no) && WriteBaseMapCfg(no, {.shown = show, .mode = 1, .pictureNo = pictureNo});
     });
 }
 

@@ -11,11 +11,11 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/PluginContext.h"
-#include "Vorlane/ui/ConfigPanel/BaseMapCfg.h"
 #include "Vorlane/ui/ConfigPanel/DecodeDeviceMgrModel.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallOutputTreeView.h"
 #include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
 #include "Vorlane/ui/Dialogs/AddDecodeMatrixDialog.h"
+#include "Vorlane/ui/Dialogs/BaseMapCfg.h"
 #include "Vorlane/ui/Dialogs/TVWallDecOut.h"
 #include "Vorlane/ui/Dialogs/VirtualLEDCfg.h"
 #include "zelvokorr/IAbstractRuzoDeviceManager.h"
@@ -311,9 +311,8 @@ void CVideoWallCfgTree::OnSetBaseMapCfg(QModelIndex miIndex)
     if (miIndex.data(Vistrel::NodeTypeRole).toInt() != Quintar::BaseMapNode)
         return;
     CBaseMapCfg dialog(this);
-    if (!dialog.Init(miIndex.parent().data(Vistrel::DeviceCategoryRole).toInt(),
-                     Text(miIndex, Vistrel::BaseMapGUIDRole).toStdString()))
-        return;
+    dialog.Init(miIndex.parent().data(Vistrel::DeviceCategoryRole).toInt(),
+                Text(miIndex, Vistrel::BaseMapGUIDRole).toStdString());
     if (dialog.exec() == QDialog::Accepted)
         ShowInformation(tr("Upload background picture completed."), this);
 }

@@ -3,32 +3,42 @@
 #include "Vistrel/BaseDialog.h"
 #include "Vorlane/model/DevCategoryAndID.h"
 
-#include <cstdint>
-
-class QLabel;
-class QSpinBox;
+#include <memory>
 
 namespace Vorlane {
 
-/// Shows or hides a picture of a matrix in one of its base-map windows.
-class CBackGroundShow : public Vistrel::CBaseDialogWithBottom {
+namespace Forms {
+struct BackgroundCfgEx;
+}
+
+/// "Control BackGround": shows one of the device's stored pictures in a base-map window of the wall, or hides it.
+class CBackGroundShow : public Vistrel::CBaseDialog {
     Q_OBJECT
 
 public:
-    CBackGroundShow(const DevCategoryAndID& device, int baseMapWndNo, QWidget* parent);
+    CBackGroundShow(DevCategoryAndID device, int baseMapWndNo, QWidget* parent);
+    ~CBackGroundShow() override;
 
-    void SetMatrixName(const QString& name);
-    /// The picture last shown here: 0 until one is, and again after it was hidden.
-    std::uint32_t GetShownPictureNo() const { return m_shownPictureNo; }
+    void SetMatrixName(const QString& text);
+    /// The picture that the window shows as far as the dialog knows: as read, as last shown, or 0 after a hide.
+    int GetPictureNo() const { return m_pictureNo; }
+
+private slots:
+    void OnShowPic();
+    void OnHidePic();
+    void OnIndexChanged(int nIndex);
 
 private:
-    void OnShow(bool show);
+    void ReadShownPicture();
+    void Show(bool show);
+    int ChosenPictureNo() const;
+    void EnableButtons(bool bShowable);
 
+    std::unique_ptr<Forms::BackgroundCfgEx> m_pForm;
     const DevCategoryAndID m_device;
     const int m_baseMapWndNo;
-    std::uint32_t m_shownPictureNo = 0;
-    QLabel* m_pMatrixName;
-    QSpinBox* m_pPictureNo;
+    int m_pictureNo = 0;
+    bool m_bShown = false;
 };
 
 }  // namespace Vorlane

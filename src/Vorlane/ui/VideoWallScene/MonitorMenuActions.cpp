@@ -381,9 +381,10 @@ void CMonitorMenuActions::ControlBackground(const Context& c)
     CBackGroundShow dialog(c.state.device, static_cast<int>(c.state.baseMap.windowNo), &m_frame);
     dialog.SetMatrixName(Vistrel::ConvertToUnicode(c.state.name).section(':', 0, 0));
     dialog.exec();
-    // A picture hidden in the dialog leaves the window's picture as it was stored.
-    const std::uint32_t shown = dialog.GetShownPictureNo();
-    if (shown == 0 || shown == c.state.baseMap.pictureNo)
+    // Only a picture that the window shows is stored; one hidden in the dialog leaves the stored picture.
+    const int chosen = dialog.GetPictureNo();
+    const auto shown = static_cast<std::uint32_t>(chosen);
+    if (chosen <= 0 || shown == c.state.baseMap.pictureNo)
         return;
     MonitorStateStruct state = c.state;
     state.baseMap.pictureNo = shown;

@@ -18,6 +18,7 @@
 #include "tests/support/WallFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -279,16 +280,17 @@ TEST_F(MenuActions, BackgroundControlStoresOnlyAPictureThatWasShown)
 
     QString name;
     whenDialogOpens<CBackGroundShow>([&](CBackGroundShow& dialog) {
-        name = dialog.findChild<QLabel*>("labelMatrixName")->text();
-        dialog.GetLeftBtn()->click();  // hides the picture
+        name = dialog.findChild<QLineEdit*>("m_plineEdit_Name")->text();
+        dialog.findChild<QPushButton*>("m_pBtn_Hide")->click();
     });
     choose(window, 0, Action::BackGroundControl);
     EXPECT_EQ(name, "Matrix");
     EXPECT_EQ(stateOf(window).baseMap.pictureNo, 2u);
 
     whenDialogOpens<CBackGroundShow>([&](CBackGroundShow& dialog) {
-        dialog.findChild<QSpinBox*>("spinBoxPictureNo")->setValue(3);
-        dialog.GetConfirmBtn()->click();
+        auto* pictures = dialog.findChild<QComboBox*>("m_pComboBox_Index");
+        pictures->setCurrentIndex(pictures->findData(3));
+        dialog.findChild<QPushButton*>("m_pBtn_Show")->click();
     });
     choose(window, 0, Action::BackGroundControl);
     EXPECT_EQ(stateOf(window).baseMap.pictureNo, 3u);
