@@ -113,12 +113,13 @@ CScreenCtrlNodeItem::CScreenCtrlNodeItem(IAbstractRuzoDevice* device)
 // Picture rows.
 
 CPictureItem::CPictureItem(int pictureNo, const QString& name, bool used, QObject* parent)
-    : CPictureItem(pictureNo, name, PictureNode, parent)
+    : CPictureItem(pictureNo, name, PictureNode, tr("Modify"), tr("Delete"), parent)
 {
     SetUsed(used);
 }
 
-CPictureItem::CPictureItem(int pictureNo, const QString& name, int nodeType, QObject* parent)
+CPictureItem::CPictureItem(int pictureNo, const QString& name, int nodeType, const QString& modifyTip,
+                           const QString& deleteTip, QObject* parent)
     : QObject(parent)
     , QStandardItem(QIcon(BaseMapIcon), name)
 {
@@ -126,9 +127,9 @@ CPictureItem::CPictureItem(int pictureNo, const QString& name, int nodeType, QOb
     setData(nodeType, Vistrel::NodeTypeRole);
     setData(pictureNo, Vistrel::NumberRole);
     setData(QPixmap(":/ZelvoKorr/Icon/Images/Public/Icon/ModifySmall.png"), Vistrel::FirstPixmapRole);
-    setData(tr("Modify"), Vistrel::FirstPixmapTipRole);
+    setData(modifyTip, Vistrel::FirstPixmapTipRole);
     setData(QPixmap(":/ZelvoKorr/Icon/Images/Public/Icon/DeletePlan.png"), Vistrel::SecondPixmapRole);
-    setData(tr("Delete"), Vistrel::SecondPixmapTipRole);
+    setData(deleteTip, Vistrel::SecondPixmapTipRole);
 }
 
 void CPictureItem::SetUsed(bool used)
@@ -137,7 +138,7 @@ void CPictureItem::SetUsed(bool used)
 }
 
 CVirtualScreenItem::CVirtualScreenItem(int number, const QString& name, QObject* parent)
-    : CPictureItem(number, name, VirtualScreenNode, parent)
+    : CPictureItem(number, name, VirtualScreenNode, tr("Modify"), tr("Delete"), parent)
 {
 }
 

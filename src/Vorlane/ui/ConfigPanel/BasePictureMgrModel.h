@@ -73,7 +73,9 @@ public:
     void SetUsed(bool used);
 
 protected:
-    CPictureItem(int pictureNo, const QString& name, int nodeType, QObject* parent);
+    /// The tips of the right-hand pictures come in the translation of the row's own class.
+    CPictureItem(int pictureNo, const QString& name, int nodeType, const QString& modifyTip, const QString& deleteTip,
+                 QObject* parent);
 };
 
 /// A virtual screen of a device; never greyed.

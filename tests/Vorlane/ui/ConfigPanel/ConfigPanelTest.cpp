@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <gmock/gmock.h>
+#include <tuple>
 
 using namespace Vorlane;
 using testing::Contains;
@@ -286,6 +287,38 @@ TEST_F(ConfigPanel, TheMenusOfChannelRowsShowHideOrOpenTheirSettings)
     outputs().setCurrentIndex(outputs().model()->index(0, 0, deviceRow(outputs(), "Plain")));
     choose(outputs(), "Show OutputNo");
     EXPECT_EQ(numbers.count(), 0);
+}
+
+TEST_F(ConfigPanel, ABaseMapsMenuNamesItsDeviceWhileADevicesMenuOnlyExpandsTheList)
+{
+    auto& maps = *m_panel->Form().m_pTreeView_BaseMap;
+    m_panel->OnBaseMapBtnClicked();
+    maps.expandAll();
+    const QModelIndex device = deviceRow(maps, "OldWall");
+    const QModelIndex map = maps.model()->index(1, 0, device);
+    ASSERT_TRUE(map.isValid());
+    std::vector<std::tuple<zelvokorr::Device::DeviceCategory, StrGUID, bool>> shown;
+    QObject::connect(
+        &maps, &CBaseMapTreeView::SignalShowHideBaseMap,
+        [&shown](auto category, const StrGUID& guid, bool show) { shown.emplace_back(category, guid, show); });
+    QObject::disconnect(&maps, &QAbstractItemView::doubleClicked, &*m_panel, nullptr);
+    QSignalSpy opened(&maps, &QAbstractItemView::doubleClicked);
+
+    maps.setCurrentIndex(map);
+    choose(maps, "Show");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front(), std::tuple(zelvokorr::Device::DeviceCategory::Decoder,
+                                        map.data(Vistrel::BaseMapGUIDRole).toString().toStdString(), true));
+    choose(maps, "BaseMap Config");
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.front().front().toModelIndex(), map);
+
+    maps.collapseAll();
+    maps.setCurrentIndex(device);
+    choose(maps, "Expand All");
+    EXPECT_TRUE(waitUntil([&] { return maps.isExpanded(device); }));
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(opened.count(), 1);
 }
 
 }  // namespace
