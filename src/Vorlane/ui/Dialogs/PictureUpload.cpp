@@ -45,9 +45,11 @@ void CPictureUpload::ShowPreview(QDialog* dialog, QLabel* preview, const QString
 {
     Vistrel::CWidgetSizeFactory::ShowNormal(dialog, PreviewSize);
     preview->show();
-    // The label takes its new size only when the layout runs.
-    if (QLayout* layout = preview->parentWidget()->layout())
-        layout->activate();
+    // The label takes its new size only when the layouts run, the dialog's first: it sizes the form around the label.
+    for (QWidget* widget : {static_cast<QWidget*>(dialog), preview->parentWidget()}) {
+        if (QLayout* layout = widget->layout())
+            layout->activate();
+    }
     const QPixmap picture(path);
     preview->setPixmap(
         picture.isNull() ? QPixmap() : picture.scaled(preview->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));

@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gmock/gmock.h>
@@ -218,6 +219,10 @@ TEST_F(PictureDialogs, TheMatrixDialogRefusesPicturesThatItsDeviceTypeCannotShow
         site().clearJournal();
         choose(dialog, jpeg("Side", c.size.width(), c.size.height()));
         EXPECT_EQ(dialog.size(), QSize(330, 480));
+        // The preview fills the room below the buttons.
+        const auto* preview = child<QLabel>(&dialog, "m_pLabelPic");
+        EXPECT_EQ(preview->pixmap(Qt::ReturnByValue).size(), preview->size());
+        EXPECT_GT(preview->height(), 250);
         Vistrel::CToolTip::ShowText(QPoint(), {});
         press(dialog, "m_pBtn_Upload");
         EXPECT_EQ(lastTip(), c.tip) << c.size.width();
