@@ -2,6 +2,7 @@
 
 #include "Fundal/StringUtil.h"
 #include "Vistrel/Utility.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/controller/DBOperation/TVWallTable.h"
 
 namespace Vorlane {
@@ -48,11 +49,11 @@ int CTVWall::GetUnitHeight() const
 bool CTVWall::ModifyWall(const QString& name, int rows, int columns, AspectMode aspectMode)
 {
     const std::scoped_lock lock(m_mutex);
-    m_info.name = Fundal::StringUtil::CutToBytes(Vistrel::ConvertFromUnicode(name), MaxWallNameBytes);
-    m_info.row = rows;
-    m_info.column = columns;
-    m_info.modeWidthToHeight = aspectMode;
-    return Store();
+    Apply(name, rows, columns, aspectMode);
+    if (!Store())
+        return false;
+    m_bWaitsForCells = false;
+    return true;
 }
 
 bool CTVWall::SetWallSize(int width, int height)
@@ -60,7 +61,35 @@ bool CTVWall::SetWallSize(int width, int height)
     const std::scoped_lock lock(m_mutex);
     m_info.wallWidth = width;
     m_info.wallHeight = height;
-    return Store();
+    // The canvas follows a modification before its cells are saved; the row must not go ahead of them.
+    return m_bWaitsForCells || Store();
+}
+
+void CTVWall::ModifyWallWithCells(const QString& name, int rows, int columns, AspectMode aspectMode)
+{
+    const std::scoped_lock lock(m_mutex);
+    Apply(name, rows, columns, aspectMode);
+    m_bWaitsForCells = true;
+}
+
+bool CTVWall::StoreWithCells(const std::function<bool()>& storeCells)
+{
+    // The wall's lock comes before the database's, as in every other write of the wall.
+    const std::scoped_lock lock(m_mutex);
+    if (!m_bWaitsForCells)
+        return storeCells();
+    if (!CTVWallDBConn::Instance()->Transaction([&] { return Store() && storeCells(); }))
+        return false;
+    m_bWaitsForCells = false;
+    return true;
+}
+
+void CTVWall::Apply(const QString& name, int rows, int columns, AspectMode aspectMode)
+{
+    m_info.name = Fundal::StringUtil::CutToBytes(Vistrel::ConvertFromUnicode(name), MaxWallNameBytes);
+    m_info.row = rows;
+    m_info.column = columns;
+    m_info.modeWidthToHeight = aspectMode;
 }
 
 bool CTVWall::Store() const

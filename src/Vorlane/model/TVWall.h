@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -33,13 +34,23 @@ public:
 
     // Both change the wall in any case, and say whether the change was stored.
     bool ModifyWall(const QString& name, int rows, int columns, AspectMode aspectMode);
+    /// While a change waits for the cells, this stores nothing either and gives true: the row goes with them.
     bool SetWallSize(int width, int height);
 
+    /// Changes the wall as ModifyWall does, but leaves its row to the next StoreWithCells(), so that a modified wall
+    /// is stored with its new cells in one commit, or not at all.
+    void ModifyWallWithCells(const QString& name, int rows, int columns, AspectMode aspectMode);
+    /// Runs `storeCells`, and writes the change that waits for it in the same transaction. A failure of either keeps
+    /// neither, and the change waits on.
+    bool StoreWithCells(const std::function<bool()>& storeCells);
+
 private:
+    void Apply(const QString& name, int rows, int columns, AspectMode aspectMode);
     bool Store() const;
 
     mutable std::mutex m_mutex;
     TVWallInfo m_info;
+    bool m_bWaitsForCells = false;
 };
 
 }  // namespace Vorlane

@@ -5,6 +5,7 @@
 #include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/StoredCell.h"
+#include "Vorlane/model/TVWallMgr.h"
 
 #include <mutex>
 
@@ -205,7 +206,9 @@ bool CVideoMonitorDataMgr::SaveWallMonitors(int wallID) const
         if (state.kind == VideoMonitorType::Normal && state.wallID == wallID)
             rows.push_back(RowOfCell(state));
     }
-    return ReplaceSingleMonitorsOfWall(wallID, std::move(rows));
+    const auto storeCells = [&] { return ReplaceSingleMonitorsOfWall(wallID, std::move(rows)); };
+    const Fundal::CRefPtr<CTVWall> wall = CTVWallMgr::Instance()->GetWall(wallID);
+    return wall ? wall->StoreWithCells(storeCells) : storeCells();
 }
 
 Monitors CVideoMonitorDataMgr::Select(const Test& test) const

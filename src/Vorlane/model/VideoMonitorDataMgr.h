@@ -64,7 +64,8 @@ public:
 
     /// The wall's stored cells. Creating monitors for them is up to the caller.
     std::vector<MonitorStateStruct> LoadWallMonitors(int wallID) const;
-    /// Stores the wall's cells in place of its earlier ones, unless it has none.
+    /// Stores the wall's cells in place of its earlier ones, unless it has none, and in the same commit the change of
+    /// the wall that waits for them (CTVWall::ModifyWallWithCells).
     bool SaveWallMonitors(int wallID) const;
 
     bool AddObserver(CVMDataMgrObserver* observer) { return m_observers.AddObserver(observer); }

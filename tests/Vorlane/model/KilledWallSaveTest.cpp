@@ -93,13 +93,13 @@ int SideOfRound(int round)
     return 2 + round % 2;
 }
 
-/// Saves a wall as its tab does when the operator modifies it: its settings first, then all its cells.
+/// Saves a wall as its tab does when the operator modifies it: its settings, then all its cells, which store both.
 void saveWall(CTVWall& wall, int round, std::vector<VideoMonitorID>& cells, std::int32_t& nextCellID)
 {
     CVideoMonitorDataMgr& monitors = *CVideoMonitorDataMgr::Instance();
     const int side = SideOfRound(round);
     const std::string tag = std::to_string(round);
-    wall.ModifyWall(QString::fromStdString(tag), side, side, AspectMode::FullScreen);
+    wall.ModifyWallWithCells(QString::fromStdString(tag), side, side, AspectMode::FullScreen);
 
     for (const VideoMonitorID& id : std::exchange(cells, {}))
         monitors.RemoveMonitorData(id);
@@ -167,7 +167,7 @@ std::vector<StoredWall> readWalls(Lithra::CSQLite3Conn& database)
     return walls;
 }
 
-/// Whether the cells are the whole set of one round, which is the round of the settings or the one before.
+/// Whether the settings and the cells are the whole set of one round.
 void expectWhole(const StoredWall& wall)
 {
     ASSERT_EQ(wall.cellRounds.size(), 1u) << "cells of more than one round, or none";
@@ -180,11 +180,9 @@ void expectWhole(const StoredWall& wall)
     }
     EXPECT_EQ(wall.cellPlaces, grid);
     EXPECT_EQ(wall.cellCount, side * side);
-    // The settings are stored before the cells, and a wall loads with either: its canvas takes the stored cells that
-    // fall inside it and makes the others afresh.
-    EXPECT_THAT(wall.round, testing::AnyOf(round, round + 1));
-    EXPECT_EQ(wall.rows, SideOfRound(wall.round));
-    EXPECT_EQ(wall.columns, SideOfRound(wall.round));
+    EXPECT_EQ(wall.round, round) << "settings of one round with the cells of another";
+    EXPECT_EQ(wall.rows, side);
+    EXPECT_EQ(wall.columns, side);
 }
 
 TEST(KilledWallSave, LeavesEachWallWithItsOldRowsOrItsNew)
@@ -192,8 +190,8 @@ TEST(KilledWallSave, LeavesEachWallWithItsOldRowsOrItsNew)
     if (const QByteArray folder = qgetenv(ChildFolderVariable); !folder.isEmpty())
         saveWallsUntilKilled(QString::fromLocal8Bit(folder), qEnvironmentVariableIntValue(ChildHoldVariable));
 
-    // The first wall's settings take about the first ten writes of a round and its cells the next fifteen; the rest
-    // fall on the other walls and the next round.
+    // A wall's save, its settings and cells in one commit, takes about fourteen writes: the first few holds fall on
+    // each step of the first wall's, the rest on the other walls and the next rounds.
     for (const int holdAfter : {1, 2, 3, 4, 5, 6, 8, 11, 15, 20, 26, 33, 41, 50, 62, 75, 90}) {
         SCOPED_TRACE(holdAfter);
         const QTemporaryDir folder;

@@ -4,6 +4,7 @@
 #include "Vorlane/controller/DBOperation/TVWallTable.h"
 #include "Vorlane/model/DestroyEntityTask.h"
 #include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "tests/support/Fixture.h"
 
 #include <thread>
@@ -157,6 +158,36 @@ TEST_F(WallStore, ReplacingAWallsMonitorsIsAllOrNothing)
     restart();
     EXPECT_THAT(SelectSingleMonitorsOfWall(1), ElementsAre(first, second));
     EXPECT_THAT(SelectSingleMonitorsOfWall(2), SizeIs(1));
+}
+
+TEST_F(WallStore, AModifiedWallIsStoredWithItsCellsOrNotAtAll)
+{
+    const int id = addWall("Hall");
+    CVideoMonitorDataMgr& monitors = *CVideoMonitorDataMgr::Instance();
+    monitors.CreateMonitorData(VideoMonitorID{1})->SetMonitorState({.wallID = id});
+    const auto storedName = [] { return CTVWallDBConn::Instance()->Query("SELECT Name FROM TVWall;").GetString(0); };
+
+    walls().GetWall(id)->ModifyWallWithCells("Lobby", 1, 1, AspectMode::FullScreen);
+    EXPECT_TRUE(walls().GetWall(id)->SetWallSize(800, 600));
+    EXPECT_EQ(walls().GetWall(id)->GetName(), "Lobby");
+    EXPECT_EQ(storedName(), "Hall");
+
+    refuse("INSERT ON SingleMonitor");
+    EXPECT_FALSE(monitors.SaveWallMonitors(id));
+    EXPECT_EQ(storedName(), "Hall");
+    ASSERT_TRUE(CTVWallDBConn::Instance()->Execute("DROP TRIGGER Refusal;"));
+    EXPECT_TRUE(monitors.SaveWallMonitors(id));
+
+    restart();
+    const TVWallInfo modified{.id = id,
+                              .name = "Lobby",
+                              .row = 1,
+                              .column = 1,
+                              .wallWidth = 800,
+                              .wallHeight = 600,
+                              .modeWidthToHeight = AspectMode::FullScreen};
+    EXPECT_EQ(walls().GetWallInfo(id), modified);
+    EXPECT_THAT(SelectSingleMonitorsOfWall(id), SizeIs(1));
 }
 
 TEST_F(WallStore, RoamWindowsAreKeptByDeviceAndScene)

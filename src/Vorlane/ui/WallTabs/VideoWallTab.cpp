@@ -260,6 +260,7 @@ void CVideoWallTab::OnModVideoWall(int iIndex)
 
     Vistrel::CWaitWatcher::Instance()->RunTask(this, &CVideoWallTab::DoModVideoWall, m_pMainFrame, tr("Processing..."));
 
+    // Also stores the wall's new settings, in the commit of its cells.
     CVideoMonitorDataMgr::Instance()->SaveWallMonitors(static_cast<int>(wallID));
     if (deviceID != DecoderWallDeviceID)
         emit SignalScreenControllerWallMod(ScreenControllerKey());
@@ -283,7 +284,7 @@ void CVideoWallTab::OnSignalModVideoWall()
     if (!scene->GetFrame(0)->SetWallSize(m_modWallID, m_wallInfo.row, m_wallInfo.column))
         return;
     const QString name = QString::fromStdString(m_wallInfo.name);
-    wall->ModifyWall(name, m_wallInfo.row, m_wallInfo.column, m_wallInfo.modeWidthToHeight);
+    wall->ModifyWallWithCells(name, m_wallInfo.row, m_wallInfo.column, m_wallInfo.modeWidthToHeight);
     scene->AdjustFrameGeometry();
     m_pTabWidget->SetWallName(index, name);
     WriteManageLog(zelvokorr::LogType::ModifyWall, m_wallInfo.name);

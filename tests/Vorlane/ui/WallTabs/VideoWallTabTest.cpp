@@ -134,6 +134,12 @@ TEST_F(WallTabs, ModifyingTheSizeKeepsTheCellsThatStillFit)
     EXPECT_EQ(wall->GetName(), "Smaller");
     EXPECT_EQ(wall->GetRow(), 2);
     EXPECT_THAT(logTypes(), ElementsAre(zelvokorr::LogType::ModifyWall));
+    const auto stored = CTVWallDBConn::Instance()->Query(
+        "SELECT Name, Row, (SELECT COUNT(*) FROM SingleMonitor WHERE TVWallID = ?1) FROM TVWall WHERE ID = ?1;",
+        {wall->GetID()});
+    EXPECT_EQ(stored.GetString(0), "Smaller");
+    EXPECT_EQ(stored.GetInt(1), 2);
+    EXPECT_EQ(stored.GetInt(2), 6);
 
     answerWallDialog("Larger", 3, 4);
     tabs().OnModVideoWall(0);
