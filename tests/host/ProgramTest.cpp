@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 using testing::HasSubstr;
 
@@ -73,6 +74,45 @@ TEST_F(Program, SaysWhyThePluginDidNotStart)
     database.close();
 
     expectRefusal({}, "TVWall is not a usable database");
+}
+
+TEST_F(Program, RefusesADamagedOrReadOnlyDatabaseAndLeavesItAsItWas)
+{
+    ASSERT_EQ(run({"--screenshot", folder.filePath("window.png")}).exitCode, 0);
+    QFile database(folder.filePath("data/TVWall"));
+    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+    const QByteArray whole = database.readAll();
+    database.close();
+    ASSERT_GT(whole.size(), 4096);
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QFile::Permissions permissions;
+        const char* reason;
+    } cases[] = {
+        {"cut in the middle", whole.left(whole.size() / 2 + 100), QFile::ReadOwner | QFile::WriteOwner,
+         "database disk image is malformed"},
+        {"cut in its header", whole.left(50), QFile::ReadOwner | QFile::WriteOwner, "database disk image is malformed"},
+        {"read-only", whole, QFile::ReadOwner, "it is read-only"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        // The superuser writes whatever the file's mode says, so for it no file is read-only.
+        if (geteuid() == 0 && !(each.permissions & QFile::WriteOwner))
+            continue;
+        database.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(database.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        database.write(each.bytes);
+        database.close();
+        database.setPermissions(each.permissions);
+
+        expectRefusal({}, std::string("TVWall is not a usable database: ") + each.reason);
+
+        ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+        EXPECT_EQ(database.readAll(), each.bytes);
+        database.close();
+    }
 }
 
 TEST_F(Program, SaysThatThePluginIsMissing)

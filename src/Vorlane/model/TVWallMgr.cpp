@@ -6,6 +6,7 @@
 #include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/controller/DBOperation/TVWallTable.h"
 #include "Vorlane/model/DestroyEntityTask.h"
+#include "Vorlane/model/TableRows.h"
 
 #include <algorithm>
 #include <array>
@@ -30,8 +31,12 @@ void CTVWallMgr::LoadWalls()
     const std::unique_lock lock(m_mutex);
     if (m_bLoaded)
         return;
-    for (const TVWallInfo& info : SelectAllTVWalls())
+    for (TVWallInfo info : SelectAllTVWalls()) {
+        // A size that no wall can have was not stored by us; such a wall shows as large as a wall may be.
+        info.row = std::clamp(info.row, 0, MaxWallRows);
+        info.column = std::clamp(info.column, 0, MaxWallColumns);
         m_walls.emplace(info.id, Fundal::MakeRef<CTVWall>(info));
+    }
     m_bLoaded = true;
 }
 

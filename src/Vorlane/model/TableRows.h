@@ -16,6 +16,10 @@ inline constexpr std::size_t MaxGUIDBytes = 64;
 /// The walls of one device lie this many device units apart, so that ten cells of 1920 never overlap the next wall.
 inline constexpr int WallOriginStep = 19200;
 
+/// The most rows and columns that a wall can have.
+inline constexpr int MaxWallRows = 10;
+inline constexpr int MaxWallColumns = 10;
+
 /// The device ID of a wall of decoding devices. Any other marks the wall of a screen controller.
 inline constexpr int DecoderWallDeviceID = 0;
 inline constexpr int ScreenControllerWallDeviceID = -1;

@@ -28,8 +28,8 @@ class CAddVideoWallDialog : public Vistrel::CBaseDialogWithBottom {
     Q_OBJECT
 
 public:
-    static constexpr int MaxRows = 10;
-    static constexpr int MaxColumns = 10;
+    static constexpr int MaxRows = MaxWallRows;
+    static constexpr int MaxColumns = MaxWallColumns;
     static constexpr int MaxMonitors = 100;
 
     /// The record must outlive the dialog.

@@ -158,8 +158,10 @@ void CDecodeDrops::OnThirdStreamDrop(int deviceID, int streamID)
     const auto current = CVideoMonitorMgr::Instance()->GetCurrentID();
     if (!current)
         return;
-    if (const auto failure = Decode(deviceID, streamID, current->monitor, current->index, {}))
+    if (const auto failure = Decode(deviceID, streamID, current->monitor, current->index, {})) {
         ShowMessage(*failure);
+        return;
+    }
     m_frame.OnSignalMonitorAreaClick(current->monitor, current->index, true);
 }
 
@@ -340,6 +342,11 @@ std::optional<QString> CDecodeDrops::Decode(int deviceID, int cameraID, const Vi
     }
     if (state->areaType == VMAreaDevType::None)
         return Tr("Do not config the output");
+    // No decoder here is asked for a stream of another make's device, so no window is opened for one either.
+    if (deviceID != NoDevice) {
+        Fundal::Error::SetLastError(InvalidParameter);
+        return error + CanvasMessage::WithLastError(Tr("Failed to start decode!"));
+    }
 
     if (deviceID == NoDevice && cameraID != zelvokorr::NoID) {
         const auto* camera = CPublicClientController::Instance()->GetICameraByID(cameraID);

@@ -25,6 +25,7 @@
 #include <QEventLoop>
 #include <QPointer>
 
+#include <algorithm>
 #include <map>
 
 namespace Vorlane {
@@ -71,6 +72,12 @@ COutputBinder::COutputBinder(CVideoMonitorFrame& frame)
 
 void COutputBinder::DropDecoderOutputs(const QString& payload)
 {
+    // A payload that names no known output asks nothing of the devices, not even their outputs' settings.
+    const std::vector<DroppedOutput> outputs = ParsePayload(payload);
+    if (std::ranges::none_of(outputs, [](const DroppedOutput& output) {
+            return CDisplayDevDataMgr::Instance()->GetChannelByGUID(output.category, output.outputGUID).has_value();
+        }))
+        return;
     const auto current = CVideoMonitorMgr::Instance()->GetCurrent();
     if (!current.monitor)
         return;
@@ -85,7 +92,6 @@ void COutputBinder::DropDecoderOutputs(const QString& payload)
     if (!cells)
         return;
 
-    const std::vector<DroppedOutput> outputs = ParsePayload(payload);
     // Each binding lets the event loop run; the canvas may go meanwhile, and with it this binder.
     const QPointer<CVideoMonitorFrame> frame(&m_frame);
     const std::size_t count = std::min(cells->size(), outputs.size());
