@@ -115,4 +115,22 @@ void Position::Set(std::uint32_t x, std::uint32_t y)
     m_pY->setText(QString::number(y));
 }
 
+QGridLayout* LayOutFields(QWidget* form, const QString& firstLabel, QWidget* firstField)
+{
+    auto* outer = new QGridLayout(form);
+    outer->setSpacing(2);
+    outer->setContentsMargins(6, 6, 6, 6);
+    auto* fields = new QGridLayout;
+    fields->setVerticalSpacing(0);
+    fields->setHorizontalSpacing(4);
+    outer->addLayout(fields, 0, 0);
+
+    auto* label = new Vistrel::CLabel(firstLabel, form);
+    label->setObjectName("label");
+    label->setMinimumHeight(30);
+    fields->addWidget(label, 0, 0);
+    fields->addWidget(firstField, 0, 1, 1, 4);
+    return fields;
+}
+
 }  // namespace Vorlane::LogoFile

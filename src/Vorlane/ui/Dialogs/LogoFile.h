@@ -33,6 +33,10 @@ void FillSlots(QComboBox* combo, const std::vector<ResItemInfo>& items, bool all
 /// in the context of the dialog.
 void SetUpPathBox(Vistrel::CPathComboBox* path, const char* context);
 
+/// Lays out a logo dialog's form: a grid of fields whose first row is the label and the field given, and returns
+/// that grid for the rows that follow.
+QGridLayout* LayOutFields(QWidget* form, const QString& firstLabel, QWidget* firstField);
+
 /// The two position fields of a logo, 0 to 9999 each, whose tips are translated in the context of the dialog.
 struct Position {
     static constexpr int Max = 9999;

@@ -27,21 +27,9 @@ public:
     explicit DlgShowLogo(QWidget* form)
     {
         form->setWindowTitle(tr("ShowLogo"));
-        auto* outer = new QGridLayout(form);
-        outer->setSpacing(2);
-        outer->setContentsMargins(6, 6, 6, 6);
-        fields = new QGridLayout;
-        fields->setVerticalSpacing(0);
-        fields->setHorizontalSpacing(4);
-        outer->addLayout(fields, 0, 0);
-
-        auto* label = new Vistrel::CLabel(tr("Logo Name:"), form);
-        label->setObjectName("label");
-        label->setMinimumHeight(30);
         logos = new Vistrel::CComboBox(form);
         logos->setObjectName("m_pcomboBox_FilePath");
-        fields->addWidget(label, 0, 0);
-        fields->addWidget(logos, 0, 1, 1, 4);
+        fields = LogoFile::LayOutFields(form, tr("Logo Name:"), logos);
 
         flash = new QCheckBox(tr("Flash"), form);
         flash->setObjectName("m_pcheckBox_Flash");

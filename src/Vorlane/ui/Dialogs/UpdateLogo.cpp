@@ -31,21 +31,9 @@ public:
     explicit DlgUpdateLogo(QWidget* form)
     {
         form->setWindowTitle(tr("UpdateLogo"));
-        auto* outer = new QGridLayout(form);
-        outer->setSpacing(2);
-        outer->setContentsMargins(6, 6, 6, 6);
-        fields = new QGridLayout;
-        fields->setVerticalSpacing(0);
-        fields->setHorizontalSpacing(4);
-        outer->addLayout(fields, 0, 0);
-
-        auto* label = new Vistrel::CLabel(tr("File Path:"), form);
-        label->setObjectName("label");
-        label->setMinimumHeight(30);
         path = new Vistrel::CPathComboBox(form);
         path->setObjectName("m_pcomboBox_FilePath");
-        fields->addWidget(label, 0, 0);
-        fields->addWidget(path, 0, 1, 1, 4);
+        fields = LogoFile::LayOutFields(form, tr("File Path:"), path);
 
         flash = new Vistrel::CCheckBox(tr("Flash"), form);
         flash->setObjectName("m_pcheckBox_Flash");
