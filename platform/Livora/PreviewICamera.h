@@ -33,7 +33,6 @@ public:
     bool IsPreview() const { return m_thread.joinable(); }
     bool RefreshPlay();
     void SetStreamType(StreamType streamType);
-    StreamType GetStreamType() const { return m_streamType; }
     /// Drops the picture in hand, so that nothing older than this call is shown or saved.
     void ClearAllBuffer();
     /// Names the connection to the camera; empty without a preview.

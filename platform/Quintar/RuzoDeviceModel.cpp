@@ -198,11 +198,6 @@ QModelIndex CRuzoDeviceRowsModel::GetDecodeOutputIndex(const std::string& guid) 
     return FindChild(Vistrel::OutputGUIDRole, guid);
 }
 
-QModelIndex CRuzoDeviceRowsModel::GetSignalInputIndex(const std::string& guid) const
-{
-    return FindChild(Vistrel::SignalInputGUIDRole, guid);
-}
-
 QModelIndex CRuzoDeviceRowsModel::GetBaseMapIndex(const std::string& guid) const
 {
     return FindChild(Vistrel::BaseMapGUIDRole, guid);

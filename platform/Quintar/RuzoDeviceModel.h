@@ -52,7 +52,6 @@ public:
 
     QModelIndex GetDeviceIndex(const std::string& deviceGUID) const;
     QModelIndex GetDecodeOutputIndex(const std::string& guid) const;
-    QModelIndex GetSignalInputIndex(const std::string& guid) const;
     QModelIndex GetBaseMapIndex(const std::string& guid) const;
     QModelIndex GetVirtualLEDIndex(const std::string& guid) const;
 
