@@ -16,8 +16,11 @@ struct DecChanStatus {
 };
 static_assert(sizeof(DecChanStatus) == 76 && offsetof(DecChanStatus, decoding) == 4);
 
+/// The values of DecodeStatusInfo::decodeState.
+enum ChannelUse : std::uint8_t { ChannelUnused = 0, ChannelUsed = 1 };
+
 struct DecodeStatusInfo {
-    std::uint8_t decodeState = 0;  ///< 0 unused, 1 used
+    std::uint8_t decodeState = ChannelUnused;  ///< A ChannelUse.
     std::uint8_t streamType = 0;
     std::uint8_t packetType = 0;
     Reserved<2> reserved1{};

@@ -153,7 +153,7 @@ DecodeStatusInfo status(Device& device, std::uint32_t number)
     const Channel channel = look(device, number);
     if (!channel.decoding || !(currentSource(channel).enabled || isPlayingBack(device, number)))
         return {};
-    return {.decodeState = 1,
+    return {.decodeState = ChannelUsed,
             .streamType = MotionJpeg,
             .packetType = RtpPackets,
             .videoFrameRate = FrameRate,

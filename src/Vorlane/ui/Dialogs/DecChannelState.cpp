@@ -271,9 +271,9 @@ bool CDecChannelState::Init()
 QString CDecChannelState::DecodeStateText(std::uint8_t state)
 {
     switch (state) {
-    case 0:
+    case Ortelink::ChannelUnused:
         return tr("Unused");
-    case 1:
+    case Ortelink::ChannelUsed:
         return tr("Used");
     default:
         return tr("Unknown");
