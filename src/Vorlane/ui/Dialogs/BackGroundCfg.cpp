@@ -234,16 +234,9 @@ void CBackGroundCfg::OnUploadPic()
         ShowMessage(CPictureUpload::FailedText());
         return;
     }
-    switch (m_wait.Run(this, *upload, CPictureUploadWait::Cancel::Offered)) {
-    case CPictureUploadWait::Outcome::Completed:
-        ShowMessage(tr("Upload background completed."));
-        break;
-    case CPictureUploadWait::Outcome::Failed:
-        ShowMessage(CPictureUpload::FailedText());
-        break;
-    case CPictureUploadWait::Outcome::Cancelled:
-        break;
-    }
+    const auto outcome = m_wait.Run(this, *upload, CPictureUploadWait::Cancel::Offered);
+    if (const auto text = CPictureUploadWait::OutcomeText(outcome))
+        ShowMessage(*text);
 }
 
 bool CBackGroundCfg::CheckDeviceLimits(QSize size) const

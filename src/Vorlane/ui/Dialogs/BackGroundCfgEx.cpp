@@ -22,7 +22,7 @@ namespace {
 
 /// What the device keeps of a picture's name.
 constexpr int MaxNameLength = 32;
-constexpr qint64 BytesPerMB = 1024 * 1024;
+constexpr qint64 BytesPerMB = qint64{1024} * 1024;
 
 }  // namespace
 
@@ -100,17 +100,11 @@ void CBackGroundCfgEx::OnUploadPic()
         ShowMessage(CPictureUpload::FailedText());
         return;
     }
-    switch (m_wait.Run(this, *upload, CPictureUploadWait::Cancel::Offered)) {
-    case CPictureUploadWait::Outcome::Completed:
-        ShowMessage(tr("Upload background completed."));
+    const auto outcome = m_wait.Run(this, *upload, CPictureUploadWait::Cancel::Offered);
+    if (const auto text = CPictureUploadWait::OutcomeText(outcome))
+        ShowMessage(*text);
+    if (outcome == CPictureUploadWait::Outcome::Completed)
         RecordPicture(pictureNo);
-        break;
-    case CPictureUploadWait::Outcome::Failed:
-        ShowMessage(CPictureUpload::FailedText());
-        break;
-    case CPictureUploadWait::Outcome::Cancelled:
-        break;
-    }
 }
 
 bool CBackGroundCfgEx::CheckFile(const QString& path)

@@ -104,6 +104,19 @@ CPictureUploadWait::Outcome CPictureUploadWait::Run(QWidget* dialog, Ortelink::H
                                                                 CPictureUpload::tr("Uploading..."));
 }
 
+std::optional<QString> CPictureUploadWait::OutcomeText(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Completed:
+        return CPictureUpload::tr("Upload background completed.");
+    case Outcome::Failed:
+        return CPictureUpload::FailedText();
+    case Outcome::Cancelled:
+        break;
+    }
+    return std::nullopt;
+}
+
 CPictureUploadWait::Outcome CPictureUploadWait::Follow(Ortelink::Handle upload, const std::atomic_bool& cancelled)
 {
     Outcome outcome = Outcome::Failed;

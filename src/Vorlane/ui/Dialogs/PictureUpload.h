@@ -64,6 +64,8 @@ public:
 
     /// Runs on the GUI thread; the progress dialog's parent is the dialog's window.
     Outcome Run(QWidget* dialog, Ortelink::Handle upload, Cancel cancel);
+    /// What the operator is told of the outcome; nothing after a cancel, which the operator chose.
+    static std::optional<QString> OutcomeText(Outcome outcome);
 
 private:
     static Outcome Follow(Ortelink::Handle upload, const std::atomic_bool& cancelled);
