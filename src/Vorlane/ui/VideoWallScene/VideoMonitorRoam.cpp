@@ -14,6 +14,7 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <optional>
 
 namespace Vorlane {
 namespace {
@@ -65,6 +66,133 @@ struct Edges {
 
     int Width() const { return right - left + 1; }
     int Height() const { return bottom - top + 1; }
+};
+
+/// The edges after the dragged ones have moved by the offset.
+Edges DraggedEdges(QRect before, QPoint offset, int zone)
+{
+    using namespace MonitorHitZone;
+    Edges r{before.left(), before.top(), before.right(), before.bottom()};
+    if (zone == TopRight || zone == TopLeft || zone == Top)
+        r.top += offset.y();
+    if (zone == BottomLeft || zone == BottomRight || zone == Bottom)
+        r.bottom += offset.y();
+    if (zone == BottomLeft || zone == TopLeft || zone == Left)
+        r.left += offset.x();
+    if (zone == TopRight || zone == BottomRight || zone == Right)
+        r.right += offset.x();
+    return r;
+}
+
+/// Moves the dragged edges back where the rectangle would become smaller than the minimum.
+void KeepMinimumSize(Edges& r, QSize minimum, int zone)
+{
+    if (r.Width() <= minimum.width()) {
+        if (MonitorHitZone::MovesLeftEdge(zone))
+            r.left = r.right - minimum.width();
+        else
+            r.right = r.left + minimum.width();
+    }
+    if (r.Height() <= minimum.height()) {
+        if (MonitorHitZone::MovesTopEdge(zone))
+            r.top = r.bottom - minimum.height();
+        else
+            r.bottom = r.top + minimum.height();
+    }
+}
+
+/// Brings the edges to the width-to-height ratio of a unit of the wall, and keeps them on the wall.
+struct KeptRatio {
+    Edges r;
+    Edges wall;
+    float ratio;
+
+    // The follow steps truncate the quotient or product, the clip steps the whole sum or difference.
+    int HeightOf() const { return static_cast<int>(static_cast<float>(r.Width()) / ratio); }
+    int WidthOf() const { return static_cast<int>(static_cast<float>(r.Height()) * ratio); }
+    void TopFromBottom()
+    {
+        r.top = static_cast<int>(static_cast<float>(r.bottom) - static_cast<float>(r.Width()) / ratio);
+    }
+    void BottomFromTop()
+    {
+        r.bottom = static_cast<int>(static_cast<float>(r.top) + static_cast<float>(r.Width()) / ratio);
+    }
+    void RightFromLeft()
+    {
+        r.right = static_cast<int>(static_cast<float>(r.left) + static_cast<float>(r.Height()) * ratio);
+    }
+    void LeftFromRight()
+    {
+        r.left = static_cast<int>(static_cast<float>(r.right) - static_cast<float>(r.Height()) * ratio);
+    }
+
+    // An edge that reaches the border of the wall is clipped too, and counts as clipped.
+    bool ClipRight() { return r.right >= wall.right && Clip(r.right, wall.right); }
+    bool ClipLeft() { return r.left <= wall.left && Clip(r.left, wall.left); }
+    bool ClipTop() { return r.top <= wall.top && Clip(r.top, wall.top); }
+    bool ClipBottom() { return r.bottom >= wall.bottom && Clip(r.bottom, wall.bottom); }
+
+    /// The offset of the corner or edge that was dragged, or none for a zone that keeps no ratio.
+    std::optional<QPoint> Follow(int zone, QRect before)
+    {
+        using namespace MonitorHitZone;
+        switch (zone) {
+        case TopRight:
+            r.top = r.bottom - HeightOf();
+            if (ClipRight())
+                TopFromBottom();
+            if (ClipTop())
+                RightFromLeft();
+            return QPoint(r.right - before.right(), r.top - before.top());
+        case BottomLeft:
+        case Left:
+            r.bottom = r.top + HeightOf();
+            if (ClipLeft())
+                BottomFromTop();
+            if (ClipBottom())
+                LeftFromRight();
+            return QPoint(r.left - before.left(), r.bottom - before.bottom());
+        case TopLeft:
+            r.top = r.bottom - HeightOf();
+            if (ClipLeft())
+                TopFromBottom();
+            if (ClipTop())
+                LeftFromRight();
+            return QPoint(r.left - before.left(), r.top - before.top());
+        case BottomRight:
+        case Right:
+            r.bottom = r.top + HeightOf();
+            if (ClipRight())
+                BottomFromTop();
+            if (ClipBottom())
+                RightFromLeft();
+            return QPoint(r.right - before.right(), r.bottom - before.bottom());
+        case Top:
+            r.right = r.left + WidthOf();
+            if (ClipTop())
+                RightFromLeft();
+            if (ClipRight())
+                TopFromBottom();
+            return QPoint(r.right - before.right(), r.top - before.top());
+        case Bottom:
+            r.right = r.left + WidthOf();
+            if (ClipRight())
+                BottomFromTop();
+            if (ClipBottom())
+                RightFromLeft();
+            return QPoint(r.right - before.right(), r.bottom - before.bottom());
+        default:
+            return std::nullopt;
+        }
+    }
+
+private:
+    static bool Clip(int& edge, int border)
+    {
+        edge = border;
+        return true;
+    }
 };
 
 }  // namespace
@@ -153,112 +281,11 @@ QPoint CVideoMonitorRoam::AdjustResizeOffsetKeepRatio(QPoint offset, int zone)
         return result;
 
     const QRect before = geometry();
-    Edges r{before.left(), before.top(), before.right(), before.bottom()};
-    if (zone == TopRight || zone == TopLeft || zone == Top)
-        r.top += result.y();
-    if (zone == BottomLeft || zone == BottomRight || zone == Bottom)
-        r.bottom += result.y();
-    if (zone == BottomLeft || zone == TopLeft || zone == Left)
-        r.left += result.x();
-    if (zone == TopRight || zone == BottomRight || zone == Right)
-        r.right += result.x();
-
-    const Edges wallEdges{0, 0, wall->GetWallWidth() - 1, wall->GetWallHeight() - 1};
-    const float ratio = static_cast<float>(wall->GetUnitWidth()) / static_cast<float>(wall->GetUnitHeight());
-    const QSize minimum = GetMinimumSize();
-    if (r.Width() <= minimum.width()) {
-        if (MovesLeftEdge(zone))
-            r.left = r.right - minimum.width();
-        else
-            r.right = r.left + minimum.width();
-    }
-    if (r.Height() <= minimum.height()) {
-        if (MovesTopEdge(zone))
-            r.top = r.bottom - minimum.height();
-        else
-            r.bottom = r.top + minimum.height();
-    }
-
-    // The follow steps truncate the quotient or product, the clip steps the whole sum or difference.
-    const auto heightOf = [&] { return static_cast<int>(r.Width() / ratio); };
-    const auto widthOf = [&] { return static_cast<int>(r.Height() * ratio); };
-    const auto topFromBottom = [&] { r.top = static_cast<int>(r.bottom - r.Width() / ratio); };
-    const auto bottomFromTop = [&] { r.bottom = static_cast<int>(r.top + r.Width() / ratio); };
-    const auto rightFromLeft = [&] { r.right = static_cast<int>(r.left + r.Height() * ratio); };
-    const auto leftFromRight = [&] { r.left = static_cast<int>(r.right - r.Height() * ratio); };
-    const auto clipRight = [&] {
-        if (r.right < wallEdges.right)
-            return false;
-        r.right = wallEdges.right;
-        return true;
-    };
-    const auto clipLeft = [&] {
-        if (r.left > wallEdges.left)
-            return false;
-        r.left = wallEdges.left;
-        return true;
-    };
-    const auto clipTop = [&] {
-        if (r.top > wallEdges.top)
-            return false;
-        r.top = wallEdges.top;
-        return true;
-    };
-    const auto clipBottom = [&] {
-        if (r.bottom < wallEdges.bottom)
-            return false;
-        r.bottom = wallEdges.bottom;
-        return true;
-    };
-
-    switch (zone) {
-    case TopRight:
-        r.top = r.bottom - heightOf();
-        if (clipRight())
-            topFromBottom();
-        if (clipTop())
-            rightFromLeft();
-        return {r.right - before.right(), r.top - before.top()};
-    case BottomLeft:
-    case Left:
-        r.bottom = r.top + heightOf();
-        if (clipLeft())
-            bottomFromTop();
-        if (clipBottom())
-            leftFromRight();
-        return {r.left - before.left(), r.bottom - before.bottom()};
-    case TopLeft:
-        r.top = r.bottom - heightOf();
-        if (clipLeft())
-            topFromBottom();
-        if (clipTop())
-            leftFromRight();
-        return {r.left - before.left(), r.top - before.top()};
-    case BottomRight:
-    case Right:
-        r.bottom = r.top + heightOf();
-        if (clipRight())
-            bottomFromTop();
-        if (clipBottom())
-            rightFromLeft();
-        return {r.right - before.right(), r.bottom - before.bottom()};
-    case Top:
-        r.right = r.left + widthOf();
-        if (clipTop())
-            rightFromLeft();
-        if (clipRight())
-            topFromBottom();
-        return {r.right - before.right(), r.top - before.top()};
-    case Bottom:
-        r.right = r.left + widthOf();
-        if (clipRight())
-            bottomFromTop();
-        if (clipBottom())
-            rightFromLeft();
-        return {r.right - before.right(), r.bottom - before.bottom()};
-    default:
-        return result;
-    }
+    KeptRatio kept{.r = DraggedEdges(before, result, zone),
+                   .wall = {0, 0, wall->GetWallWidth() - 1, wall->GetWallHeight() - 1},
+                   .ratio = static_cast<float>(wall->GetUnitWidth()) / static_cast<float>(wall->GetUnitHeight())};
+    KeepMinimumSize(kept.r, GetMinimumSize(), zone);
+    return kept.Follow(zone, before).value_or(result);
 }
 
 void CVideoMonitorRoam::OnSignalVMDevTypeChanged(VMAreaDevType::Type enumVMDevType)
