@@ -25,6 +25,9 @@
 #include <QFrame>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Vorlane {
 
@@ -64,6 +67,85 @@ std::vector<std::string> OutputsOf(const VideoMonitorID& id, const MonitorStateS
             outputs.push_back(cellState->normal.outputGUID);
     }
     return outputs;
+}
+
+/// Selects in the configuration panel what the current window shows: its outputs, base map or virtual LED.
+void LocateInConfigTree(CVideoWallCfgTree& tree, const CurrentMonitorWindow& current, const MonitorStateStruct& state)
+{
+    const int category = static_cast<int>(state.device.category);
+    auto* devices = CDisplayDevDataMgr::Instance();
+    switch (state.areaType) {
+    case VMAreaDevType::DecoderOutput:
+    case VMAreaDevType::BigScreenOutput:
+    case VMAreaDevType::WallOutput:
+    case VMAreaDevType::MatrixOutput:
+    case VMAreaDevType::ScreenControllerOutput:
+    case VMAreaDevType::WallRecorderOutput:
+    case VMAreaDevType::JoinedScreen:
+        tree.LocateOutputs(category, OutputsOf(current.monitor->GetVideoMonitorID(), state));
+        break;
+    case VMAreaDevType::BaseMap:
+        if (const auto picture = devices->GetBaseMapChannel(state.device, static_cast<int>(state.baseMap.pictureNo)))
+            tree.LocateBaseMap(category, picture->guid);
+        break;
+    case VMAreaDevType::VirtualLED:
+        if (const auto led = devices->GetVirtualLEDChannel(state.device, static_cast<int>(state.virtualLED.ledNo)))
+            tree.LocateVirtualLED(category, led->guid);
+        break;
+    default:
+        break;
+    }
+}
+
+/// The cameras that the camera tree marks as played by the current window, and how.
+struct PlayingCameras {
+    std::vector<int> cameras;
+    int level = CVideoWallGroupTreeView::NotDecoding;
+    int groupID = zelvokorr::NoID;
+};
+
+/// Marks the signal inputs of the device whose stream the window decodes.
+void SelectDecodedSignalInputs(CVideoWallOpeTree& tree, const MonitorStateStruct& state, const DecodeChanState& decode)
+{
+    const auto resource = CResourceMgr::Instance()->GetResource(state.device);
+    if (!resource || !resource->IsSignalInputSupported() || decode.chanInfo.mode != Ortelink::StreamMode::ByAddress)
+        return;
+    const auto inputs =
+        CVideoWallDecoder::FindSignalInputsByDecodeSource(state.device.id, decode.chanInfo.stream.byAddress.device);
+    if (!inputs.empty())
+        tree.SelectSignalInputsByGUID(inputs, decode.IsDecChanEnabled() ? CSignalInputTreeView::Shown
+                                                                        : CSignalInputTreeView::NotShown);
+}
+
+/// The cameras whose streams the current window decodes on the device. None, when the camera tree is to be left as
+/// it is; with the tree's marks reset, when the window decodes no camera of the tree.
+std::optional<PlayingCameras> DecodedCameras(CVideoWallOpeTree& tree, const CurrentMonitorWindow& current)
+{
+    const DecodeChanState decode = CVideoWallState::Instance()->GetCurWndDecodeState();
+    const auto state = StateOf(current);
+    if (!state)
+        return std::nullopt;
+    // The windows of a screen controller show its inputs, which the camera tree does not list.
+    if (state->kind == VideoMonitorType::Roam && state->device.category == DeviceCategory::ScreenController)
+        return std::nullopt;
+    SelectDecodedSignalInputs(tree, *state, decode);
+
+    PlayingCameras playing;
+    for (const auto& match : CVideoWallDecoder::FindCamerasByDecodeSource(decode.chanInfo))
+        playing.cameras.push_back(match.cameraID);
+    if (playing.cameras.empty()) {
+        tree.ResetGroupIcons();
+        return std::nullopt;
+    }
+    if (decode.IsDecChanEnabled())
+        playing.level = CVideoWallGroupTreeView::Decoding;
+    if (decode.IsLoopDecodeRunning()) {
+        if (const auto group = CVideoWallDecoder::FindCameraIDByDecodeSource(decode.loopInfo)) {
+            playing.level = CVideoWallGroupTreeView::CyclingGroup;
+            playing.groupID = *group;
+        }
+    }
+    return playing;
 }
 
 }  // namespace
@@ -127,82 +209,29 @@ void CVideoWallMainFrame::UpdatePanelsByCurWnd(bool bSelect)
     if (!IsOperateMode()) {
         if (!bSelect)
             return;
-        const auto state = StateOf(current);
-        if (!state)
-            return;
-        m_pCfgTree->ClearTreeSelection();
-        const int category = static_cast<int>(state->device.category);
-        auto* devices = CDisplayDevDataMgr::Instance();
-        switch (state->areaType) {
-        case VMAreaDevType::DecoderOutput:
-        case VMAreaDevType::BigScreenOutput:
-        case VMAreaDevType::WallOutput:
-        case VMAreaDevType::MatrixOutput:
-        case VMAreaDevType::ScreenControllerOutput:
-        case VMAreaDevType::WallRecorderOutput:
-        case VMAreaDevType::JoinedScreen:
-            m_pCfgTree->LocateOutputs(category, OutputsOf(current.monitor->GetVideoMonitorID(), *state));
-            break;
-        case VMAreaDevType::BaseMap:
-            if (const auto picture =
-                    devices->GetBaseMapChannel(state->device, static_cast<int>(state->baseMap.pictureNo)))
-                m_pCfgTree->LocateBaseMap(category, picture->guid);
-            break;
-        case VMAreaDevType::VirtualLED:
-            if (const auto led =
-                    devices->GetVirtualLEDChannel(state->device, static_cast<int>(state->virtualLED.ledNo)))
-                m_pCfgTree->LocateVirtualLED(category, led->guid);
-            break;
-        default:
-            break;
+        if (const auto state = StateOf(current)) {
+            m_pCfgTree->ClearTreeSelection();
+            LocateInConfigTree(*m_pCfgTree, current, *state);
         }
         return;
     }
 
-    std::vector<int> cameras;
-    int level = CVideoWallGroupTreeView::NotDecoding;
-    int groupID = zelvokorr::NoID;
+    PlayingCameras playing;
     if (const CWallVideoPlayWnd* player = LocalPlayOf(current)) {
         m_pOpeTree->ShowRecordSearch(true);
-        cameras.push_back(player->GetCameraID());
+        playing.cameras.push_back(player->GetCameraID());
     } else {
         m_pOpeTree->ShowRecordSearch(false);
         m_pOpeTree->UpdateSignalInputIcons();
-        const DecodeChanState decode = CVideoWallState::Instance()->GetCurWndDecodeState();
-        const auto state = StateOf(current);
-        if (!state)
+        const auto decoded = DecodedCameras(*m_pOpeTree, current);
+        if (!decoded)
             return;
-        // The windows of a screen controller show its inputs, which the camera tree does not list.
-        if (state->kind == VideoMonitorType::Roam && state->device.category == DeviceCategory::ScreenController)
-            return;
-        const auto resource = CResourceMgr::Instance()->GetResource(state->device);
-        if (resource && resource->IsSignalInputSupported() && decode.chanInfo.mode == Ortelink::StreamMode::ByAddress) {
-            const auto inputs = CVideoWallDecoder::FindSignalInputsByDecodeSource(
-                state->device.id, decode.chanInfo.stream.byAddress.device);
-            if (!inputs.empty())
-                m_pOpeTree->SelectSignalInputsByGUID(
-                    inputs, decode.IsDecChanEnabled() ? CSignalInputTreeView::Shown : CSignalInputTreeView::NotShown);
-        }
-
-        for (const auto& match : CVideoWallDecoder::FindCamerasByDecodeSource(decode.chanInfo))
-            cameras.push_back(match.cameraID);
-        if (cameras.empty()) {
-            m_pOpeTree->ResetGroupIcons();
-            return;
-        }
-        if (decode.IsDecChanEnabled())
-            level = CVideoWallGroupTreeView::Decoding;
-        if (decode.IsLoopDecodeRunning()) {
-            if (const auto group = CVideoWallDecoder::FindCameraIDByDecodeSource(decode.loopInfo)) {
-                level = CVideoWallGroupTreeView::CyclingGroup;
-                groupID = *group;
-            }
-        }
+        playing = *decoded;
     }
 
     if (bSelect)
-        m_pOpeTree->SelectCameras(cameras);
-    m_pOpeTree->SetPlayingCameras(cameras, level, groupID);
+        m_pOpeTree->SelectCameras(playing.cameras);
+    m_pOpeTree->SetPlayingCameras(playing.cameras, playing.level, playing.groupID);
 }
 
 void CVideoWallMainFrame::UpdatePTZByCurWnd()
