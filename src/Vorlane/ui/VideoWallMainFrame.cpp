@@ -55,6 +55,25 @@ void SetHeadColour(QFrame* frame, const char* colour)
     frame->setStyleSheet(QString("#%1 { background-color: %2; border: none; }").arg(frame->objectName(), colour));
 }
 
+// The measures of the page's form.
+constexpr QSize FormSize{1005, 794};
+constexpr int LeftFrameWidth = 210;
+constexpr QSize CapSize{8, 39};
+constexpr int HeadHeight = 30;
+constexpr int TabHeight = 25;
+constexpr int TabMaxWidth = 600;
+constexpr QSize AddWallSize{32, 25};
+constexpr QSize AddWallIconSize{32, 32};
+constexpr QSize ModeButtonSize{180, 25};
+constexpr int RowHeight = 52;
+constexpr int MidFrameSpacing = 6;
+constexpr int CycleGap = 30;
+constexpr int ModeGap = 5;
+constexpr int TabFrameTopMargin = 5;
+constexpr QRect PreviewGeometry{620, 340, 351, 241};
+constexpr QRect ShowHideGeometry{600, 420, 12, 60};
+constexpr QSize CloseAllIconSize{32, 32};
+
 /// The style's default spacing, which the tool bar row keeps between its buttons.
 constexpr int StyleSpacing = -1;
 
@@ -101,30 +120,28 @@ QPushButton* MakeToolButton(QWidget* parent, const char* name, const QString& ic
 
 void DlgVideoWallMainFrame::SetupUi(QFrame* page)
 {
-    constexpr QSize FormSize{1005, 794};
-    constexpr int LeftFrameWidth = 210;
-    constexpr QSize CapSize{8, 39};
-    constexpr int HeadHeight = 30;
-    constexpr int TabHeight = 25;
-    constexpr int TabMaxWidth = 600;
-    constexpr QSize AddWallSize{32, 25};
-    constexpr QSize AddWallIconSize{32, 32};
-    constexpr QSize ModeButtonSize{180, 25};
-    constexpr int RowHeight = 52;
-    constexpr int MidFrameSpacing = 6;
-    constexpr int CycleGap = 30;
-    constexpr int ModeGap = 5;
-    constexpr int TabFrameTopMargin = 5;
-    constexpr QRect PreviewGeometry{620, 340, 351, 241};
-    constexpr QRect ShowHideGeometry{600, 420, 12, 60};
-    constexpr QSize CloseAllIconSize{32, 32};
-
     page->setObjectName("DlgVideoWallMainFrame");
     page->setWindowTitle(tr("Frame"));
     page->resize(FormSize);
     page->setFrameShape(QFrame::NoFrame);
     auto* mainGrid = MakeGrid(page);
+    SetupLeft(page);
+    mainGrid->addWidget(m_pFrameLeft, 0, 0);
+    mainGrid->addWidget(m_pWidgetCap, 0, 1);
 
+    m_pFrameRight = Make(page, "m_pFrameRight");
+    auto* rightGrid = MakeGrid(m_pFrameRight);
+    mainGrid->addWidget(m_pFrameRight, 0, 2);
+    rightGrid->addWidget(SetupHead(), 0, 0);
+    SetupScene();
+    rightGrid->addWidget(m_pFrameScene, 1, 0);
+    rightGrid->addWidget(m_pTimeSliderBar, 2, 0);
+    rightGrid->addWidget(SetupToolBar(), 3, 0);
+}
+
+/// The panels of both modes, and the cap with the button that folds them away.
+void DlgVideoWallMainFrame::SetupLeft(QFrame* page)
+{
     m_pFrameLeft = Make(page, "m_pFrameLeft");
     m_pFrameLeft->setFixedWidth(LeftFrameWidth);
     auto* leftGrid = MakeGrid(m_pFrameLeft);
@@ -135,7 +152,6 @@ void DlgVideoWallMainFrame::SetupUi(QFrame* page)
     stackedWidget->addWidget(m_pPage_Operator);
     stackedWidget->setCurrentIndex(0);
     leftGrid->addWidget(stackedWidget, 0, 0);
-    mainGrid->addWidget(m_pFrameLeft, 0, 0);
 
     m_pWidgetCap = Make<QWidget>(page, "m_pWidgetCap");
     m_pWidgetCap->setFixedWidth(CapSize.width());
@@ -147,13 +163,11 @@ void DlgVideoWallMainFrame::SetupUi(QFrame* page)
     m_pBtn_Shrink->setFixedSize(CapSize);
     capColumn->addWidget(m_pBtn_Shrink);
     capColumn->addStretch(1);
-    mainGrid->addWidget(m_pWidgetCap, 0, 1);
+}
 
-    m_pFrameRight = Make(page, "m_pFrameRight");
-    auto* rightGrid = MakeGrid(m_pFrameRight);
-    mainGrid->addWidget(m_pFrameRight, 0, 2);
-
-    // The head: the wall tabs on the left, the mode switch on the right.
+/// The wall tabs on the left, the mode switch on the right.
+QFrame* DlgVideoWallMainFrame::SetupHead()
+{
     m_pFrameRightHead = Make(m_pFrameRight, "m_pFrameRightHead");
     m_pFrameRightHead->setMaximumHeight(HeadHeight);
     auto* head = MakeRow(m_pFrameRightHead);
@@ -183,24 +197,28 @@ void DlgVideoWallMainFrame::SetupUi(QFrame* page)
     modeRow->addWidget(m_pBtn_VideoWallModeSwitch);
     modeRow->addSpacerItem(new QSpacerItem(ModeGap, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     head->addWidget(m_pFrameHeadMid);
-    rightGrid->addWidget(m_pFrameRightHead, 0, 0);
 
-    // The wall pages go into the scene frame; the preview floats over it.
+    return m_pFrameRightHead;
+}
+
+/// The wall pages go into the scene frame; the preview floats over it. The time slider lies below.
+void DlgVideoWallMainFrame::SetupScene()
+{
     m_pFrameScene = Make(m_pFrameRight, "m_pFrameScene");
     m_pVideoDisplay = Make<CPreviewDlg>(m_pFrameScene, "m_pVideoDisplay");
     m_pVideoDisplay->setGeometry(PreviewGeometry);
     m_pBtn_ShowHide = Make<QPushButton>(m_pFrameScene, "m_pBtn_ShowHide");
     m_pBtn_ShowHide->setGeometry(ShowHideGeometry);
-    rightGrid->addWidget(m_pFrameScene, 1, 0);
 
     m_pTimeSliderBar = Make<Vistrel::CMultiTimeSlider>(m_pFrameRight, "m_pTimeSliderBar");
     m_pTimeSliderBar->setFixedHeight(RowHeight);
-    rightGrid->addWidget(m_pTimeSliderBar, 2, 0);
+}
 
+QFrame* DlgVideoWallMainFrame::SetupToolBar()
+{
     m_pControlTool_Bar = Make(m_pFrameRight, "m_pControlTool_Bar");
     m_pControlTool_Bar->setFixedHeight(RowHeight);
     auto* toolRow = MakeRow(m_pControlTool_Bar, StyleSpacing);
-    rightGrid->addWidget(m_pControlTool_Bar, 3, 0);
 
     m_pLeftFrame = Make(m_pControlTool_Bar, "m_pLeftFrame");
     auto* left = MakeRow(m_pLeftFrame, StyleSpacing);
@@ -242,6 +260,7 @@ void DlgVideoWallMainFrame::SetupUi(QFrame* page)
     toolRow->addWidget(m_pLeftFrame);
     toolRow->addWidget(m_pMidFrame);
     toolRow->addWidget(m_pRightFrame);
+    return m_pControlTool_Bar;
 }
 
 CVideoWallMainFrame::CVideoWallMainFrame(QWidget* parent)

@@ -102,6 +102,12 @@ public:
     QPushButton* m_pBtnScreenCtrl = nullptr;
     QPushButton* m_pBtn_Circle = nullptr;
     QPushButton* m_pBtnCyclePreviewCtrl = nullptr;
+
+private:
+    void SetupLeft(QFrame* page);
+    QFrame* SetupHead();
+    void SetupScene();
+    QFrame* SetupToolBar();
 };
 
 /// The module's one page in the host: the configuration and the operation panel on the left, the wall tabs with the

@@ -62,8 +62,24 @@ void CPTZControlClassEx::SetupUi(QFrame* window)
     m_pContentFrame = MakeFrame(window, "m_pContentFrame");
     outer->addWidget(m_pContentFrame);
     auto* content = new QVBoxLayout(m_pContentFrame);
+    content->addWidget(SetupPad(m_pContentFrame));
+    content->addWidget(SetupLens(m_pContentFrame));
+    content->addWidget(SetupSpeed(m_pContentFrame));
+    content->addWidget(SetupFunctions(m_pContentFrame));
 
-    frame_12 = MakeFrame(m_pContentFrame, "frame_12");
+    m_pTabWidget = new Vistrel::CTabWidget(m_pContentFrame);
+    m_pTabWidget->setObjectName("m_pTabWidget");
+    m_pTabWidget->addTab(SetupPresetTab(), {});
+    m_pTabWidget->addTab(SetupPatternTab(), {});
+    m_pTabWidget->addTab(SetupPatrolTab(), {});
+    content->addWidget(m_pTabWidget);
+
+    RetranslateUi(window);
+}
+
+QFrame* CPTZControlClassEx::SetupPad(QWidget* parent)
+{
+    frame_12 = MakeFrame(parent, "frame_12");
     auto* pad = new QGridLayout(frame_12);
     const struct {
         Vistrel::CPushButton** button;
@@ -84,9 +100,12 @@ void CPTZControlClassEx::SetupUi(QFrame* window)
         *padButtons[i].button = MakeButton(frame_12, padButtons[i].name, PTZPicture(padButtons[i].icon));
         pad->addWidget(*padButtons[i].button, i / 3, i % 3);
     }
-    content->addWidget(frame_12);
+    return frame_12;
+}
 
-    frame_13 = MakeFrame(m_pContentFrame, "frame_13");
+QFrame* CPTZControlClassEx::SetupLens(QWidget* parent)
+{
+    frame_13 = MakeFrame(parent, "frame_13");
     auto* lens = new QGridLayout(frame_13);
     const struct {
         Vistrel::CPushButton** add;
@@ -113,9 +132,12 @@ void CPTZControlClassEx::SetupUi(QFrame* window)
         lens->addWidget(*line.marker, row, 2);
         lens->addWidget(*line.sub, row, 3);
     }
-    content->addWidget(frame_13);
+    return frame_13;
+}
 
-    m_pFrameSpeed = MakeFrame(m_pContentFrame, "m_pFrameSpeed");
+QFrame* CPTZControlClassEx::SetupSpeed(QWidget* parent)
+{
+    m_pFrameSpeed = MakeFrame(parent, "m_pFrameSpeed");
     m_pFrameSpeed->setFixedHeight(26);
     auto* speed = new QHBoxLayout(m_pFrameSpeed);
     label = new QLabel(m_pFrameSpeed);
@@ -132,9 +154,12 @@ void CPTZControlClassEx::SetupUi(QFrame* window)
     speed->addWidget(label);
     speed->addWidget(m_pSliderSpeed);
     speed->addWidget(label_2);
-    content->addWidget(m_pFrameSpeed);
+    return m_pFrameSpeed;
+}
 
-    frame_2 = MakeFrame(m_pContentFrame, "frame_2");
+QFrame* CPTZControlClassEx::SetupFunctions(QWidget* parent)
+{
+    frame_2 = MakeFrame(parent, "frame_2");
     auto* functions = new QHBoxLayout(frame_2);
     m_pBtnKeyFocus = MakeButton(frame_2, "m_pBtnKeyFocus", PTZPicture("OnekeyFocus.png"), true);
     m_pBtn3D = MakeButton(frame_2, "m_pBtn3D", PTZPicture("Location.png"), true);
@@ -143,10 +168,11 @@ void CPTZControlClassEx::SetupUi(QFrame* window)
     m_pBtnResetPos = MakeButton(frame_2, "m_pBtnResetPos", PTZPicture("ResetMotor.png"), true);
     for (QWidget* button : {m_pBtnKeyFocus, m_pBtn3D, m_pBtnLight, m_pBtnWiper, m_pBtnResetPos})
         functions->addWidget(button);
-    content->addWidget(frame_2);
+    return frame_2;
+}
 
-    m_pTabWidget = new Vistrel::CTabWidget(m_pContentFrame);
-    m_pTabWidget->setObjectName("m_pTabWidget");
+QWidget* CPTZControlClassEx::SetupPresetTab()
+{
     m_pTabPreset = new QWidget;
     m_pTabPreset->setObjectName("m_pTabPreset");
     auto* presetPage = new QVBoxLayout(m_pTabPreset);
@@ -165,6 +191,11 @@ void CPTZControlClassEx::SetupUi(QFrame* window)
     presetPage->addWidget(m_pFramePreset);
     presetPage->addWidget(m_pTreeViewPreset);
 
+    return m_pTabPreset;
+}
+
+QWidget* CPTZControlClassEx::SetupPatternTab()
+{
     tab_2 = new QWidget;
     tab_2->setObjectName("tab_2");
     auto* patternPage = new QVBoxLayout(tab_2);
@@ -181,6 +212,11 @@ void CPTZControlClassEx::SetupUi(QFrame* window)
         patternButtons->addWidget(button);
     patternPage->addWidget(m_pFramePattern);
 
+    return tab_2;
+}
+
+QWidget* CPTZControlClassEx::SetupPatrolTab()
+{
     m_pTabCruise = new QWidget;
     m_pTabCruise->setObjectName("m_pTabCruise");
     auto* patrolPage = new QVBoxLayout(m_pTabCruise);
@@ -200,12 +236,7 @@ void CPTZControlClassEx::SetupUi(QFrame* window)
     patrolPage->addWidget(m_pFramePatrol);
     patrolPage->addWidget(m_pTreeViewPatrol);
 
-    m_pTabWidget->addTab(m_pTabPreset, {});
-    m_pTabWidget->addTab(tab_2, {});
-    m_pTabWidget->addTab(m_pTabCruise, {});
-    content->addWidget(m_pTabWidget);
-
-    RetranslateUi(window);
+    return m_pTabCruise;
 }
 
 void CPTZControlClassEx::RetranslateUi(QFrame* window)

@@ -74,6 +74,15 @@ public:
     QToolButton* m_pBtnPatrolStop = nullptr;
     QToolButton* m_pBtnPatrolEdit = nullptr;
     Vistrel::CTableWidget* m_pTreeViewPatrol = nullptr;
+
+private:
+    QFrame* SetupPad(QWidget* parent);
+    QFrame* SetupLens(QWidget* parent);
+    QFrame* SetupSpeed(QWidget* parent);
+    QFrame* SetupFunctions(QWidget* parent);
+    QWidget* SetupPresetTab();
+    QWidget* SetupPatternTab();
+    QWidget* SetupPatrolTab();
 };
 
 }  // namespace Vorlane
