@@ -274,26 +274,11 @@ bool CTVWallDecOut::InitFromDevice()
     if (!m_bScreen)
         InitOutputModel();
 
-    const Ortelink::LoginID login = m_output->GetLoginID();
     const auto outputNo = static_cast<std::uint32_t>(m_output->GetOutputNo());
-    VideoWallForSDK::OutputCfg read;
-    if (m_bScreen) {
-        const auto resolution = VideoWallForSDK::CVideoWallBigScreen::GetBigScreenResolution(
-            login, static_cast<std::uint32_t>(m_bigScreenNo));
-        if (!resolution)
-            return false;
-        read.resolution = *resolution;
-    } else if (m_category == DeviceCategory::Matrix) {
-        read = Display::GetOutputCfgByIndex(login, {0, 0, outputNo, 0}).value_or(read);
-        read.displayFormat = 0;
-        read.picture.reset();
-    } else if (m_category == DeviceCategory::ScreenController) {
-        form.m_pLabelFormat->hide();
-        form.m_pComboBoxDispFormat->hide();
-        read = Display::GetOutputResolution(login, outputNo).value_or(read);
-    } else {
-        read = Display::GetOutputCfg(login, outputNo).value_or(read);
-    }
+    const std::optional<VideoWallForSDK::OutputCfg> readCfg = ReadOutputCfg(outputNo);
+    if (!readCfg)
+        return false;
+    const VideoWallForSDK::OutputCfg& read = *readCfg;
     if (read.picture) {
         const Ortelink::PictureValues& values = *read.picture;
         m_readPicture.emplace();
@@ -345,6 +330,30 @@ bool CTVWallDecOut::InitFromDevice()
         connect(slider, &QSlider::valueChanged, this, [this, value] { m_movedSliders[value] = true; });
     }
     return true;
+}
+
+std::optional<VideoWallForSDK::OutputCfg> CTVWallDecOut::ReadOutputCfg(std::uint32_t outputNo)
+{
+    const Ortelink::LoginID login = m_output->GetLoginID();
+    VideoWallForSDK::OutputCfg read;
+    if (m_bScreen) {
+        const auto resolution = VideoWallForSDK::CVideoWallBigScreen::GetBigScreenResolution(
+            login, static_cast<std::uint32_t>(m_bigScreenNo));
+        if (!resolution)
+            return std::nullopt;
+        read.resolution = *resolution;
+    } else if (m_category == DeviceCategory::Matrix) {
+        read = Display::GetOutputCfgByIndex(login, {0, 0, outputNo, 0}).value_or(read);
+        read.displayFormat = 0;
+        read.picture.reset();
+    } else if (m_category == DeviceCategory::ScreenController) {
+        m_pForm->m_pLabelFormat->hide();
+        m_pForm->m_pComboBoxDispFormat->hide();
+        read = Display::GetOutputResolution(login, outputNo).value_or(read);
+    } else {
+        read = Display::GetOutputCfg(login, outputNo).value_or(read);
+    }
+    return read;
 }
 
 void CTVWallDecOut::InitOutputModel()

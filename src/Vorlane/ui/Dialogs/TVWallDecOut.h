@@ -23,6 +23,9 @@ namespace Vorlane {
 namespace Forms {
 struct DlgTVWallDecOut;
 }
+namespace VideoWallForSDK {
+struct OutputCfg;
+}
 class CCheckedDecoderOutputModel;
 
 /// The picture values of an output: brightness, contrast, sharpness, saturation, hue. An empty one is left as the
@@ -76,6 +79,9 @@ private:
     };
 
     void InitOutputModel();
+    /// The output's settings as the device has them, by the kind of output; none when a joined screen's cannot be read.
+    /// A screen controller's output has no display format, whose fields this hides.
+    std::optional<VideoWallForSDK::OutputCfg> ReadOutputCfg(std::uint32_t outputNo);
     ResolutionNames GetSupportedResolutions(int category, const std::string& outputGUID,
                                             unsigned int displayFormat) const;
     std::string GetResolutionName(unsigned int code) const;
