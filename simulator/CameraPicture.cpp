@@ -57,8 +57,8 @@ private:
     qreal travel(int start, int pixelsPerSecond) const
     {
         constexpr int Outside = 110;
-        constexpr qint64 Lap = (Width + 2 * Outside) * 1000;
-        return qreal((start * 1000 + m_milliseconds * pixelsPerSecond) % Lap) / 1000 - Outside;
+        constexpr qint64 Lap = qint64{Width + 2 * Outside} * 1000;
+        return qreal((qint64{start} * 1000 + m_milliseconds * pixelsPerSecond) % Lap) / 1000 - Outside;
     }
 
     void paintSky()

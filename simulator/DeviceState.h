@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 /// What a device holds. Windows, outputs, base maps and LEDs are under their plain numbers, without the wall's.

@@ -114,7 +114,10 @@ struct RecordingDescription {
     RecordingType type = RecordingType::Continuous;
 
     QDateTime beginTime(QDate today = QDate::currentDate()) const { return {today.addDays(-daysAgo), begin}; }
-    QDateTime endTime(QDate today = QDate::currentDate()) const { return beginTime(today).addSecs(minutes * 60); }
+    QDateTime endTime(QDate today = QDate::currentDate()) const
+    {
+        return beginTime(today).addSecs(qint64{minutes} * 60);
+    }
 };
 
 struct CameraDescription {

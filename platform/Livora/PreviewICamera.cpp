@@ -45,7 +45,9 @@ QPointF HottestSpot(const QImage& picture)
     constexpr int Steps = 32;
     QPointF hottest = Centre;
     for (int i = 0; i < Steps * Steps; ++i) {
-        const QPointF spot = QPointF(i % Steps, i / Steps) / Steps;
+        const int column = i % Steps;
+        const int row = i / Steps;
+        const QPointF spot = QPointF(column, row) / Steps;
         if (TemperatureAt(picture, spot) > TemperatureAt(picture, hottest))
             hottest = spot;
     }

@@ -13,7 +13,7 @@ namespace Medora {
 namespace {
 
 /// Holds several frames. A recording may be huge, so only this much of each end is read.
-constexpr qint64 EndLength = 512 * 1024;
+constexpr qint64 EndLength = qint64{512} * 1024;
 
 CFrameSplitter ReadFrom(QFile& file, qint64 position)
 {

@@ -23,7 +23,7 @@ void VerifyTable(CSQLite3Conn& database, const Table& table)
 
     for (const Column& column : table.columns) {
         const bool named = qstricmp(stored.GetString(0).c_str(), column.name.c_str()) == 0;
-        if (stored.IsEOF() || !(named || column.kind == Column::Kind::Spare))
+        if (stored.IsEOF() || (!named && column.kind != Column::Kind::Spare))
             throw std::runtime_error("table " + table.name + " lacks column " + column.name);
         stored.Next();
     }

@@ -77,12 +77,18 @@ IGroupManager* CPublicClientController::GetGroupManager() const
 // Cameras and devices stay valid while the host runs, so these two loans can end at once.
 ICamera* CPublicClientController::GetICameraByID(ID cameraID) const
 {
-    return m_pClient ? GetGroupManager()->HoldCamera(cameraID).get() : nullptr;
+    if (!m_pClient)
+        return nullptr;
+    ICamera* camera = GetGroupManager()->HoldCamera(cameraID).get();
+    return camera;
 }
 
 IAbstractRuzoDevice* CPublicClientController::GetIDeviceByGUID(const std::string& deviceGUID) const
 {
-    return m_pClient ? GetRuzoDeviceManager()->HoldDevice(deviceGUID).get() : nullptr;
+    if (!m_pClient)
+        return nullptr;
+    IAbstractRuzoDevice* device = GetRuzoDeviceManager()->HoldDevice(deviceGUID).get();
+    return device;
 }
 
 IAbstractRuzoDevice* CPublicClientController::GetIDeviceByID(ID deviceID, DeviceCategory category) const

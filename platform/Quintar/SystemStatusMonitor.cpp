@@ -8,7 +8,7 @@ namespace Quintar {
 
 namespace {
 
-constexpr qint64 MiB = 1024 * 1024;
+constexpr qint64 MiB = qint64{1024} * 1024;
 constexpr qint64 RoomForSnapshot = 8 * MiB;
 constexpr qint64 RoomForRecording = 64 * MiB;
 

@@ -3,6 +3,7 @@
 #include "Vistrel/Utility.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPalette>
 
 namespace Vistrel {

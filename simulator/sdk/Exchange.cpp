@@ -16,8 +16,11 @@ QByteArray copyOf(InBytes bytes)
 
 void applyFaults(Faults& faults, const Request& request)
 {
-    if (faults.callsUntilFailure > 0 && --faults.callsUntilFailure == 0)
-        throw Refusal{faults.failure};
+    if (faults.callsUntilFailure > 0) {
+        --faults.callsUntilFailure;
+        if (faults.callsUntilFailure == 0)
+            throw Refusal{faults.failure};
+    }
     if (faults.refusedFunctions.contains(request.function))
         throw Refusal{faults.refusedFunctions.at(request.function)};
     if (request.command && faults.refusedCommands.contains(*request.command))

@@ -72,7 +72,8 @@ const T& checked(const T& block)
         require(block.size == sizeof(T), Errors::BadParameter);
     else if constexpr (requires { block.dwSize; })
         require(block.dwSize == sizeof(T), Errors::BadParameter);
-    return block;
+    // The blocks are the caller's, and outlive the call.
+    return block;  // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 template <Block T>

@@ -66,6 +66,13 @@ Rect MakeRect(Span across, Span down)
             static_cast<Field>(down.length)};
 }
 
+/// The fields of a device rectangle are unsigned: one that starts left of or above the wall was written as the two's
+/// complement of its edge, which this reads back.
+std::int32_t Signed(std::uint32_t field)
+{
+    return static_cast<std::int32_t>(field);
+}
+
 tagNET_DVR_RECTCFG LowWords(const tagNET_DVR_RECTCFG_EX& rect)
 {
     return MakeRect<tagNET_DVR_RECTCFG, std::uint16_t>({rect.x, rect.width}, {rect.y, rect.height});
@@ -83,8 +90,8 @@ QRect CWallCoordConverter::DevRectToWidgetRect(const tagNET_DVR_RECTCFG_EX& rect
 {
     if (!HasCellSizes())
         return {};
-    return MakeRect<QRect, int>(Bounded(Across(m_param).ToPixels(rect.x, rect.width)),
-                                Bounded(Down(m_param).ToPixels(rect.y, rect.height)));
+    return MakeRect<QRect, int>(Bounded(Across(m_param).ToPixels(Signed(rect.x), Signed(rect.width))),
+                                Bounded(Down(m_param).ToPixels(Signed(rect.y), Signed(rect.height))));
 }
 
 QRect CWallCoordConverter::DevRectToWidgetRect16(const tagNET_DVR_RECTCFG& rect) const

@@ -7,6 +7,7 @@
 
 #include <QMetaType>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <memory>

@@ -31,7 +31,7 @@ using zelvokorr::LogType;
 namespace {
 
 /// The host's mail takes no larger attachment.
-constexpr qint64 MaxEmailBytes = 5 * 1024 * 1024;
+constexpr qint64 MaxEmailBytes = qint64{5} * 1024 * 1024;
 
 CPublicClientController* Host()
 {

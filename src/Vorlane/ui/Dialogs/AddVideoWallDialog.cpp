@@ -153,7 +153,7 @@ CAddVideoWallDialog::CAddVideoWallDialog(QWidget* parent, TVWallParamForAdd* par
         m_pForm->m_pComboxProportion->addItem(tr(item.text), static_cast<int>(item.proportion));
     m_pForm->m_pFrameWallArea->SetRowColumn(MaxRows, MaxColumns);
 
-    const auto range = [this](int most) { return tr("from") + "1" + tr("to") + QString::number(most); };
+    const auto range = [](int most) { return tr("from") + "1" + tr("to") + QString::number(most); };
     m_pForm->m_pEditRow->setToolTip(tr("Row Count ranges ") + range(MaxRows));
     m_pForm->m_pEditColumn->setToolTip(tr("Column Count ranges ") + range(MaxColumns));
     if (IsAdding()) {

@@ -82,7 +82,7 @@ void CBackGroundShow::ReadShownPicture()
     }
     if (m_pictureNo > 0)
         m_pForm->m_pComboBox_Index->setCurrentIndex(m_pForm->m_pComboBox_Index->findData(m_pictureNo));
-    EnableButtons(!(m_pictureNo > 0 && m_bShown));
+    EnableButtons(m_pictureNo <= 0 || !m_bShown);
 }
 
 void CBackGroundShow::OnShowPic()
@@ -97,7 +97,7 @@ void CBackGroundShow::OnHidePic()
 
 void CBackGroundShow::OnIndexChanged(int)
 {
-    EnableButtons(!(ChosenPictureNo() == m_pictureNo && m_bShown));
+    EnableButtons(ChosenPictureNo() != m_pictureNo || !m_bShown);
 }
 
 void CBackGroundShow::Show(bool show)

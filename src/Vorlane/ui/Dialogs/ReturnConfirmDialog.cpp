@@ -35,7 +35,7 @@ void CReturnConfirmDialog::keyPressEvent(QKeyEvent* event)
         break;
     }
     // Passed over the bottom row, whose handling would press the confirm button a second time.
-    CBaseDialog::keyPressEvent(event);
+    CBaseDialog::keyPressEvent(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace Vorlane

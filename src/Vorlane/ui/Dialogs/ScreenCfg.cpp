@@ -372,7 +372,7 @@ void CScreenCfg::OnSignalScreenConfig()
     } else {
         m_param.region = {};
     }
-    if (!VideoWallForSDK::CVideoWallDecoder::Instance()->ScreenControl(GetLoginID(), m_param))
+    if (!VideoWallForSDK::CVideoWallDecoder::ScreenControl(GetLoginID(), m_param))
         Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Set ScreenControl failed."), this);
 }
 

@@ -1,6 +1,7 @@
 #include "Vorlane/ui/Dialogs/SelfHidingPopup.h"
 
 #include <QEvent>
+#include <QHideEvent>
 
 namespace Vorlane {
 

@@ -12,6 +12,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPushButton>

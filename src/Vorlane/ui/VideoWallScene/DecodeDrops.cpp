@@ -239,7 +239,6 @@ void CDecodeDrops::DropScreenControllerInputs(const std::vector<SignalInputDropR
 std::vector<VideoMonitorID> CDecodeDrops::FillTargets(const DropTarget& target, std::size_t items) const
 {
     auto* data = CVideoMonitorDataMgr::Instance();
-    auto* center = CVideoWallCenter::Instance();
     const int wallID = static_cast<int>(m_frame.GetWallID());
     const auto state = data->GetMonitorState(target.monitor);
     std::vector<VideoMonitorID> targets;
@@ -281,7 +280,7 @@ std::vector<VideoMonitorID> CDecodeDrops::FillTargets(const DropTarget& target, 
             const auto cellState = cell ? data->GetMonitorState(*cell) : std::nullopt;
             if (cellState && cellState->areaType != VMAreaDevType::None) {
                 targets.push_back(*cell);
-                count += static_cast<std::size_t>(center->GetMonitorWindowCount(*cellState));
+                count += static_cast<std::size_t>(CVideoWallCenter::GetMonitorWindowCount(*cellState));
             }
         }
     }

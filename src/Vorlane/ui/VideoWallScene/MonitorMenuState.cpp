@@ -59,7 +59,10 @@ void CMonitorMenuState::UpdateMonitorMenu(const VideoMonitorID& id, int window)
         target.window = selected.window;
     }
     target.monitor = CVideoMonitorMgr::Instance()->GetVideoMonitor(target.id);
-    if (!target.monitor || !(target.menu = target.monitor->GetMenuMgr()))
+    if (!target.monitor)
+        return;
+    target.menu = target.monitor->GetMenuMgr();
+    if (!target.menu)
         return;
     auto found = CVideoWallCenter::Instance()->GetMonitorOutputInfo(target.id);
     if (!found)

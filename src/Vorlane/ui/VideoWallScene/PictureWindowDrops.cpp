@@ -20,8 +20,6 @@
 namespace Vorlane {
 namespace {
 
-using Quintar::CPublicClientController;
-
 const QString FieldSeparator = "#";
 enum BackgroundField { CategoryField = 0, DeviceGUIDField = 1, BaseMapGUIDField = 2, PictureField = 3, FieldCount };
 /// How a matrix shows a picture: plainly, over the whole window.
