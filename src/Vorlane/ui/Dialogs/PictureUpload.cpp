@@ -50,7 +50,7 @@ void CPictureUpload::ShowPreview(QDialog* dialog, QLabel* preview, const QString
         if (QLayout* layout = widget->layout())
             layout->activate();
     }
-    const QPixmap picture = path.isEmpty() ? QPixmap() : QPixmap(path);
+    const QPixmap picture(path);
     preview->setPixmap(
         picture.isNull() ? QPixmap() : picture.scaled(preview->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
