@@ -79,7 +79,8 @@ ICamera* CPublicClientController::GetICameraByID(ID cameraID) const
 {
     if (!m_pClient)
         return nullptr;
-    ICamera* camera = GetGroupManager()->HoldCamera(cameraID).get();
+    const Held<ICamera> loan = GetGroupManager()->HoldCamera(cameraID);
+    ICamera* camera = loan.get();
     return camera;
 }
 
@@ -87,7 +88,8 @@ IAbstractRuzoDevice* CPublicClientController::GetIDeviceByGUID(const std::string
 {
     if (!m_pClient)
         return nullptr;
-    IAbstractRuzoDevice* device = GetRuzoDeviceManager()->HoldDevice(deviceGUID).get();
+    const Held<IAbstractRuzoDevice> loan = GetRuzoDeviceManager()->HoldDevice(deviceGUID);
+    IAbstractRuzoDevice* device = loan.get();
     return device;
 }
 
