@@ -1,9 +1,18 @@
+#include "Fundal/StringUtil.h"
+#include "Ortelink/Command.h"
+#include "Ortelink/Display.h"
 #include "Vistrel/Action.h"
+#include "Vistrel/Widgets.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/model/MonitorTypes.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
+#include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
 #include "Vorlane/ui/Dialogs/AddVideoWallDialog.h"
+#include "Vorlane/ui/Dialogs/ShowLogoDlg.h"
+#include "Vorlane/ui/Dialogs/TVWallDecOut.h"
+#include "Vorlane/ui/Dialogs/VirtualLEDCfg.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
@@ -11,11 +20,13 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
 #include "tests/support/ModalDialog.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +49,8 @@ constexpr auto Newer = "NewWall";
 /// Where the older wall decoder has no such action, these older decoders have.
 constexpr auto OlderDivider = "Plain";
 constexpr auto Joiner = "Joiner";
+
+constexpr std::uint32_t Hd = Ortelink::ResolutionCode(1280, 720, 60);
 
 class Refusals;
 
@@ -66,6 +79,19 @@ public:
     /// Enough for the longest action; an action that still has calls left there is a fault of its own.
     static constexpr int MostCalls = 60;
 
+    /// Each wall decoder has what the other lacks for its dialogs: logos and a virtual LED.
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = DecodingCanvasTest::describeSite();
+        for (Simulator::DeviceDescription& device : description.devices) {
+            if (device.name == Older)
+                device.abilities.logos = 4;
+            if (device.name == Newer)
+                device.abilities.virtualLeds = 1;
+        }
+        return description;
+    }
+
     // The steps of the actions are written outside the fixture.
     using DecodingCanvasTest::bandOver;
     using DecodingCanvasTest::bandOverCells;
@@ -81,8 +107,10 @@ public:
     using DecodingCanvasTest::groupID;
     using DecodingCanvasTest::keyOf;
     using DecodingCanvasTest::mainFrame;
+    using DecodingCanvasTest::messages;
     using DecodingCanvasTest::monitors;
     using DecodingCanvasTest::outputsPayload;
+    using DecodingCanvasTest::settle;
     using DecodingCanvasTest::site;
     using DecodingCanvasTest::waitUntil;
 
@@ -204,6 +232,69 @@ public:
         return monitor && monitor->IsSubAreaLocalPlaying(0) && !site().state(device).playbacks.empty();
     }
 
+    /// A roam window over the first cell that decodes Gate, as a double click in the camera tree opens it.
+    void openDecodingWindow(const std::string& device)
+    {
+        bind(0, 0, device, 1);
+        canvas().OpenWindowAndDecode(camera("Gate"), firstCellID(), 0, {});
+        settle();
+        ASSERT_NE(firstWindow(), nullptr) << messages().join("\n").toStdString();
+    }
+
+    /// Clicks the window, then chooses the entry from its menu.
+    void choose(CVideoMonitorBase* monitor, CVideoMonitorMenuMgr::MenuActionType type)
+    {
+        ASSERT_NE(monitor, nullptr);
+        QWidget* area = monitor->GetSubArea(0);
+        click(area, area->rect().center());
+        Vistrel::CAction* action = monitor->GetMenuMgr()->GetAction(type);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        settle();
+    }
+
+    /// The next dialog of that class is handled and confirmed.
+    template <class Dialog>
+    void confirmNext(std::function<void(Dialog&)> fill)
+    {
+        WhenModal<Dialog>(mainFrame(), [fill = std::move(fill)](Dialog& dialog) {
+            fill(dialog);
+            dialog.GetConfirmBtn()->click();
+        });
+    }
+
+    Simulator::Output firstOutput(const std::string& device)
+    {
+        const auto channel = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(keyOf(device), 1);
+        return site().state(device).outputs.at(static_cast<std::uint32_t>(channel->GetOutputNo()));
+    }
+
+    CVideoWallCfgTree& configPanel() { return *mainFrame().findChild<CVideoWallCfgTree*>(); }
+
+    /// The first LED of the device, as the configuration panel lists it.
+    QModelIndex ledRow(const std::string& device)
+    {
+        const QAbstractItemModel* rows = configPanel().Form().m_pTreeView_VirtualLED->model();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QModelIndex index = rows->index(row, 0);
+            if (index.data().toString().toStdString() == device)
+                return rows->index(0, 0, index);
+        }
+        return {};
+    }
+
+    bool logoShown(const std::string& device)
+    {
+        const CVideoMonitorBase* window = firstWindow();
+        if (!window || !window->IsSubAreaLogoShown(0))
+            return false;
+        for (const auto& [key, channel] : site().state(device).channels) {
+            if (channel.logo.enabled)
+                return true;
+        }
+        return false;
+    }
+
     QToolButton* joinButton() { return canvas().findChild<QToolButton*>("toolButton"); }
 
     /// Leaves only that wall decoder logged in, so that the scene commands reach it alone.
@@ -255,7 +346,10 @@ public:
         return testing::AssertionFailure() << "the page shows " << shown << " windows, the device has " << held;
     }
 
-    static bool claimsSuccess(const QString& message) { return message.contains("succe", Qt::CaseInsensitive); }
+    static bool claimsSuccess(const QString& message)
+    {
+        return message.contains("succe", Qt::CaseInsensitive) || message.contains("complete", Qt::CaseInsensitive);
+    }
 };
 
 const std::vector<Action> Actions = [] {
@@ -343,6 +437,46 @@ const std::vector<Action> Actions = [] {
                                return test.waitUntil([&] { return test.canvas().GetRows() == 2; }) &&
                                       test.canvas().GetColumns() == 3;
                            }});
+        actions.push_back({"OutputDialog", device, true, [name](Refusals& test) { test.bind(0, 0, name, 1); },
+                           [](Refusals& test) {
+                               test.confirmNext<CTVWallDecOut>([](CTVWallDecOut& dialog) {
+                                   auto* resolutions = dialog.findChild<QComboBox*>("m_pComboBoxResolution");
+                                   resolutions->setCurrentIndex(resolutions->findText("720P(1280*720)60HZ"));
+                               });
+                               test.choose(test.firstCell(), CVideoMonitorMenuMgr::OutputConfig);
+                           },
+                           [name](Refusals& test) {
+                               const Simulator::Output output = test.firstOutput(name);
+                               return output.display.resolution == Hd || output.settings.resolution == Hd;
+                           }});
+        actions.push_back({"LogoDialog", device, true, [name](Refusals& test) { test.openDecodingWindow(name); },
+                           [](Refusals& test) {
+                               test.confirmNext<CShowLogoDlg>([](CShowLogoDlg& dialog) {
+                                   dialog.findChild<QLineEdit*>("m_plineEditX")->setText("64");
+                               });
+                               // Once the logo is shown, the entry hides it.
+                               if (!test.firstWindow()->IsSubAreaLogoShown(0))
+                                   test.choose(test.firstWindow(), CVideoMonitorMenuMgr::ShowLogo);
+                           },
+                           [name](Refusals& test) { return test.logoShown(name); }});
+        actions.push_back(
+            {"LEDDialog", device, true,
+             [name](Refusals& test) {
+                 test.canvas().SetOperateMode(false);
+                 ASSERT_TRUE(test.ledRow(name).isValid());
+             },
+             [name](Refusals& test) {
+                 test.confirmNext<CVirtualLEDCfg>([](CVirtualLEDCfg& dialog) {
+                     dialog.findChild<Vistrel::CTextEdit*>("m_pTextEditVirtualLEDText")->setPlainText("Refused");
+                 });
+                 emit test.configPanel().Form().m_pTreeView_VirtualLED->doubleClicked(test.ledRow(name));
+                 test.settle();
+             },
+             [name](Refusals& test) {
+                 const auto leds = test.site().state(name).virtualLeds;
+                 return !leds.empty() &&
+                        Fundal::StringUtil::FieldText(leds.begin()->second.text) == std::string("Refused");
+             }});
         actions.push_back(
             {"DeleteWall", device, false,
              [name](Refusals& test) {
