@@ -10,6 +10,8 @@
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
 #include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
 #include "Vorlane/ui/Dialogs/AddVideoWallDialog.h"
+#include "Vorlane/ui/Dialogs/LayoutCfgDlg.h"
+#include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
 #include "Vorlane/ui/Dialogs/ShowLogoDlg.h"
 #include "Vorlane/ui/Dialogs/TVWallDecOut.h"
 #include "Vorlane/ui/Dialogs/VirtualLEDCfg.h"
@@ -297,6 +299,13 @@ public:
 
     QToolButton* joinButton() { return canvas().findChild<QToolButton*>("toolButton"); }
 
+    /// Whether the device keeps the scene with the window that is open.
+    bool savedScene(const std::string& device, std::uint32_t sceneNo)
+    {
+        const auto scenes = site().state(device).scenes;
+        return scenes.contains(sceneNo) && scenes.at(sceneNo).layout && !scenes.at(sceneNo).layout->windows.empty();
+    }
+
     /// Leaves only that wall decoder logged in, so that the scene commands reach it alone.
     void keepOnly(const std::string& device)
     {
@@ -414,10 +423,32 @@ const std::vector<Action> Actions = [] {
                                test.toolBar().m_iCurSceneNo = 2;
                            },
                            [](Refusals& test) { test.button("m_pBtn_SaveLayout").click(); },
+                           [name](Refusals& test) { return test.savedScene(name, 2); }});
+        actions.push_back({"SaveSceneAsDialog", device, true,
+                           [name](Refusals& test) {
+                               test.openWindow(name);
+                               test.keepOnly(name);
+                           },
+                           [](Refusals& test) {
+                               test.confirmNext<CLayoutSaveToDlg>([](CLayoutSaveToDlg& dialog) {
+                                   auto* scenes = dialog.findChild<QComboBox*>("m_pcomboBox");
+                                   scenes->setCurrentIndex(scenes->findData(2u));
+                               });
+                               test.toolBar().OnSaveLayoutTo();
+                           },
+                           [name](Refusals& test) { return test.savedScene(name, 2); }});
+        actions.push_back({"RenameSceneDialog", device, true, [name](Refusals& test) { test.keepOnly(name); },
+                           [](Refusals& test) {
+                               test.confirmNext<CLayoutCfgDlg>([](CLayoutCfgDlg& dialog) {
+                                   dialog.findChild<QLineEdit*>("m_pEditName")->setText("Renamed");
+                               });
+                               emit test.panel().SignalModifyScence(2);
+                           },
                            [name](Refusals& test) {
                                const auto scenes = test.site().state(name).scenes;
-                               return scenes.contains(2) && scenes.at(2).layout &&
-                                      !scenes.at(2).layout->windows.empty();
+                               return scenes.contains(2) &&
+                                      Fundal::StringUtil::FieldText(scenes.at(2).cfg.name) == "Renamed" &&
+                                      test.panel().GetLayoutName(2) == "Renamed";
                            }});
         actions.push_back({"CallScene", device, true, [name](Refusals& test) { test.keepOnly(name); },
                            [](Refusals& test) { emit test.panel().SignalSwitchScence(3); },
