@@ -2,14 +2,19 @@
 #include "Ortelink/Command.h"
 #include "Ortelink/Display.h"
 #include "Vistrel/Action.h"
+#include "Vistrel/ItemDataRole.h"
+#include "Vistrel/PathComboBox.h"
 #include "Vistrel/Widgets.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/PluginContext.h"
 #include "Vorlane/model/MonitorTypes.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/ConfigPanel/BaseMapTreeView.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
 #include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
 #include "Vorlane/ui/Dialogs/AddVideoWallDialog.h"
+#include "Vorlane/ui/Dialogs/BaseMapCfg.h"
 #include "Vorlane/ui/Dialogs/LayoutCfgDlg.h"
 #include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
 #include "Vorlane/ui/Dialogs/ShowLogoDlg.h"
@@ -30,6 +35,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -273,16 +279,47 @@ public:
 
     CVideoWallCfgTree& configPanel() { return *mainFrame().findChild<CVideoWallCfgTree*>(); }
 
-    /// The first LED of the device, as the configuration panel lists it.
-    QModelIndex ledRow(const std::string& device)
+    /// The first LED or base map of the device, as that list of the configuration panel has it.
+    static QModelIndex firstRowOf(const QTreeView& tree, const std::string& device)
     {
-        const QAbstractItemModel* rows = configPanel().Form().m_pTreeView_VirtualLED->model();
+        const QAbstractItemModel* rows = tree.model();
         for (int row = 0; row < rows->rowCount(); ++row) {
             const QModelIndex index = rows->index(row, 0);
             if (index.data().toString().toStdString() == device)
                 return rows->index(0, 0, index);
         }
         return {};
+    }
+
+    QModelIndex ledRow(const std::string& device)
+    {
+        return firstRowOf(*configPanel().Form().m_pTreeView_VirtualLED, device);
+    }
+    QModelIndex baseMapRow(const std::string& device)
+    {
+        return firstRowOf(*configPanel().Form().m_pTreeView_BaseMap, device);
+    }
+
+    /// The host's record of the device's first base map.
+    std::optional<zelvokorr::BaseMapStruct> firstBaseMap(const std::string& device)
+    {
+        const std::string guid = baseMapRow(device).data(Vistrel::BaseMapGUIDRole).toString().toStdString();
+        for (const auto& record :
+             CPluginContext::Instance()->GetRuzoDeviceManager()->GetBaseMapList(keyOf(device).id)) {
+            if (record.guid == guid)
+                return record;
+        }
+        return std::nullopt;
+    }
+
+    /// A picture that a base map can take, in the data folder.
+    QString picture()
+    {
+        QImage image(64, 32, QImage::Format_RGB888);
+        image.fill(Qt::darkCyan);
+        const QString path = dataPath("Harbour.jpg");
+        EXPECT_TRUE(image.save(path, "JPEG"));
+        return path;
     }
 
     bool logoShown(const std::string& device)
@@ -508,6 +545,28 @@ const std::vector<Action> Actions = [] {
                  return !leds.empty() &&
                         Fundal::StringUtil::FieldText(leds.begin()->second.text) == std::string("Refused");
              }});
+        actions.push_back({"BaseMapDialog", device, true,
+                           [name](Refusals& test) {
+                               test.canvas().SetOperateMode(false);
+                               ASSERT_TRUE(test.firstBaseMap(name));
+                           },
+                           [name](Refusals& test) {
+                               WhenModal<CBaseMapCfg>(test.mainFrame(), [path = test.picture()](CBaseMapCfg& dialog) {
+                                   dialog.findChild<QLineEdit*>("m_pLineEditName")->setText("Lobby");
+                                   auto* field = dialog.findChild<Vistrel::CPathComboBox*>("m_pComboBox_FilePath");
+                                   field->insertItem(0, path);
+                                   field->setCurrentIndex(0);
+                                   dialog.findChild<QPushButton*>("m_pBtn_Upload")->click();
+                               });
+                               emit test.configPanel().Form().m_pTreeView_BaseMap->doubleClicked(test.baseMapRow(name));
+                           },
+                           [name](Refusals& test) {
+                               const auto record = test.firstBaseMap(name);
+                               const auto pictures = test.site().state(name).pictures;
+                               const auto slot = static_cast<std::uint32_t>(record ? record->pictureNo : 0);
+                               return record && record->name == "Lobby" && pictures.contains(slot) &&
+                                      pictures.at(slot).used == 1;
+                           }});
         actions.push_back(
             {"DeleteWall", device, false,
              [name](Refusals& test) {
