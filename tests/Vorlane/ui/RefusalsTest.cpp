@@ -19,6 +19,7 @@
 #include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
 #include "Vorlane/ui/Dialogs/ShowLogoDlg.h"
 #include "Vorlane/ui/Dialogs/TVWallDecOut.h"
+#include "Vorlane/ui/Dialogs/UpdateLogoEx.h"
 #include "Vorlane/ui/Dialogs/VirtualLEDCfg.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VWMainToolBar.h"
@@ -54,8 +55,9 @@ namespace {
 /// The two wall decoders: the one that takes the older wall commands and the one that takes the newer.
 constexpr auto Older = "OldWall";
 constexpr auto Newer = "NewWall";
-/// Where the older wall decoder has no such action, these older decoders have.
-constexpr auto OlderDivider = "Plain";
+/// An older decoder without a wall of its own: it divides its outputs and plays back where the older wall decoder
+/// cannot.
+constexpr auto OlderDecoder = "Plain";
 constexpr auto Joiner = "Joiner";
 
 constexpr std::uint32_t Hd = Ortelink::ResolutionCode(1280, 720, 60);
@@ -312,14 +314,23 @@ public:
         return std::nullopt;
     }
 
-    /// A picture that a base map can take, in the data folder.
-    QString picture()
+    /// A picture that a base map or a logo slot can take, in the data folder.
+    QString picture(const char* format)
     {
         QImage image(64, 32, QImage::Format_RGB888);
         image.fill(Qt::darkCyan);
-        const QString path = dataPath("Harbour.jpg");
-        EXPECT_TRUE(image.save(path, "JPEG"));
+        const QString path = dataPath(QString("Harbour.") + format);
+        EXPECT_TRUE(image.save(path, format));
         return path;
+    }
+
+    bool logoUploaded(const std::string& device)
+    {
+        for (const auto& [number, logo] : site().state(device).logos) {
+            if (logo.used == 1 && Fundal::StringUtil::FieldText(logo.name) == "Harbour")
+                return true;
+        }
+        return false;
     }
 
     bool logoShown(const std::string& device)
@@ -400,7 +411,7 @@ public:
 
 const std::vector<Action> Actions = [] {
     std::vector<Action> actions;
-    for (const char* device : {Older, Newer}) {
+    for (const char* device : {OlderDecoder, Older, Newer}) {
         const std::string name = device;
         actions.push_back({"Bind", device, true, [](Refusals&) {},
                            [name](Refusals& test) {
@@ -425,6 +436,21 @@ const std::vector<Action> Actions = [] {
                                test.canvas().OpenWindowAndCycle({test.camera("Gate"), test.camera("Lobby")}, 15);
                            },
                            [name](Refusals& test) { return test.cycles(name); }});
+        actions.push_back({"OutputDialog", device, true, [name](Refusals& test) { test.bind(0, 0, name, 1); },
+                           [](Refusals& test) {
+                               test.confirmNext<CTVWallDecOut>([](CTVWallDecOut& dialog) {
+                                   auto* resolutions = dialog.findChild<QComboBox*>("m_pComboBoxResolution");
+                                   resolutions->setCurrentIndex(resolutions->findText("720P(1280*720)60HZ"));
+                               });
+                               test.choose(test.firstCell(), CVideoMonitorMenuMgr::OutputConfig);
+                           },
+                           [name](Refusals& test) {
+                               const Simulator::Output output = test.firstOutput(name);
+                               return output.display.resolution == Hd || output.settings.resolution == Hd;
+                           }});
+        // The older decoders without a wall of their own have no windows, scenes or pictures.
+        if (name == OlderDecoder)
+            continue;
         actions.push_back(
             {"OpenWindow", device, true,
              [name](Refusals& test) {
@@ -505,18 +531,6 @@ const std::vector<Action> Actions = [] {
                                return test.waitUntil([&] { return test.canvas().GetRows() == 2; }) &&
                                       test.canvas().GetColumns() == 3;
                            }});
-        actions.push_back({"OutputDialog", device, true, [name](Refusals& test) { test.bind(0, 0, name, 1); },
-                           [](Refusals& test) {
-                               test.confirmNext<CTVWallDecOut>([](CTVWallDecOut& dialog) {
-                                   auto* resolutions = dialog.findChild<QComboBox*>("m_pComboBoxResolution");
-                                   resolutions->setCurrentIndex(resolutions->findText("720P(1280*720)60HZ"));
-                               });
-                               test.choose(test.firstCell(), CVideoMonitorMenuMgr::OutputConfig);
-                           },
-                           [name](Refusals& test) {
-                               const Simulator::Output output = test.firstOutput(name);
-                               return output.display.resolution == Hd || output.settings.resolution == Hd;
-                           }});
         actions.push_back({"LogoDialog", device, true, [name](Refusals& test) { test.openDecodingWindow(name); },
                            [](Refusals& test) {
                                test.confirmNext<CShowLogoDlg>([](CShowLogoDlg& dialog) {
@@ -527,6 +541,16 @@ const std::vector<Action> Actions = [] {
                                    test.choose(test.firstWindow(), CVideoMonitorMenuMgr::ShowLogo);
                            },
                            [name](Refusals& test) { return test.logoShown(name); }});
+        actions.push_back(
+            {"UploadLogoDialog", device, true, [name](Refusals& test) { test.openDecodingWindow(name); },
+             [](Refusals& test) {
+                 WhenModal<CUpdateLogoEx>(test.mainFrame(), [path = test.picture("bmp")](CUpdateLogoEx& dialog) {
+                     dialog.findChild<Vistrel::CPathComboBox*>("m_pcomboBox_FilePath")->setEditText(path);
+                     dialog.GetConfirmBtn()->click();
+                 });
+                 test.choose(test.firstWindow(), CVideoMonitorMenuMgr::UploadLogo);
+             },
+             [name](Refusals& test) { return test.logoUploaded(name); }});
         actions.push_back(
             {"LEDDialog", device, true,
              [name](Refusals& test) {
@@ -545,28 +569,28 @@ const std::vector<Action> Actions = [] {
                  return !leds.empty() &&
                         Fundal::StringUtil::FieldText(leds.begin()->second.text) == std::string("Refused");
              }});
-        actions.push_back({"BaseMapDialog", device, true,
-                           [name](Refusals& test) {
-                               test.canvas().SetOperateMode(false);
-                               ASSERT_TRUE(test.firstBaseMap(name));
-                           },
-                           [name](Refusals& test) {
-                               WhenModal<CBaseMapCfg>(test.mainFrame(), [path = test.picture()](CBaseMapCfg& dialog) {
-                                   dialog.findChild<QLineEdit*>("m_pLineEditName")->setText("Lobby");
-                                   auto* field = dialog.findChild<Vistrel::CPathComboBox*>("m_pComboBox_FilePath");
-                                   field->insertItem(0, path);
-                                   field->setCurrentIndex(0);
-                                   dialog.findChild<QPushButton*>("m_pBtn_Upload")->click();
-                               });
-                               emit test.configPanel().Form().m_pTreeView_BaseMap->doubleClicked(test.baseMapRow(name));
-                           },
-                           [name](Refusals& test) {
-                               const auto record = test.firstBaseMap(name);
-                               const auto pictures = test.site().state(name).pictures;
-                               const auto slot = static_cast<std::uint32_t>(record ? record->pictureNo : 0);
-                               return record && record->name == "Lobby" && pictures.contains(slot) &&
-                                      pictures.at(slot).used == 1;
-                           }});
+        actions.push_back(
+            {"BaseMapDialog", device, true,
+             [name](Refusals& test) {
+                 test.canvas().SetOperateMode(false);
+                 ASSERT_TRUE(test.firstBaseMap(name));
+             },
+             [name](Refusals& test) {
+                 WhenModal<CBaseMapCfg>(test.mainFrame(), [path = test.picture("jpg")](CBaseMapCfg& dialog) {
+                     dialog.findChild<QLineEdit*>("m_pLineEditName")->setText("Lobby");
+                     auto* field = dialog.findChild<Vistrel::CPathComboBox*>("m_pComboBox_FilePath");
+                     field->insertItem(0, path);
+                     field->setCurrentIndex(0);
+                     dialog.findChild<QPushButton*>("m_pBtn_Upload")->click();
+                 });
+                 emit test.configPanel().Form().m_pTreeView_BaseMap->doubleClicked(test.baseMapRow(name));
+             },
+             [name](Refusals& test) {
+                 const auto record = test.firstBaseMap(name);
+                 const auto pictures = test.site().state(name).pictures;
+                 const auto slot = static_cast<std::uint32_t>(record ? record->pictureNo : 0);
+                 return record && record->name == "Lobby" && pictures.contains(slot) && pictures.at(slot).used == 1;
+             }});
         actions.push_back(
             {"DeleteWall", device, false,
              [name](Refusals& test) {
@@ -576,7 +600,7 @@ const std::vector<Action> Actions = [] {
              [](Refusals& test) { test.tabs().OnDelVideoWall(0); },
              [](Refusals& test) { return test.tabCount() == 1 && CTVWallMgr::Instance()->GetAllWalls().size() == 1; }});
     }
-    for (const char* device : {OlderDivider, Newer}) {
+    for (const char* device : {OlderDecoder, Newer}) {
         const std::string name = device;
         actions.push_back(
             {"Divide", device, true, [name](Refusals& test) { test.selectedMonitor(name); },
@@ -649,6 +673,5 @@ TEST_P(Refusals, EachRefusedCallIsNoSuccessAndTheActionWorksWhenRepeated)
 
 INSTANTIATE_TEST_SUITE_P(OperatorActions, Refusals, testing::ValuesIn(Actions),
                          [](const testing::TestParamInfo<Action>& info) {
-                             return std::string(info.param.name) +
-                                    (info.param.device == std::string(Newer) ? "Newer" : "Older");
+                             return std::string(info.param.name) + info.param.device;
                          });
