@@ -409,196 +409,225 @@ public:
     }
 };
 
+/// What the operator does with an output of any decoder.
+void addOutputActions(std::vector<Action>& actions, const char* device)
+{
+    const std::string name = device;
+    actions.push_back({"Bind", device, true, [](Refusals&) {},
+                       [name](Refusals& test) {
+                           test.drop(test.firstCell(), "DecoderOutput",
+                                     test.outputsPayload(test.keyOf(name), {test.outputGUID(name)}));
+                       },
+                       [name](Refusals& test) { return test.bound(name); }});
+    actions.push_back({"Unbind", device, true, [name](Refusals& test) { test.bind(0, 0, name, 1); },
+                       [](Refusals& test) { test.canvas().OnSignalMonitorCloseBtnClick(test.firstCellID()); },
+                       [](Refusals& test) { return test.firstCell()->GetAreaDevType() == VMAreaDevType::None; }});
+    actions.push_back(
+        {"Decode", device, true, [name](Refusals& test) { test.bind(0, 0, name, 1); },
+         [](Refusals& test) { test.drop(test.firstCell(), "GroupStream", test.camerasPayload({test.camera("Gate")})); },
+         [name](Refusals& test) { return test.decodes(name, "Gate"); }});
+    actions.push_back({"Cycle", device, true,
+                       [name](Refusals& test) {
+                           test.bind(0, 0, name, 1);
+                           test.canvas().OnSignalMonitorAreaClick(test.firstCellID(), 0, true);
+                       },
+                       [](Refusals& test) {
+                           test.canvas().OpenWindowAndCycle({test.camera("Gate"), test.camera("Lobby")}, 15);
+                       },
+                       [name](Refusals& test) { return test.cycles(name); }});
+    actions.push_back({"OutputDialog", device, true, [name](Refusals& test) { test.bind(0, 0, name, 1); },
+                       [](Refusals& test) {
+                           test.confirmNext<CTVWallDecOut>([](CTVWallDecOut& dialog) {
+                               auto* resolutions = dialog.findChild<QComboBox*>("m_pComboBoxResolution");
+                               resolutions->setCurrentIndex(resolutions->findText("720P(1280*720)60HZ"));
+                           });
+                           test.choose(test.firstCell(), CVideoMonitorMenuMgr::OutputConfig);
+                       },
+                       [name](Refusals& test) {
+                           const Simulator::Output output = test.firstOutput(name);
+                           return output.display.resolution == Hd || output.settings.resolution == Hd;
+                       }});
+}
+
+/// The roam windows of a wall decoder.
+void addWindowActions(std::vector<Action>& actions, const char* device)
+{
+    const std::string name = device;
+    actions.push_back(
+        {"OpenWindow", device, true,
+         [name](Refusals& test) {
+             test.bind(0, 0, name, 1);
+             test.canvas().SetOperateMode(true);
+             CVideoWallState::Instance()->SetSelGroupCamera({Refusals::groupID("Entrances"), test.camera("Yard")});
+         },
+         [](Refusals& test) {
+             const QPoint from = test.firstCell()->geometry().topLeft() + QPoint(20, 20);
+             test.bandOver(from, from + QPoint(40, 30));
+         },
+         [name](Refusals& test) { return test.windowShown(name); }});
+    actions.push_back({"MoveWindow", device, true, [name](Refusals& test) { test.openWindow(name); },
+                       [](Refusals& test) {
+                           CVideoMonitorBase* window = test.firstWindow();
+                           test.dragBy(window, window->rect().center(), {test.firstCell()->width(), 0});
+                       },
+                       [name](Refusals& test) {
+                           const auto windows = test.site().state(name).windows;
+                           return test.firstWindow() && test.firstWindow()->x() >= test.firstCell()->width() &&
+                                  windows.size() == 1 && windows.begin()->second.rect.x > 0;
+                       }});
+    actions.push_back(
+        {"CloseWindow", device, true, [name](Refusals& test) { test.openWindow(name); },
+         [](Refusals& test) { test.canvas().OnSignalMonitorCloseBtnClick(test.firstWindow()->GetVideoMonitorID()); },
+         [name](Refusals& test) { return !test.firstWindow() && test.site().state(name).windows.empty(); }});
+}
+
+/// The scenes of a wall decoder, which alone is logged in for them.
+void addSceneActions(std::vector<Action>& actions, const char* device)
+{
+    const std::string name = device;
+    actions.push_back({"SaveScene", device, true,
+                       [name](Refusals& test) {
+                           test.openWindow(name);
+                           test.keepOnly(name);
+                           test.toolBar().m_iCurSceneNo = 2;
+                       },
+                       [](Refusals& test) { test.button("m_pBtn_SaveLayout").click(); },
+                       [name](Refusals& test) { return test.savedScene(name, 2); }});
+    actions.push_back({"SaveSceneAsDialog", device, true,
+                       [name](Refusals& test) {
+                           test.openWindow(name);
+                           test.keepOnly(name);
+                       },
+                       [](Refusals& test) {
+                           test.confirmNext<CLayoutSaveToDlg>([](CLayoutSaveToDlg& dialog) {
+                               auto* scenes = dialog.findChild<QComboBox*>("m_pcomboBox");
+                               scenes->setCurrentIndex(scenes->findData(2u));
+                           });
+                           test.toolBar().OnSaveLayoutTo();
+                       },
+                       [name](Refusals& test) { return test.savedScene(name, 2); }});
+    actions.push_back({"RenameSceneDialog", device, true, [name](Refusals& test) { test.keepOnly(name); },
+                       [](Refusals& test) {
+                           test.confirmNext<CLayoutCfgDlg>([](CLayoutCfgDlg& dialog) {
+                               dialog.findChild<QLineEdit*>("m_pEditName")->setText("Renamed");
+                           });
+                           emit test.panel().SignalModifyScence(2);
+                       },
+                       [name](Refusals& test) {
+                           const auto scenes = test.site().state(name).scenes;
+                           return scenes.contains(2) &&
+                                  Fundal::StringUtil::FieldText(scenes.at(2).cfg.name) == "Renamed" &&
+                                  test.panel().GetLayoutName(2) == "Renamed";
+                       }});
+    actions.push_back({"CallScene", device, true, [name](Refusals& test) { test.keepOnly(name); },
+                       [](Refusals& test) { emit test.panel().SignalSwitchScence(3); },
+                       [name](Refusals& test) {
+                           return test.site().state(name).currentScene == 3 && test.toolBar().m_iCurSceneNo == 3 &&
+                                  CVideoWallState::Instance()->GetCurSceneNo() == 3;
+                       }});
+}
+
+/// The walls of the page, with a window of the decoder open on the first.
+void addWallActions(std::vector<Action>& actions, const char* device)
+{
+    const std::string name = device;
+    actions.push_back({"AddWall", device, true, [name](Refusals& test) { test.openWindow(name); },
+                       [](Refusals& test) { test.addWall("Second"); },
+                       [](Refusals& test) { return test.tabCount() == 2; }});
+    actions.push_back({"ModifyWall", device, true, [name](Refusals& test) { test.openWindow(name); },
+                       [](Refusals& test) {
+                           test.answerWallDialog("Smaller", 2, 3);
+                           test.tabs().OnModVideoWall(0);
+                       },
+                       [](Refusals& test) {
+                           return test.waitUntil([&] { return test.canvas().GetRows() == 2; }) &&
+                                  test.canvas().GetColumns() == 3;
+                       }});
+    actions.push_back(
+        {"DeleteWall", device, false,
+         [name](Refusals& test) {
+             test.openWindow(name);
+             test.addWall("Second");
+         },
+         [](Refusals& test) { test.tabs().OnDelVideoWall(0); },
+         [](Refusals& test) { return test.tabCount() == 1 && CTVWallMgr::Instance()->GetAllWalls().size() == 1; }});
+}
+
+/// What a wall decoder draws besides video, through its dialogs.
+void addPictureActions(std::vector<Action>& actions, const char* device)
+{
+    const std::string name = device;
+    actions.push_back({"LogoDialog", device, true, [name](Refusals& test) { test.openDecodingWindow(name); },
+                       [](Refusals& test) {
+                           test.confirmNext<CShowLogoDlg>([](CShowLogoDlg& dialog) {
+                               dialog.findChild<QLineEdit*>("m_plineEditX")->setText("64");
+                           });
+                           // Once the logo is shown, the entry hides it.
+                           if (!test.firstWindow()->IsSubAreaLogoShown(0))
+                               test.choose(test.firstWindow(), CVideoMonitorMenuMgr::ShowLogo);
+                       },
+                       [name](Refusals& test) { return test.logoShown(name); }});
+    actions.push_back({"UploadLogoDialog", device, true, [name](Refusals& test) { test.openDecodingWindow(name); },
+                       [](Refusals& test) {
+                           WhenModal<CUpdateLogoEx>(
+                               test.mainFrame(), [path = test.picture("bmp")](CUpdateLogoEx& dialog) {
+                                   dialog.findChild<Vistrel::CPathComboBox*>("m_pcomboBox_FilePath")->setEditText(path);
+                                   dialog.GetConfirmBtn()->click();
+                               });
+                           test.choose(test.firstWindow(), CVideoMonitorMenuMgr::UploadLogo);
+                       },
+                       [name](Refusals& test) { return test.logoUploaded(name); }});
+    actions.push_back(
+        {"LEDDialog", device, true,
+         [name](Refusals& test) {
+             test.canvas().SetOperateMode(false);
+             ASSERT_TRUE(test.ledRow(name).isValid());
+         },
+         [name](Refusals& test) {
+             test.confirmNext<CVirtualLEDCfg>([](CVirtualLEDCfg& dialog) {
+                 dialog.findChild<Vistrel::CTextEdit*>("m_pTextEditVirtualLEDText")->setPlainText("Refused");
+             });
+             emit test.configPanel().Form().m_pTreeView_VirtualLED->doubleClicked(test.ledRow(name));
+             test.settle();
+         },
+         [name](Refusals& test) {
+             const auto leds = test.site().state(name).virtualLeds;
+             return !leds.empty() && Fundal::StringUtil::FieldText(leds.begin()->second.text) == std::string("Refused");
+         }});
+    actions.push_back({"BaseMapDialog", device, true,
+                       [name](Refusals& test) {
+                           test.canvas().SetOperateMode(false);
+                           ASSERT_TRUE(test.firstBaseMap(name));
+                       },
+                       [name](Refusals& test) {
+                           WhenModal<CBaseMapCfg>(test.mainFrame(), [path = test.picture("jpg")](CBaseMapCfg& dialog) {
+                               dialog.findChild<QLineEdit*>("m_pLineEditName")->setText("Lobby");
+                               auto* field = dialog.findChild<Vistrel::CPathComboBox*>("m_pComboBox_FilePath");
+                               field->insertItem(0, path);
+                               field->setCurrentIndex(0);
+                               dialog.findChild<QPushButton*>("m_pBtn_Upload")->click();
+                           });
+                           emit test.configPanel().Form().m_pTreeView_BaseMap->doubleClicked(test.baseMapRow(name));
+                       },
+                       [name](Refusals& test) {
+                           const auto record = test.firstBaseMap(name);
+                           const auto pictures = test.site().state(name).pictures;
+                           const auto slot = static_cast<std::uint32_t>(record ? record->pictureNo : 0);
+                           return record && record->name == "Lobby" && pictures.contains(slot) &&
+                                  pictures.at(slot).used == 1;
+                       }});
+}
+
 const std::vector<Action> Actions = [] {
     std::vector<Action> actions;
-    for (const char* device : {OlderDecoder, Older, Newer}) {
-        const std::string name = device;
-        actions.push_back({"Bind", device, true, [](Refusals&) {},
-                           [name](Refusals& test) {
-                               test.drop(test.firstCell(), "DecoderOutput",
-                                         test.outputsPayload(test.keyOf(name), {test.outputGUID(name)}));
-                           },
-                           [name](Refusals& test) { return test.bound(name); }});
-        actions.push_back({"Unbind", device, true, [name](Refusals& test) { test.bind(0, 0, name, 1); },
-                           [](Refusals& test) { test.canvas().OnSignalMonitorCloseBtnClick(test.firstCellID()); },
-                           [](Refusals& test) { return test.firstCell()->GetAreaDevType() == VMAreaDevType::None; }});
-        actions.push_back({"Decode", device, true, [name](Refusals& test) { test.bind(0, 0, name, 1); },
-                           [](Refusals& test) {
-                               test.drop(test.firstCell(), "GroupStream", test.camerasPayload({test.camera("Gate")}));
-                           },
-                           [name](Refusals& test) { return test.decodes(name, "Gate"); }});
-        actions.push_back({"Cycle", device, true,
-                           [name](Refusals& test) {
-                               test.bind(0, 0, name, 1);
-                               test.canvas().OnSignalMonitorAreaClick(test.firstCellID(), 0, true);
-                           },
-                           [](Refusals& test) {
-                               test.canvas().OpenWindowAndCycle({test.camera("Gate"), test.camera("Lobby")}, 15);
-                           },
-                           [name](Refusals& test) { return test.cycles(name); }});
-        actions.push_back({"OutputDialog", device, true, [name](Refusals& test) { test.bind(0, 0, name, 1); },
-                           [](Refusals& test) {
-                               test.confirmNext<CTVWallDecOut>([](CTVWallDecOut& dialog) {
-                                   auto* resolutions = dialog.findChild<QComboBox*>("m_pComboBoxResolution");
-                                   resolutions->setCurrentIndex(resolutions->findText("720P(1280*720)60HZ"));
-                               });
-                               test.choose(test.firstCell(), CVideoMonitorMenuMgr::OutputConfig);
-                           },
-                           [name](Refusals& test) {
-                               const Simulator::Output output = test.firstOutput(name);
-                               return output.display.resolution == Hd || output.settings.resolution == Hd;
-                           }});
-        // The older decoders without a wall of their own have no windows, scenes or pictures.
-        if (name == OlderDecoder)
-            continue;
-        actions.push_back(
-            {"OpenWindow", device, true,
-             [name](Refusals& test) {
-                 test.bind(0, 0, name, 1);
-                 test.canvas().SetOperateMode(true);
-                 CVideoWallState::Instance()->SetSelGroupCamera({Refusals::groupID("Entrances"), test.camera("Yard")});
-             },
-             [](Refusals& test) {
-                 const QPoint from = test.firstCell()->geometry().topLeft() + QPoint(20, 20);
-                 test.bandOver(from, from + QPoint(40, 30));
-             },
-             [name](Refusals& test) { return test.windowShown(name); }});
-        actions.push_back({"MoveWindow", device, true, [name](Refusals& test) { test.openWindow(name); },
-                           [](Refusals& test) {
-                               CVideoMonitorBase* window = test.firstWindow();
-                               test.dragBy(window, window->rect().center(), {test.firstCell()->width(), 0});
-                           },
-                           [name](Refusals& test) {
-                               const auto windows = test.site().state(name).windows;
-                               return test.firstWindow() && test.firstWindow()->x() >= test.firstCell()->width() &&
-                                      windows.size() == 1 && windows.begin()->second.rect.x > 0;
-                           }});
-        actions.push_back(
-            {"CloseWindow", device, true, [name](Refusals& test) { test.openWindow(name); },
-             [](Refusals& test) {
-                 test.canvas().OnSignalMonitorCloseBtnClick(test.firstWindow()->GetVideoMonitorID());
-             },
-             [name](Refusals& test) { return !test.firstWindow() && test.site().state(name).windows.empty(); }});
-        actions.push_back({"SaveScene", device, true,
-                           [name](Refusals& test) {
-                               test.openWindow(name);
-                               test.keepOnly(name);
-                               test.toolBar().m_iCurSceneNo = 2;
-                           },
-                           [](Refusals& test) { test.button("m_pBtn_SaveLayout").click(); },
-                           [name](Refusals& test) { return test.savedScene(name, 2); }});
-        actions.push_back({"SaveSceneAsDialog", device, true,
-                           [name](Refusals& test) {
-                               test.openWindow(name);
-                               test.keepOnly(name);
-                           },
-                           [](Refusals& test) {
-                               test.confirmNext<CLayoutSaveToDlg>([](CLayoutSaveToDlg& dialog) {
-                                   auto* scenes = dialog.findChild<QComboBox*>("m_pcomboBox");
-                                   scenes->setCurrentIndex(scenes->findData(2u));
-                               });
-                               test.toolBar().OnSaveLayoutTo();
-                           },
-                           [name](Refusals& test) { return test.savedScene(name, 2); }});
-        actions.push_back({"RenameSceneDialog", device, true, [name](Refusals& test) { test.keepOnly(name); },
-                           [](Refusals& test) {
-                               test.confirmNext<CLayoutCfgDlg>([](CLayoutCfgDlg& dialog) {
-                                   dialog.findChild<QLineEdit*>("m_pEditName")->setText("Renamed");
-                               });
-                               emit test.panel().SignalModifyScence(2);
-                           },
-                           [name](Refusals& test) {
-                               const auto scenes = test.site().state(name).scenes;
-                               return scenes.contains(2) &&
-                                      Fundal::StringUtil::FieldText(scenes.at(2).cfg.name) == "Renamed" &&
-                                      test.panel().GetLayoutName(2) == "Renamed";
-                           }});
-        actions.push_back({"CallScene", device, true, [name](Refusals& test) { test.keepOnly(name); },
-                           [](Refusals& test) { emit test.panel().SignalSwitchScence(3); },
-                           [name](Refusals& test) {
-                               return test.site().state(name).currentScene == 3 && test.toolBar().m_iCurSceneNo == 3 &&
-                                      CVideoWallState::Instance()->GetCurSceneNo() == 3;
-                           }});
-        actions.push_back({"AddWall", device, true, [name](Refusals& test) { test.openWindow(name); },
-                           [](Refusals& test) { test.addWall("Second"); },
-                           [](Refusals& test) { return test.tabCount() == 2; }});
-        actions.push_back({"ModifyWall", device, true, [name](Refusals& test) { test.openWindow(name); },
-                           [](Refusals& test) {
-                               test.answerWallDialog("Smaller", 2, 3);
-                               test.tabs().OnModVideoWall(0);
-                           },
-                           [](Refusals& test) {
-                               return test.waitUntil([&] { return test.canvas().GetRows() == 2; }) &&
-                                      test.canvas().GetColumns() == 3;
-                           }});
-        actions.push_back({"LogoDialog", device, true, [name](Refusals& test) { test.openDecodingWindow(name); },
-                           [](Refusals& test) {
-                               test.confirmNext<CShowLogoDlg>([](CShowLogoDlg& dialog) {
-                                   dialog.findChild<QLineEdit*>("m_plineEditX")->setText("64");
-                               });
-                               // Once the logo is shown, the entry hides it.
-                               if (!test.firstWindow()->IsSubAreaLogoShown(0))
-                                   test.choose(test.firstWindow(), CVideoMonitorMenuMgr::ShowLogo);
-                           },
-                           [name](Refusals& test) { return test.logoShown(name); }});
-        actions.push_back(
-            {"UploadLogoDialog", device, true, [name](Refusals& test) { test.openDecodingWindow(name); },
-             [](Refusals& test) {
-                 WhenModal<CUpdateLogoEx>(test.mainFrame(), [path = test.picture("bmp")](CUpdateLogoEx& dialog) {
-                     dialog.findChild<Vistrel::CPathComboBox*>("m_pcomboBox_FilePath")->setEditText(path);
-                     dialog.GetConfirmBtn()->click();
-                 });
-                 test.choose(test.firstWindow(), CVideoMonitorMenuMgr::UploadLogo);
-             },
-             [name](Refusals& test) { return test.logoUploaded(name); }});
-        actions.push_back(
-            {"LEDDialog", device, true,
-             [name](Refusals& test) {
-                 test.canvas().SetOperateMode(false);
-                 ASSERT_TRUE(test.ledRow(name).isValid());
-             },
-             [name](Refusals& test) {
-                 test.confirmNext<CVirtualLEDCfg>([](CVirtualLEDCfg& dialog) {
-                     dialog.findChild<Vistrel::CTextEdit*>("m_pTextEditVirtualLEDText")->setPlainText("Refused");
-                 });
-                 emit test.configPanel().Form().m_pTreeView_VirtualLED->doubleClicked(test.ledRow(name));
-                 test.settle();
-             },
-             [name](Refusals& test) {
-                 const auto leds = test.site().state(name).virtualLeds;
-                 return !leds.empty() &&
-                        Fundal::StringUtil::FieldText(leds.begin()->second.text) == std::string("Refused");
-             }});
-        actions.push_back(
-            {"BaseMapDialog", device, true,
-             [name](Refusals& test) {
-                 test.canvas().SetOperateMode(false);
-                 ASSERT_TRUE(test.firstBaseMap(name));
-             },
-             [name](Refusals& test) {
-                 WhenModal<CBaseMapCfg>(test.mainFrame(), [path = test.picture("jpg")](CBaseMapCfg& dialog) {
-                     dialog.findChild<QLineEdit*>("m_pLineEditName")->setText("Lobby");
-                     auto* field = dialog.findChild<Vistrel::CPathComboBox*>("m_pComboBox_FilePath");
-                     field->insertItem(0, path);
-                     field->setCurrentIndex(0);
-                     dialog.findChild<QPushButton*>("m_pBtn_Upload")->click();
-                 });
-                 emit test.configPanel().Form().m_pTreeView_BaseMap->doubleClicked(test.baseMapRow(name));
-             },
-             [name](Refusals& test) {
-                 const auto record = test.firstBaseMap(name);
-                 const auto pictures = test.site().state(name).pictures;
-                 const auto slot = static_cast<std::uint32_t>(record ? record->pictureNo : 0);
-                 return record && record->name == "Lobby" && pictures.contains(slot) && pictures.at(slot).used == 1;
-             }});
-        actions.push_back(
-            {"DeleteWall", device, false,
-             [name](Refusals& test) {
-                 test.openWindow(name);
-                 test.addWall("Second");
-             },
-             [](Refusals& test) { test.tabs().OnDelVideoWall(0); },
-             [](Refusals& test) { return test.tabCount() == 1 && CTVWallMgr::Instance()->GetAllWalls().size() == 1; }});
+    for (const char* device : {OlderDecoder, Older, Newer})
+        addOutputActions(actions, device);
+    // The older decoders without a wall of their own have no windows, scenes or pictures.
+    for (const char* device : {Older, Newer}) {
+        addWindowActions(actions, device);
+        addSceneActions(actions, device);
+        addWallActions(actions, device);
+        addPictureActions(actions, device);
     }
     for (const char* device : {OlderDecoder, Newer}) {
         const std::string name = device;
