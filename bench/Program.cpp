@@ -133,6 +133,15 @@ void Program::close()
     m_pGrabber = nullptr;
     m_session.reset();
     m_plugin.reset();
+    // The widgets that went with the page are deleted later; that is not the next start's work.
+    for (auto left = QApplication::allWidgets().size(); left > 0;) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto remaining = QApplication::allWidgets().size();
+        if (remaining == left)
+            break;
+        left = remaining;
+    }
 }
 
 /// Each wall has the origin that adding it in the page gives, and its cells are bound as a drop of the outputs binds

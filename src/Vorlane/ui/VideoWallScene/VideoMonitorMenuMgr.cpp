@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <set>
+#include <utility>
 
 namespace Vorlane {
 namespace {
@@ -151,14 +154,51 @@ const std::array Offers{
 
 constexpr std::initializer_list<Type> TransparencyLevels{Type::TransparencyHigh, Type::TransparencyMiddle,
                                                          Type::TransparencyLow};
+/// The main menu, a separator between each two groups.
+constexpr std::initializer_list<std::initializer_list<Type>> MainMenuGroups{
+    {Type::StartDecode, Type::StartCycling, Type::Refresh},
+    {Type::OpenSound, Type::OpenZoom, Type::FullWindow, Type::Snapshot, Type::StartPictureView,
+     Type::DecodeCameraState},
+    {Type::UploadLogo, Type::ShowLogo, Type::OutputConfig},
+    {Type::MoveToTop, Type::MoveToBottom, Type::Lock},
+    {Type::SetAlarmWindow, Type::GotoPlayback},
+    {Type::Transparency, Type::DecodeDelay, Type::EnableTessin, Type::BackGroundControl},
+};
+
 constexpr std::initializer_list<Type> DelayLevels{Type::ShortestDelay, Type::RealTime, Type::Balance,
                                                   Type::MediumFluency, Type::Fluency};
+
+/// Every action of the menus.
+std::set<Type> MadeTypes()
+{
+    std::set<Type> made(DelayLevels.begin(), DelayLevels.end());
+    made.insert(Type::EnableTransparency);
+    made.insert(TransparencyLevels.begin(), TransparencyLevels.end());
+    for (const auto& group : MainMenuGroups)
+        made.insert(group.begin(), group.end());
+    return made;
+}
+
+bool IsMade(Type type)
+{
+    return MadeTypes().contains(type);
+}
+
+/// The actions that are visible when they have just been made: all but the two that open a sub-menu.
+std::set<Type> VisibleWhenMade()
+{
+    std::set<Type> visible = MadeTypes();
+    visible.erase(Type::Transparency);
+    visible.erase(Type::DecodeDelay);
+    return visible;
+}
 
 }  // namespace
 
 CVideoMonitorMenuMgr::CVideoMonitorMenuMgr(QWidget* parent)
     : QObject(parent)
     , m_pParentWidget(parent)
+    , m_visibleWhileUnmade(VisibleWhenMade())
 {
     qRegisterMetaType<MenuActionType>("CVideoMonitorMenuMgr::MenuActionType");
     qRegisterMetaType<MenuActionType>("Vorlane::CVideoMonitorMenuMgr::MenuActionType");
@@ -176,9 +216,42 @@ void CVideoMonitorMenuMgr::EnsureBuilt()
     BuildDelayMenu();
     BuildTransparencyMenu();
     BuildMainMenu();
-    if (m_bOfferedNothing)
-        for (const auto& [type, action] : m_actions)
-            action->setVisible(false);
+    for (const std::function<void()>& change : std::exchange(m_pending, {}))
+        change();
+}
+
+bool CVideoMonitorMenuMgr::IsOffered(MenuActionType type) const
+{
+    if (!m_pMainMenu)
+        return m_visibleWhileUnmade.contains(type);
+    const auto found = m_actions.find(type);
+    return found != m_actions.end() && found->second->isVisible();
+}
+
+void CVideoMonitorMenuMgr::NoteOffered(const QList<MenuActionType>& types)
+{
+    // As Offer() does it to the actions once they are made.
+    m_visibleWhileUnmade.clear();
+    for (MenuActionType type : types) {
+        const bool bOffered =
+            std::any_of(Offers.begin(), Offers.end(), [type](const auto& entry) { return entry.type == type; });
+        if (!bOffered || !IsMade(type))
+            continue;
+        m_visibleWhileUnmade.insert(type);
+        if (type == Transparency) {
+            m_visibleWhileUnmade.insert(EnableTransparency);
+            m_visibleWhileUnmade.insert(TransparencyLevels.begin(), TransparencyLevels.end());
+        } else if (type == DecodeDelay) {
+            m_visibleWhileUnmade.insert(DelayLevels.begin(), DelayLevels.end());
+        }
+    }
+}
+
+void CVideoMonitorMenuMgr::Defer(std::function<void()> change)
+{
+    m_pending.push_back(std::move(change));
+    if (m_pending.size() > MaxPendingChanges)
+        EnsureBuilt();
 }
 
 void CVideoMonitorMenuMgr::BuildDelayMenu()
@@ -199,16 +272,8 @@ void CVideoMonitorMenuMgr::BuildTransparencyMenu()
 void CVideoMonitorMenuMgr::BuildMainMenu()
 {
     m_pMainMenu = new QMenu(m_pParentWidget);
-    const std::initializer_list<std::initializer_list<Type>> groups{
-        {StartDecode, StartCycling, Refresh},
-        {OpenSound, OpenZoom, FullWindow, Snapshot, StartPictureView, DecodeCameraState},
-        {UploadLogo, ShowLogo, OutputConfig},
-        {MoveToTop, MoveToBottom, Lock},
-        {SetAlarmWindow, GotoPlayback},
-        {Transparency, DecodeDelay, EnableTessin, BackGroundControl},
-    };
     bool first = true;
-    for (const auto& group : groups) {
+    for (const auto& group : MainMenuGroups) {
         if (!std::exchange(first, false))
             m_pMainMenu->addSeparator();
         for (Type type : group) {
@@ -254,11 +319,11 @@ Vistrel::CAction* CVideoMonitorMenuMgr::AddSubMenuAction(QMenu* menu, QMenu* sub
 void CVideoMonitorMenuMgr::ShowActions(const QList<MenuActionType>& types)
 {
     m_bEmpty = types.isEmpty();
-    if (m_bEmpty && !m_pMainMenu) {
-        m_bOfferedNothing = true;  // hidden once they are made
+    if (!m_pMainMenu) {
+        NoteOffered(types);
+        Defer([this, types] { ShowActions(types); });
         return;
     }
-    EnsureBuilt();
     for (const auto& [type, action] : m_actions)
         action->setVisible(false);
     for (MenuActionType type : types)
@@ -302,30 +367,45 @@ Vistrel::CAction* CVideoMonitorMenuMgr::GetAction(MenuActionType type)
 
 void CVideoMonitorMenuMgr::SetActionEnabled(MenuActionType type, bool bEnabled)
 {
+    if (!m_pMainMenu)
+        return Defer([=, this] { SetActionEnabled(type, bEnabled); });
     if (auto* action = GetAction(type))
         action->setEnabled(bEnabled);
 }
 
 void CVideoMonitorMenuMgr::SetActionVisible(MenuActionType type, bool bVisible)
 {
+    if (!m_pMainMenu) {
+        if (!bVisible)
+            m_visibleWhileUnmade.erase(type);
+        else if (IsMade(type))
+            m_visibleWhileUnmade.insert(type);
+        return Defer([=, this] { SetActionVisible(type, bVisible); });
+    }
     if (auto* action = GetAction(type))
         action->setVisible(bVisible);
 }
 
 void CVideoMonitorMenuMgr::SetActionIcon(MenuActionType type, const QIcon& icon)
 {
+    if (!m_pMainMenu)
+        return Defer([=, this] { SetActionIcon(type, icon); });
     if (auto* action = GetAction(type))
         action->setIcon(icon);
 }
 
 void CVideoMonitorMenuMgr::SetActionText(MenuActionType type, const QString& text)
 {
+    if (!m_pMainMenu)
+        return Defer([=, this] { SetActionText(type, text); });
     if (auto* action = GetAction(type))
         action->setText(text);
 }
 
 void CVideoMonitorMenuMgr::SetActionChecked(MenuActionType type, bool bChecked)
 {
+    if (!m_pMainMenu)
+        return Defer([=, this] { SetActionChecked(type, bChecked); });
     auto* action = GetAction(type);
     if (!action || !action->isCheckable())
         return;
@@ -337,6 +417,8 @@ void CVideoMonitorMenuMgr::SetActionChecked(MenuActionType type, bool bChecked)
 
 void CVideoMonitorMenuMgr::SetTwoStates(MenuActionType type, bool bSecond)
 {
+    if (!m_pMainMenu)
+        return Defer([=, this] { SetTwoStates(type, bSecond); });
     const TwoStates* states = FindStates(type);
     auto* action = GetAction(type);
     if (!states || !action)
@@ -415,8 +497,10 @@ void CVideoMonitorMenuMgr::SetTransparencyLevel(int level)
 
 void CVideoMonitorMenuMgr::PopupMenu(const QPoint& globalPos)
 {
-    if (m_pMainMenu && !m_bEmpty)
-        m_pMainMenu->exec(globalPos);
+    if (m_bEmpty)
+        return;
+    EnsureBuilt();
+    m_pMainMenu->exec(globalPos);
 }
 
 void CVideoMonitorMenuMgr::OnActionTriggered(bool bChecked)

@@ -5,10 +5,14 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
+#include <vector>
 
 class QMenu;
 class QPoint;
@@ -72,6 +76,8 @@ public:
 
     /// Null for a type that has no action.
     Vistrel::CAction* GetAction(MenuActionType type);
+    /// Whether the action is visible in the menu. Unlike GetAction() it makes no actions.
+    bool IsOffered(MenuActionType type) const;
 
     // Each does nothing for a type that has no action.
     void SetActionEnabled(MenuActionType type, bool bEnabled);
@@ -106,8 +112,14 @@ public slots:
     void OnActionTriggered(bool bChecked);
 
 private:
-    /// The actions are made when first needed: most monitors of a large site never open their menu.
+    /// The actions are made when first needed: most monitors of a large site never open their menu. Until then what is
+    /// asked of them waits, in its order, and is done to them once they are made.
     void EnsureBuilt();
+    /// A monitor whose actions have been changed this often makes them, rather than keep a longer list.
+    static constexpr std::size_t MaxPendingChanges = 64;
+    void Defer(std::function<void()> change);
+    /// Follows which actions a list offers while they are not made.
+    void NoteOffered(const QList<MenuActionType>& types);
     void BuildDelayMenu();
     void BuildTransparencyMenu();
     void BuildMainMenu();
@@ -124,7 +136,8 @@ private:
     QMenu* m_pTransparencyMenu = nullptr;
     std::map<MenuActionType, Vistrel::CAction*> m_actions;
     bool m_bEmpty = true;
-    bool m_bOfferedNothing = false;  ///< an empty list came before the actions were made
+    std::vector<std::function<void()>> m_pending;   ///< changes that wait for the actions to be made
+    std::set<MenuActionType> m_visibleWhileUnmade;  ///< those that would be visible if they were made
 };
 
 }  // namespace Vorlane
