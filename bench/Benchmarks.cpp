@@ -1,5 +1,7 @@
 #include "bench/Benchmarks.h"
 
+#include "Quintar/OperationLog.h"
+#include "Quintar/PublicClientController.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
@@ -215,6 +217,13 @@ double statusMB(const char* key)
     return 0;
 }
 
+/// The host keeps the last few thousand records of the operation log in memory; those are not the module's.
+void forgetOperationLog()
+{
+    Quintar::CPublicClientController::Instance()->GetOperationLog().ClearRecords();
+    malloc_trim(0);
+}
+
 /// Calls scene 1 and the empty scene by turns, and sees what is left afterwards.
 void sceneCalls(benchmark::State& state)
 {
@@ -224,14 +233,14 @@ void sceneCalls(benchmark::State& state)
     // The first calls fill the caches and pools that stay.
     for (int call = 0; call < 20; ++call)
         callScene(program, call % 2 ? 1 : EmptyScene);
-    malloc_trim(0);
+    forgetOperationLog();
     const double heapBefore = heapBytes();
     const double rssBefore = statusMB("VmRSS:");
     for (auto _ : state) {
         for (int call = 0; call < calls; ++call)
             callScene(program, call % 2 ? 1 : EmptyScene);
     }
-    malloc_trim(0);
+    forgetOperationLog();
     state.counters["heapGrowthMB"] = (heapBytes() - heapBefore) / BytesPerMB;
     state.counters["rssGrowthMB"] = statusMB("VmRSS:") - rssBefore;
     state.counters["peakMB"] = statusMB("VmHWM:");

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <set>
 #include <utility>
 
@@ -179,27 +178,17 @@ std::set<Type> MadeTypes()
     return made;
 }
 
-bool IsMade(Type type)
-{
-    return MadeTypes().contains(type);
-}
-
-/// The actions that are visible when they have just been made: all but the two that open a sub-menu.
-std::set<Type> VisibleWhenMade()
-{
-    std::set<Type> visible = MadeTypes();
-    visible.erase(Type::Transparency);
-    visible.erase(Type::DecodeDelay);
-    return visible;
-}
-
 }  // namespace
 
 CVideoMonitorMenuMgr::CVideoMonitorMenuMgr(QWidget* parent)
     : QObject(parent)
     , m_pParentWidget(parent)
-    , m_visibleWhileUnmade(VisibleWhenMade())
 {
+    // What the actions will look like, as they are made.
+    for (Type type : MadeTypes()) {
+        m_looks[type] = {.visible = type != Transparency && type != DecodeDelay,
+                         .checkable = FindEntry(type)->checkable};
+    }
     qRegisterMetaType<MenuActionType>("CVideoMonitorMenuMgr::MenuActionType");
     qRegisterMetaType<MenuActionType>("Vorlane::CVideoMonitorMenuMgr::MenuActionType");
 }
@@ -216,42 +205,49 @@ void CVideoMonitorMenuMgr::EnsureBuilt()
     BuildDelayMenu();
     BuildTransparencyMenu();
     BuildMainMenu();
-    for (const std::function<void()>& change : std::exchange(m_pending, {}))
-        change();
+    for (const auto& [type, look] : std::exchange(m_looks, {})) {
+        Vistrel::CAction* action = m_actions.at(type);
+        action->setVisible(look.visible);
+        action->setEnabled(look.enabled);
+        action->setChecked(look.checked);
+        if (look.text)
+            action->setText(*look.text);
+        if (look.icon)
+            action->setIcon(*look.icon);
+        else if (look.iconFile)
+            action->setIcon(QIcon(*look.iconFile));
+    }
+}
+
+void CVideoMonitorMenuMgr::SetIconFile(Vistrel::CAction& action, const QString& path)
+{
+    action.setIcon(QIcon(path));
+}
+
+void CVideoMonitorMenuMgr::SetIconFile(Look& look, const QString& path)
+{
+    look.SetIconFile(path);
+}
+
+template <class Change>
+void CVideoMonitorMenuMgr::Apply(MenuActionType type, Change&& change)
+{
+    if (m_pMainMenu) {
+        if (const auto found = m_actions.find(type); found != m_actions.end())
+            change(*found->second);
+    } else if (const auto found = m_looks.find(type); found != m_looks.end()) {
+        change(found->second);
+    }
 }
 
 bool CVideoMonitorMenuMgr::IsOffered(MenuActionType type) const
 {
-    if (!m_pMainMenu)
-        return m_visibleWhileUnmade.contains(type);
+    if (!m_pMainMenu) {
+        const auto found = m_looks.find(type);
+        return found != m_looks.end() && found->second.visible;
+    }
     const auto found = m_actions.find(type);
     return found != m_actions.end() && found->second->isVisible();
-}
-
-void CVideoMonitorMenuMgr::NoteOffered(const QList<MenuActionType>& types)
-{
-    // As Offer() does it to the actions once they are made.
-    m_visibleWhileUnmade.clear();
-    for (MenuActionType type : types) {
-        const bool bOffered =
-            std::any_of(Offers.begin(), Offers.end(), [type](const auto& entry) { return entry.type == type; });
-        if (!bOffered || !IsMade(type))
-            continue;
-        m_visibleWhileUnmade.insert(type);
-        if (type == Transparency) {
-            m_visibleWhileUnmade.insert(EnableTransparency);
-            m_visibleWhileUnmade.insert(TransparencyLevels.begin(), TransparencyLevels.end());
-        } else if (type == DecodeDelay) {
-            m_visibleWhileUnmade.insert(DelayLevels.begin(), DelayLevels.end());
-        }
-    }
-}
-
-void CVideoMonitorMenuMgr::Defer(std::function<void()> change)
-{
-    m_pending.push_back(std::move(change));
-    if (m_pending.size() > MaxPendingChanges)
-        EnsureBuilt();
 }
 
 void CVideoMonitorMenuMgr::BuildDelayMenu()
@@ -319,13 +315,10 @@ Vistrel::CAction* CVideoMonitorMenuMgr::AddSubMenuAction(QMenu* menu, QMenu* sub
 void CVideoMonitorMenuMgr::ShowActions(const QList<MenuActionType>& types)
 {
     m_bEmpty = types.isEmpty();
-    if (!m_pMainMenu) {
-        NoteOffered(types);
-        Defer([this, types] { ShowActions(types); });
-        return;
-    }
-    for (const auto& [type, action] : m_actions)
+    for (auto& [type, action] : m_actions)
         action->setVisible(false);
+    for (auto& [type, look] : m_looks)
+        look.visible = false;
     for (MenuActionType type : types)
         Offer(type);
 }
@@ -334,18 +327,19 @@ void CVideoMonitorMenuMgr::Offer(MenuActionType type)
 {
     const auto offer =
         std::find_if(Offers.begin(), Offers.end(), [type](const auto& entry) { return entry.type == type; });
-    Vistrel::CAction* action = GetAction(type);
-    if (offer == Offers.end() || !action)
+    if (offer == Offers.end() || (!m_actions.contains(type) && !m_looks.contains(type)))
         return;
 
-    if (offer->enabled)
-        action->setEnabled(*offer->enabled);
-    action->setVisible(true);
-    if (const TwoStates* states = FindStates(type)) {
-        action->setText(tr(states->firstText));
-        if (offer->resetsIcon)
-            action->setIcon(QIcon(states->firstIcon));
-    }
+    Apply(type, [&](auto& action) {
+        if (offer->enabled)
+            action.setEnabled(*offer->enabled);
+        action.setVisible(true);
+        if (const TwoStates* states = FindStates(type)) {
+            action.setText(tr(states->firstText));
+            if (offer->resetsIcon)
+                SetIconFile(action, states->firstIcon);
+        }
+    });
     const auto offerGroup = [this](std::initializer_list<Type> group) {
         for (Type member : group) {
             SetActionEnabled(member, true);
@@ -367,66 +361,48 @@ Vistrel::CAction* CVideoMonitorMenuMgr::GetAction(MenuActionType type)
 
 void CVideoMonitorMenuMgr::SetActionEnabled(MenuActionType type, bool bEnabled)
 {
-    if (!m_pMainMenu)
-        return Defer([=, this] { SetActionEnabled(type, bEnabled); });
-    if (auto* action = GetAction(type))
-        action->setEnabled(bEnabled);
+    Apply(type, [&](auto& action) { action.setEnabled(bEnabled); });
 }
 
 void CVideoMonitorMenuMgr::SetActionVisible(MenuActionType type, bool bVisible)
 {
-    if (!m_pMainMenu) {
-        if (!bVisible)
-            m_visibleWhileUnmade.erase(type);
-        else if (IsMade(type))
-            m_visibleWhileUnmade.insert(type);
-        return Defer([=, this] { SetActionVisible(type, bVisible); });
-    }
-    if (auto* action = GetAction(type))
-        action->setVisible(bVisible);
+    Apply(type, [&](auto& action) { action.setVisible(bVisible); });
 }
 
 void CVideoMonitorMenuMgr::SetActionIcon(MenuActionType type, const QIcon& icon)
 {
-    if (!m_pMainMenu)
-        return Defer([=, this] { SetActionIcon(type, icon); });
-    if (auto* action = GetAction(type))
-        action->setIcon(icon);
+    Apply(type, [&](auto& action) { action.setIcon(icon); });
 }
 
 void CVideoMonitorMenuMgr::SetActionText(MenuActionType type, const QString& text)
 {
-    if (!m_pMainMenu)
-        return Defer([=, this] { SetActionText(type, text); });
-    if (auto* action = GetAction(type))
-        action->setText(text);
+    Apply(type, [&](auto& action) { action.setText(text); });
 }
 
 void CVideoMonitorMenuMgr::SetActionChecked(MenuActionType type, bool bChecked)
 {
-    if (!m_pMainMenu)
-        return Defer([=, this] { SetActionChecked(type, bChecked); });
-    auto* action = GetAction(type);
-    if (!action || !action->isCheckable())
-        return;
-    action->setChecked(bChecked);
-    if (type == EnableTransparency)
+    bool bCheckable = false;
+    Apply(type, [&](auto& action) {
+        bCheckable = action.isCheckable();
+        if (bCheckable)
+            action.setChecked(bChecked);
+    });
+    if (bCheckable && type == EnableTransparency)
         for (Type level : TransparencyLevels)
             SetActionEnabled(level, bChecked);
 }
 
 void CVideoMonitorMenuMgr::SetTwoStates(MenuActionType type, bool bSecond)
 {
-    if (!m_pMainMenu)
-        return Defer([=, this] { SetTwoStates(type, bSecond); });
     const TwoStates* states = FindStates(type);
-    auto* action = GetAction(type);
-    if (!states || !action)
+    if (!states)
         return;
-    action->setText(tr(bSecond ? states->secondText : states->firstText));
-    const QString& icon = bSecond ? states->secondIcon : states->firstIcon;
-    if (!icon.isEmpty())
-        action->setIcon(QIcon(icon));
+    Apply(type, [&](auto& action) {
+        action.setText(tr(bSecond ? states->secondText : states->firstText));
+        const QString& icon = bSecond ? states->secondIcon : states->firstIcon;
+        if (!icon.isEmpty())
+            SetIconFile(action, icon);
+    });
 }
 
 void CVideoMonitorMenuMgr::SetDecodeState(bool bDecoding)
