@@ -17,10 +17,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QPixmapCache>
 #include <QStringList>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -217,10 +219,12 @@ double statusMB(const char* key)
     return 0;
 }
 
-/// The host keeps the last few thousand records of the operation log in memory; those are not the module's.
-void forgetOperationLog()
+/// What is held up to a limit outside the module: the host keeps the last few thousand records of the operation log,
+/// and Qt's pixmap cache up to 10 MB of pictures, such as the frames of the progress dialog's animation.
+void forgetBoundedCaches()
 {
     Quintar::CPublicClientController::Instance()->GetOperationLog().ClearRecords();
+    QPixmapCache::clear();
     malloc_trim(0);
 }
 
@@ -233,15 +237,18 @@ void sceneCalls(benchmark::State& state)
     // The first calls fill the caches and pools that stay.
     for (int call = 0; call < 20; ++call)
         callScene(program, call % 2 ? 1 : EmptyScene);
-    forgetOperationLog();
+    forgetBoundedCaches();
     const double heapBefore = heapBytes();
+    const auto sqliteBefore = static_cast<double>(sqlite3_memory_used());
     const double rssBefore = statusMB("VmRSS:");
     for (auto _ : state) {
         for (int call = 0; call < calls; ++call)
             callScene(program, call % 2 ? 1 : EmptyScene);
     }
-    forgetOperationLog();
+    forgetBoundedCaches();
     state.counters["heapGrowthMB"] = (heapBytes() - heapBefore) / BytesPerMB;
+    // Of which SQLite's page cache and statements, which fill up to their limits.
+    state.counters["sqliteGrowthMB"] = (static_cast<double>(sqlite3_memory_used()) - sqliteBefore) / BytesPerMB;
     state.counters["rssGrowthMB"] = statusMB("VmRSS:") - rssBefore;
     state.counters["peakMB"] = statusMB("VmHWM:");
 }

@@ -84,6 +84,7 @@ void Figures::printTargets() const
     const auto peak = counter("SceneCalls/200", "peakMB");
     const auto heapGrowth = counter("SceneCalls/200", "heapGrowthMB");
     const auto rssGrowth = counter("SceneCalls/200", "rssGrowthMB");
+    const auto sqliteGrowth = counter("SceneCalls/200", "sqliteGrowthMB");
     const auto idle = counter("Idle", "corePercent");
 
     std::printf("\n| %-44s | %14s | %-34s | %-7s |\n", "what", "measured", "target", "");
@@ -111,6 +112,7 @@ void Figures::printTargets() const
     printLine("  100 against 10, per window", sceneRatio, "x", "at most 1.5 x", atMost(sceneRatio, 1.5));
     printLine("peak memory of the process", peak, "MB", "at most 150 MB", atMost(peak, 150));
     printLine("heap growth over 200 scene calls", heapGrowth, "MB", "none (under 1 MB)", atMost(heapGrowth, 1));
+    printLine("  of which SQLite's caches", sqliteGrowth, "MB", "", true);
     printLine("resident growth over 200 scene calls", rssGrowth, "MB", "none (under 1 MB)", atMost(rssGrowth, 1));
     printLine("idle, the largest site shown", idle, "%", "under 1 % of a core", idle && *idle < 1);
 }
