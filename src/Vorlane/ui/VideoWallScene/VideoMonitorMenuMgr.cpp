@@ -1,6 +1,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 
 #include "Vistrel/Action.h"
+#include "Vistrel/Utility.h"
 
 #include <QMenu>
 #include <QMetaType>
@@ -215,13 +216,13 @@ void CVideoMonitorMenuMgr::EnsureBuilt()
         if (look.icon)
             action->setIcon(*look.icon);
         else if (look.iconFile)
-            action->setIcon(QIcon(*look.iconFile));
+            SetIconFile(*action, *look.iconFile);
     }
 }
 
 void CVideoMonitorMenuMgr::SetIconFile(Vistrel::CAction& action, const QString& path)
 {
-    action.setIcon(QIcon(path));
+    action.setIcon(QIcon(Vistrel::ResourcePath(path)));
 }
 
 void CVideoMonitorMenuMgr::SetIconFile(Look& look, const QString& path)
@@ -288,7 +289,7 @@ Vistrel::CAction* CVideoMonitorMenuMgr::MakeAction(MenuActionType type)
     const ActionEntry* entry = FindEntry(type);
     auto* action = new Vistrel::CAction(tr(entry->text), m_pParentWidget);
     if (!entry->icon.isEmpty())
-        action->setIcon(QIcon(entry->icon));
+        action->setIcon(QIcon(Vistrel::ResourcePath(entry->icon)));
     action->setCheckable(entry->checkable);
     m_actions.emplace(type, action);
     return action;
