@@ -12,6 +12,8 @@ CFloatingMonitor::CFloatingMonitor(const VideoMonitorID& id, const VideoMonitorC
     : CVideoMonitorBase(id, param)
 {
     setMouseTracking(true);
+    // The lines between its windows are its own background, not the cells below it with their names.
+    setAutoFillBackground(true);
 }
 
 void CFloatingMonitor::SetWindowRect(const Ortelink::tagNET_DVR_RECTCFG_EX& rect)
