@@ -49,6 +49,13 @@ QString GetTargetPathFile(const QString& relativePath)
     return ":/" + relativePath;
 }
 
+QString ResourcePath(const QString& path)
+{
+    if (!QFile::exists(path))
+        qWarning("No resource %s", qUtf8Printable(path));
+    return path;
+}
+
 QString CFile::ReadAll(const QString& path)
 {
     QFile file(path);

@@ -28,6 +28,10 @@ QWidget* GetParentWindow(const QWidget* widget);
 /// Where one of the toolkit's data files is, such as "WidgetLayout/WidgetLayout.xml".
 QString GetTargetPathFile(const QString& relativePath);
 
+/// A path of the client's resources that is put together at run time, such as a folder and a name from a table. It
+/// is given back as it is; one that names no resource is the program's fault, and says so as a Qt warning.
+QString ResourcePath(const QString& path);
+
 struct CFile {
     /// The text of a file or resource. Empty when it cannot be read.
     static QString ReadAll(const QString& path);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -102,6 +103,17 @@ TEST_F(CustomCapture, ConfirmedNameMovesTheSnapshotWithItsExtension)
         // The next snapshot.
         ASSERT_TRUE(QFile::rename(inFolder(stored), inFolder(TakenName)) || stored == TakenName);
         open();
+    }
+}
+
+TEST_F(CustomCapture, APathThatHoldsNoPictureClearsThePicture)
+{
+    const auto* picture = dialog->findChild<QLabel*>("m_pLabelPic");
+    for (const QString& path : {QString(), inFolder("Missing.jpg")}) {
+        dialog->SetPicture(inFolder(TakenName), TakenName);
+        ASSERT_FALSE(picture->pixmap(Qt::ReturnByValue).isNull());
+        dialog->SetPicture(path, TakenName);
+        EXPECT_TRUE(picture->pixmap(Qt::ReturnByValue).isNull()) << path.toStdString();
     }
 }
 

@@ -1,4 +1,6 @@
 #include "Vistrel/Utility.h"
+#include "Vorlane/model/MonitorTypes.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 
 #include <QDirIterator>
 #include <QImageReader>
@@ -32,6 +34,23 @@ TEST(Resources, AllThatTheSourcesNameExist)
         }
     }
     EXPECT_GT(named, 0);
+}
+
+TEST(Resources, ThePicturesThatAMonitorAreaComposesExist)
+{
+    using namespace Vorlane;
+    for (const auto type : {VMAreaDevType::None, VMAreaDevType::DecoderOutput, VMAreaDevType::BigScreenOutput,
+                            VMAreaDevType::WallOutput, VMAreaDevType::MatrixOutput, VMAreaDevType::RoamWindow,
+                            VMAreaDevType::JoinedScreen, VMAreaDevType::ScreenControllerOutput, VMAreaDevType::BaseMap,
+                            VMAreaDevType::VirtualLED, VMAreaDevType::WallRecorderOutput}) {
+        const QString path = VideoMonitorSubArea::BackgroundPicture(type);
+        EXPECT_TRUE(QFile::exists(path)) << qPrintable(path) << " for the area type " << type;
+    }
+    // Each of the sizes of the picture for a monitor without a link, and the smallest below them.
+    for (const int width : {0, 48, 66, 96, 165, 1000}) {
+        const QString path = VideoMonitorSubArea::NoLinkPicture(width);
+        EXPECT_TRUE(QFile::exists(path)) << qPrintable(path) << " for the width " << width;
+    }
 }
 
 TEST(Resources, LoadingPictureTurns)

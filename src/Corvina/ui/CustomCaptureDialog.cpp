@@ -138,7 +138,8 @@ void CCustomCaptureDialog::SetPicture(const QString& path, const QString& name)
 {
     m_path = path;
     m_name = name;
-    const QImage picture(path);
+    // An empty path is no file, and Qt would complain of opening one.
+    const QImage picture = path.isEmpty() ? QImage() : QImage(path);
     if (picture.isNull()) {
         m_pForm->m_pLabelPic->clear();
         return;

@@ -2,6 +2,7 @@
 
 #include "Vistrel/Action.h"
 #include "Vistrel/Menu.h"
+#include "Vistrel/Utility.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -96,7 +97,7 @@ QIcon CMenuTable::Icon(const MenuEntry& entry, bool bSecond) const
 QString CMenuTable::IconPath(const char* icon) const
 {
     const QString path = QString::fromLatin1(icon);
-    return path.startsWith(':') ? path : m_iconFolder + path;
+    return Vistrel::ResourcePath(path.startsWith(':') ? path : m_iconFolder + path);
 }
 
 void AddSeparatorIfNeeded(QMenu* menu)

@@ -194,7 +194,8 @@ void CVideoWallCapture::OnLoadCaptureTimerOut()
         }
         if (item->state == CaptureState::Running && m_iTick <= TimeoutTicks) {
             m_iAnimationFrame = m_iAnimationFrame >= AnimationFrames ? 1 : m_iAnimationFrame + 1;
-            Draw(it->monitor, it->window, AnimationPicture.arg(m_iAnimationFrame), AnimationRect);
+            Draw(it->monitor, it->window, Vistrel::ResourcePath(AnimationPicture.arg(m_iAnimationFrame)),
+                 AnimationRect);
             ++it;
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/TimeSlider.h"
+#include "Vistrel/Utility.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/TVWallAlarmListener.h"
 #include "Vorlane/model/LayoutModel.h"
@@ -92,7 +93,7 @@ QPushButton* MakeToolButton(QWidget* parent, const char* name, const QString& ic
 {
     auto* button = Make<QPushButton>(parent, name);
     button->setFixedSize(size);
-    button->setIcon(QIcon(icon));
+    button->setIcon(QIcon(Vistrel::ResourcePath(icon)));
     button->setIconSize(iconSize);
     return button;
 }
@@ -166,7 +167,7 @@ void DlgVideoWallMainFrame::SetupUi(QFrame* page)
     m_pBtnAddWall = Make<QPushButton>(m_pFrameVideoWallTab, "m_pBtnAddWall");
     m_pBtnAddWall->setMaximumSize(AddWallSize);
     m_pBtnAddWall->setStyleSheet("border:none ;");
-    m_pBtnAddWall->setIcon(QIcon(TvwallSenceImages + "AddTab.png"));
+    m_pBtnAddWall->setIcon(QIcon(Vistrel::ResourcePath(TvwallSenceImages + "AddTab.png")));
     m_pBtnAddWall->setIconSize(AddWallIconSize);
     tabRow->addWidget(m_pTabWidget_VideoWall);
     tabRow->addWidget(m_pBtnAddWall);
@@ -177,7 +178,7 @@ void DlgVideoWallMainFrame::SetupUi(QFrame* page)
     auto* modeRow = MakeRow(m_pFrameHeadMid);
     m_pBtn_VideoWallModeSwitch = Make<Vistrel::CToolPushButton>(m_pFrameHeadMid, "m_pBtn_VideoWallModeSwitch");
     m_pBtn_VideoWallModeSwitch->setMinimumSize(ModeButtonSize);
-    m_pBtn_VideoWallModeSwitch->setIcon(QIcon(TvwallSenceImages + "Config.png"));
+    m_pBtn_VideoWallModeSwitch->setIcon(QIcon(Vistrel::ResourcePath(TvwallSenceImages + "Config.png")));
     m_pBtn_VideoWallModeSwitch->setIconSize(ModeIconSize);
     m_pBtn_VideoWallModeSwitch->setText(tr("Enter TVWall Config"));
     modeRow->addWidget(m_pBtn_VideoWallModeSwitch);
@@ -429,7 +430,7 @@ void CVideoWallMainFrame::OnVWModeSwitchClicked()
         ui.stackedWidget->setCurrentWidget(m_pOpeTree);
         m_iMode = OperateMode;
         ui.m_pBtn_VideoWallModeSwitch->setText(tr("Enter TVWall Config"));
-        ui.m_pBtn_VideoWallModeSwitch->setIcon(QIcon(TvwallSenceImages + "Config.png"));
+        ui.m_pBtn_VideoWallModeSwitch->setIcon(QIcon(Vistrel::ResourcePath(TvwallSenceImages + "Config.png")));
         m_pPreview->UpdateVideoWndVisible(m_pPreview->IsVideoWndShown(), false);
         SetHeadColour(ui.m_pFrameRightHead, OperateHeadColour);
         SetHeadColour(ui.m_pFrameHeadMid, OperateHeadColour);
@@ -442,7 +443,7 @@ void CVideoWallMainFrame::OnVWModeSwitchClicked()
         ui.m_pTimeSliderBar->hide();
         ui.m_pControlTool_Bar->show();
         ui.m_pBtn_VideoWallModeSwitch->setText(tr("Return to TVWall Operate"));
-        ui.m_pBtn_VideoWallModeSwitch->setIcon(QIcon(TvwallSenceImages + "Back.png"));
+        ui.m_pBtn_VideoWallModeSwitch->setIcon(QIcon(Vistrel::ResourcePath(TvwallSenceImages + "Back.png")));
         m_pPreview->UpdateVideoWndVisible(false, true);
         SetHeadColour(ui.m_pFrameRightHead, ConfigHeadColour);
         SetHeadColour(ui.m_pFrameHeadMid, ConfigHeadColour);

@@ -58,8 +58,8 @@ void CPictureUpload::ShowPreview(QDialog* dialog, QLabel* preview, const QString
 std::optional<QSize> CPictureUpload::ReadPicture(Vistrel::CPathComboBox* field, const QString& path)
 {
     // A file that is no picture would otherwise go out as one of 0 x 0 and replace the slot's picture.
-    const QImage picture(path);
-    if (path.isEmpty() || picture.isNull()) {
+    const QImage picture = path.isEmpty() ? QImage() : QImage(path);
+    if (picture.isNull()) {
         Vistrel::CToolTip::ShowText(field, SelectPictureText());
         return std::nullopt;
     }

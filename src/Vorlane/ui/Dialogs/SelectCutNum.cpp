@@ -1,5 +1,6 @@
 #include "Vorlane/ui/Dialogs/SelectCutNum.h"
 
+#include "Vistrel/Utility.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 
 #include <QGridLayout>
@@ -50,7 +51,7 @@ CSelectCutNum::CSelectCutNum(QWidget* parent)
         const int windows = CVideoWallDisplay::GetWndNumByDivideMode(cut.mode);
         auto* button = new QPushButton(this);
         button->setObjectName(QString("m_pBtnCut%1").arg(windows));
-        button->setIcon(QIcon(QString(PictureFolder) + cut.picture));
+        button->setIcon(QIcon(Vistrel::ResourcePath(QString(PictureFolder) + cut.picture)));
         button->setIconSize(ButtonSize);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         button->setFixedSize(ButtonSize);

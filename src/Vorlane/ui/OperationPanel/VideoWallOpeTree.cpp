@@ -508,10 +508,16 @@ void CVideoWallOpeTree::OnCallPlanClicked(QModelIndex miIndex)
 
 void CVideoWallOpeTree::OnStopPlan()
 {
-    // "Stop Plan" names plan 1 whichever row it was chosen on, as it always has.
-    constexpr std::uint32_t stoppedPlan = 1;
     const auto device = ScreenController();
-    if (device && !device->ControlPlan(stoppedPlan, false))
+    if (!device)
+        return;
+    // The menu offers "Stop Plan" on one selected plan row, and a device stops only the plan it is named, so the
+    // plan of that row is stopped. Without one, plan 1 is named, as before.
+    constexpr std::uint32_t unselectedPlan = 1;
+    const QModelIndexList selected = m_pForm->m_pPlanTreeView->selectionModel()->selectedIndexes();
+    const Fundal::CRefPtr<CPlan> plan =
+        selected.size() == 1 ? m_pPlanModel->GetPlanByIndex(selected.front()) : Fundal::CRefPtr<CPlan>();
+    if (!device->ControlPlan(plan ? plan->GetNumber() : unselectedPlan, false))
         ShowFailure(tr("Stop paln failed."), this);
 }
 

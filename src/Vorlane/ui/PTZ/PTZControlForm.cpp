@@ -1,5 +1,7 @@
 #include "Vorlane/ui/PTZ/PTZControlForm.h"
 
+#include "Vistrel/Utility.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -19,7 +21,7 @@ constexpr QSize ToolButtonSize{24, 24};
 
 QString PTZPicture(const char* name)
 {
-    return QLatin1String(PTZFolder) + QLatin1String(name);
+    return Vistrel::ResourcePath(QLatin1String(PTZFolder) + QLatin1String(name));
 }
 
 Vistrel::CPushButton* MakeButton(QWidget* parent, const char* name, const QString& icon, bool smallIcon = false)

@@ -2,6 +2,7 @@
 
 #include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
+#include "Vistrel/Utility.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/model/MonitorStateStruct.h"
@@ -39,7 +40,7 @@ constexpr std::uint32_t WholeRoamWindow = 255;
 
 QIcon PTZIcon(const char* name)
 {
-    return QIcon(QLatin1String(PTZFolder) + QLatin1String(name));
+    return QIcon(Vistrel::ResourcePath(QLatin1String(PTZFolder) + QLatin1String(name)));
 }
 
 bool IsHeldCommand(std::int32_t command)

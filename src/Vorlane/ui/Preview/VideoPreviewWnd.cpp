@@ -160,6 +160,11 @@ bool CVideoPreviewWnd::EmailSnapshot()
     return m_pController && m_pController->EmailSnapshot();
 }
 
+bool CVideoPreviewWnd::CustomSnapshot()
+{
+    return m_pController && m_pController->CustomSnapshot();
+}
+
 bool CVideoPreviewWnd::StartRecord()
 {
     return m_pController && m_pController->StartRecord();
@@ -313,6 +318,9 @@ void CVideoPreviewWnd::OnLiveViewActionTriggered(CLiveViewMenuMgr::LiveViewActio
         break;
     case ActionType::EmailSnapshot:
         EmailSnapshot();
+        break;
+    case ActionType::CustomSnapshot:
+        CustomSnapshot();
         break;
     case ActionType::StartRecording:
         if (IsRecording())

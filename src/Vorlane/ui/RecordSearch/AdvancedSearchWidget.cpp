@@ -1,5 +1,7 @@
 #include "Vorlane/ui/RecordSearch/AdvancedSearchWidget.h"
 
+#include "Vistrel/Utility.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFrame>
@@ -90,8 +92,9 @@ void CAdvancedSearchWidget::OnUpdateStyle()
 {
     const bool hover = rect().contains(mapFromGlobal(QCursor::pos()));
     const QString suffix = hover ? "Hover.png" : ".png";
-    const QString background = QString(IconFolder) + "AdvancedBackground" + suffix;
-    const QString icon = QString(IconFolder) + (IsChecked() ? "AdvancedShrink" : "AdvancedExpand") + suffix;
+    const QString background = Vistrel::ResourcePath(QString(IconFolder) + "AdvancedBackground" + suffix);
+    const QString icon =
+        Vistrel::ResourcePath(QString(IconFolder) + (IsChecked() ? "AdvancedShrink" : "AdvancedExpand") + suffix);
     const QString colour = hover ? "rgb(222, 10, 10)" : "rgb(0, 0, 0)";
     setStyleSheet(QString("#m_pAdvancedBottomFrame { border-image: url(%1) 1 0 1 0; border-width: 1px 0 1px 0; }\n"
                           "#m_pAdvancedSearchTbtn { background: transparent; icon-size: 9px 9px; "

@@ -1,6 +1,7 @@
 #include "Vorlane/ui/RecordSearch/ParsePlaybackFile.h"
 
 #include "Rewindo/PlaybackFile.h"
+#include "Vistrel/Utility.h"
 
 #include <QtGlobal>
 
@@ -126,7 +127,7 @@ QString CParsePlaybackFile::GetName(int code, Vocabulary vocabulary)
 QString CParsePlaybackFile::GetIconPath(int code, Vocabulary vocabulary)
 {
     const Wording wording = WordingOf(code, vocabulary);
-    return wording.icon ? QString(IconFolder) + wording.icon : QString();
+    return wording.icon ? Vistrel::ResourcePath(QString(IconFolder) + wording.icon) : QString();
 }
 
 std::optional<QColor> CParsePlaybackFile::GetColor(int code, Vocabulary vocabulary)

@@ -1,6 +1,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 
 #include "Vistrel/Action.h"
+#include "Vistrel/Utility.h"
 
 #include <QMenu>
 #include <QMetaType>
@@ -227,7 +228,7 @@ Vistrel::CAction* CVideoMonitorMenuMgr::MakeAction(MenuActionType type)
     const ActionEntry* entry = FindEntry(type);
     auto* action = new Vistrel::CAction(tr(entry->text), m_pParentWidget);
     if (!entry->icon.isEmpty())
-        action->setIcon(QIcon(entry->icon));
+        action->setIcon(QIcon(Vistrel::ResourcePath(entry->icon)));
     action->setCheckable(entry->checkable);
     m_actions.emplace(type, action);
     return action;
@@ -279,7 +280,7 @@ void CVideoMonitorMenuMgr::Offer(MenuActionType type)
     if (const TwoStates* states = FindStates(type)) {
         action->setText(tr(states->firstText));
         if (offer->resetsIcon)
-            action->setIcon(QIcon(states->firstIcon));
+            action->setIcon(QIcon(Vistrel::ResourcePath(states->firstIcon)));
     }
     const auto offerGroup = [this](std::initializer_list<Type> group) {
         for (Type member : group) {
@@ -344,7 +345,7 @@ void CVideoMonitorMenuMgr::SetTwoStates(MenuActionType type, bool bSecond)
     action->setText(tr(bSecond ? states->secondText : states->firstText));
     const QString& icon = bSecond ? states->secondIcon : states->firstIcon;
     if (!icon.isEmpty())
-        action->setIcon(QIcon(icon));
+        action->setIcon(QIcon(Vistrel::ResourcePath(icon)));
 }
 
 void CVideoMonitorMenuMgr::SetDecodeState(bool bDecoding)

@@ -1,6 +1,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 
 #include "Vistrel/FullScreenWidget.h"
+#include "Vistrel/Utility.h"
 #include "Vorlane/ui/Preview/WallVideoPicturePreviewWnd.h"
 #include "Vorlane/ui/Preview/WallVideoPlayWnd.h"
 
@@ -27,7 +28,7 @@ QPixmap CachedPicture(const QString& path)
 {
     QPixmap picture;
     if (!QPixmapCache::find(path, &picture)) {
-        picture.load(path);
+        picture.load(Vistrel::ResourcePath(path));
         QPixmapCache::insert(path, picture);
     }
     return picture;

@@ -306,12 +306,15 @@ TEST_F(PictureDialogs, ACancelledUploadIsAbortedAndReportsNothing)
 
 TEST_F(PictureDialogs, AFileThatIsNoPictureIsNotSent)
 {
-    for (const Uploader uploader : {Uploader::MatrixSlot, Uploader::DevicePicture, Uploader::BaseMap}) {
-        Vistrel::CToolTip::ShowText(QPoint(), {});
-        const UploadResult result = upload(uploader, notAPicture());
-        EXPECT_EQ(lastTip(), "Please select the background picture.") << static_cast<int>(uploader);
-        EXPECT_THAT(site().calls("NET_DVR_PicUpload"), IsEmpty());
-        EXPECT_FALSE(result.accepted);
+    for (const QString& path : {notAPicture(), QString()}) {
+        for (const Uploader uploader : {Uploader::MatrixSlot, Uploader::DevicePicture, Uploader::BaseMap}) {
+            SCOPED_TRACE(path.isEmpty() ? "no path" : "not a picture");
+            Vistrel::CToolTip::ShowText(QPoint(), {});
+            const UploadResult result = upload(uploader, path);
+            EXPECT_EQ(lastTip(), "Please select the background picture.") << static_cast<int>(uploader);
+            EXPECT_THAT(site().calls("NET_DVR_PicUpload"), IsEmpty());
+            EXPECT_FALSE(result.accepted);
+        }
     }
 }
 

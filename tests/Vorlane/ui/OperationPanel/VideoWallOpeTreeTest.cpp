@@ -27,7 +27,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -35,6 +37,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <gmock/gmock.h>
 
@@ -547,6 +550,23 @@ protected:
         return controls;
     }
 
+    /// Opens the tree's menu for the selected row and chooses the entry of that text, as soon as the menu shows.
+    static void choose(QTreeView& tree, const QString& entry)
+    {
+        QTimer::singleShot(0, [entry] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text() == entry)
+                    menu->setActiveAction(action);
+            if (!menu->activeAction())
+                menu->close();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(menu, &enter);
+        });
+        emit tree.customContextMenuRequested({});
+    }
+
     DevCategoryAndID m_controller;
 };
 
@@ -586,7 +606,7 @@ TEST_F(PlanSection, WithEveryNumberTakenNoPlanIsAdded)
     EXPECT_EQ(lastMessage(), "Plan number already achieved maximum.");
 }
 
-TEST_F(PlanSection, PlansAreCalledByTheirNumberAndStoppedAsPlanOne)
+TEST_F(PlanSection, APlanIsCalledAndStoppedByTheNumberOfItsRow)
 {
     savePlan(1, "Day");
     savePlan(2, "Night");
@@ -594,13 +614,23 @@ TEST_F(PlanSection, PlansAreCalledByTheirNumberAndStoppedAsPlanOne)
     site().clearJournal();
 
     m_panel->OnCallPlanClicked(planRow(1));
-    m_panel->OnStopPlan();
+    ASSERT_TRUE(site().state("Controller").runningPlan.has_value());
+    form().m_pPlanTreeView->selectionModel()->select(planRow(1), QItemSelectionModel::ClearAndSelect);
+    choose(*form().m_pPlanTreeView, "Stop Plan");
+
     const auto controls = planControls();
     ASSERT_EQ(controls.size(), 2u);
     EXPECT_EQ(controls[0].planNo, 2);
     EXPECT_EQ(controls[0].command, Ortelink::PlanCommand::Call);
-    EXPECT_EQ(controls[1].planNo, 1);
+    EXPECT_EQ(controls[1].planNo, 2);
     EXPECT_EQ(controls[1].command, Ortelink::PlanCommand::Stop);
+    EXPECT_FALSE(site().state("Controller").runningPlan.has_value()) << "the plan chosen is the plan stopped";
+
+    // With no plan row selected, plan 1 is named.
+    form().m_pPlanTreeView->selectionModel()->clearSelection();
+    m_panel->OnStopPlan();
+    ASSERT_EQ(planControls().size(), 3u);
+    EXPECT_EQ(planControls()[2].planNo, 1);
 }
 
 TEST_F(PlanSection, RefusedPlanActionsAreReported)
