@@ -1,6 +1,5 @@
 #include "Vorlane/TVWallAppUI.h"
 
-#include "Vistrel/Utility.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 
 namespace Vorlane {
@@ -9,7 +8,6 @@ CTVWallAppUI::CTVWallAppUI(QObject* parent)
     : QObject(parent)
     , m_pMainFrame(new CVideoWallMainFrame)
 {
-    m_pMainFrame->setStyleSheet(Vistrel::CFile::ReadAll(":/ZelvoKorr/Qss/Qss/Vorlane/Vorlane.qss"));
 }
 
 zelvokorr::IAbstractWidget* CTVWallAppUI::GetMainWidget()

@@ -248,6 +248,9 @@ void DlgVideoWallMainFrame::SetupUi(QFrame* page)
 CVideoWallMainFrame::CVideoWallMainFrame(QWidget* parent)
     : QFrame(parent)
 {
+    // The style sheet comes before the widgets, which take it as they are made: set afterwards, it would polish every
+    // monitor of every wall once more.
+    setStyleSheet(Vistrel::CFile::ReadAll(":/ZelvoKorr/Qss/Qss/Vorlane/Vorlane.qss"));
     m_form.SetupUi(this);
     qRegisterMetaType<VideoMonitorID>("VideoMonitorID");
     qRegisterMetaType<DevCategoryAndID>("DevCategoryAndID");

@@ -6,6 +6,7 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/PluginContext.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/TVWallMgr.h"
@@ -127,35 +128,39 @@ void CVideoWallMainFrame::OnDeviceLogin(DevCategoryAndID DevCID)
         UpdateSceneButtons();
     }
 
-    // A new login of the same device starts again from what the device shows now.
+    // A new login of the same device starts again from what the device shows now. The cells that this rewrites are
+    // committed together, not each on its own.
     const CWallReload reload(*this);
-    reload.ReloadOutputDivisions(DevCID);
-    if (wallWndType)
-        CVideoWallCenter::Instance()->ResetMonitorsOfDevice(DevCID);
-    if (sceneType)
-        reload.ReloadScenes(DevCID);
-    if (wallWndType) {
-        reload.ReloadOutputBindings(DevCID);
-        reload.ReloadRoamWnds(DevCID);
-        m_bWallWndDevice = true;
-        UpdateSceneButtons();
-    }
-    if (IsScreenControllerDevType(type))
-        reload.ReloadPlans(DevCID);
-    if (IsBigScreenDevType(type)) {
-        CVideoWallCenter::Instance()->RemoveConnectMonitorsOfDevice(DevCID);
-        reload.ReloadBigScreens(DevCID);
-    }
-    if (const auto resource = CResourceMgr::Instance()->GetResource(DevCID)) {
-        if (resource->IsBaseMapSupported())
-            reload.ReloadBaseMapWnds(DevCID);
-        if (OffersSignalInputs(resource)) {
-            CVideoWallState::Instance()->SetHasSignalInputs(true);
-            m_pOpeTree->ShowSignalInputSection(true, SignalInputOwner(DevCID), IsEncodeDevCategory(DevCID.category));
+    CTVWallDBConn::Instance()->Batch([&] {
+        reload.ReloadOutputDivisions(DevCID);
+        if (wallWndType)
+            CVideoWallCenter::Instance()->ResetMonitorsOfDevice(DevCID);
+        if (sceneType)
+            reload.ReloadScenes(DevCID);
+        if (wallWndType) {
+            reload.ReloadOutputBindings(DevCID);
+            reload.ReloadRoamWnds(DevCID);
+            m_bWallWndDevice = true;
+            UpdateSceneButtons();
         }
-    }
-    if (IsVirtualLEDDevType(type))
-        reload.ReloadVirtualLEDs(DevCID);
+        if (IsScreenControllerDevType(type))
+            reload.ReloadPlans(DevCID);
+        if (IsBigScreenDevType(type)) {
+            CVideoWallCenter::Instance()->RemoveConnectMonitorsOfDevice(DevCID);
+            reload.ReloadBigScreens(DevCID);
+        }
+        if (const auto resource = CResourceMgr::Instance()->GetResource(DevCID)) {
+            if (resource->IsBaseMapSupported())
+                reload.ReloadBaseMapWnds(DevCID);
+            if (OffersSignalInputs(resource)) {
+                CVideoWallState::Instance()->SetHasSignalInputs(true);
+                m_pOpeTree->ShowSignalInputSection(true, SignalInputOwner(DevCID),
+                                                   IsEncodeDevCategory(DevCID.category));
+            }
+        }
+        if (IsVirtualLEDDevType(type))
+            reload.ReloadVirtualLEDs(DevCID);
+    });
     if (IsScreenControllerDevCategory(DevCID.category))
         OnUpdateScreenControllerSwitch();
 }

@@ -190,9 +190,12 @@ void CVideoWallMainFrame::OnModifyScence(std::uint32_t sceneNo)
     };
     const SceneLoopResult result =
         CSceneDeviceLoop(LogType::RenameScene, "modify").Run(devices, static_cast<int>(sceneNo), rename);
-    // The list shows the name the devices keep.
+    // The list shows the name the devices keep, and the operator learns which of them kept the old one.
     if (result.AnyAccepted())
         m_pOpeTree->ModifyLayoutName(sceneNo, QString::fromStdString(newName));
+    if (!result.failed.empty())
+        Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+            FailedDevicesText(tr("Failed to rename the scene."), result.failed), this);
 }
 
 }  // namespace Vorlane

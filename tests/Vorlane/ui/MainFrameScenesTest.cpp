@@ -323,11 +323,14 @@ TEST_F(MainFrameScenes, RenamingWritesOnlyToTheDevicesThatHaveTheScene)
     EXPECT_THAT(logText(), HasSubstr("Failed to modify scene. DeviceName : NewWall, SenceNo : 6"));
     EXPECT_EQ(panel().GetLayoutName(scene), "Evening");
 
-    // A name that no device took stays out of the list.
+    // A name that no device took stays out of the list, and the operator is told which refused it.
     site().refuse(Ortelink::Command::SetScene);
+    clearMessages();
     answerRename("Late");
     emit panel().SignalModifyScence(scene);
     EXPECT_EQ(panel().GetLayoutName(scene), "Evening");
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to rename the scene.\nNewWall:"));
+    EXPECT_THAT(lastMessage().toStdString(), HasSubstr("\nOldWall:"));
 
     // The unchanged name is sent nowhere.
     site().behave();

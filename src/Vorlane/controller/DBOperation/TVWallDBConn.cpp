@@ -41,6 +41,19 @@ bool CTVWallDBConn::Transaction(const std::function<bool()>& work)
     return false;
 }
 
+void CTVWallDBConn::Batch(const std::function<void()>& work)
+{
+    bool bDone = false;
+    Transaction([&] {
+        work();
+        bDone = true;
+        return true;
+    });
+    // A database that refuses to begin one still takes the writes one by one.
+    if (!bDone)
+        work();
+}
+
 bool CTVWallDBConn::Attempt(const std::string& what, const std::function<void()>& operation)
 {
     const auto lock = Lock();

@@ -28,6 +28,8 @@ public:
 
     /// Keeps what `work` writes if it returns true, and none of it otherwise. One inside another is part of the outer.
     bool Transaction(const std::function<bool()>& work);
+    /// Runs `work`, whose writes stand each on its own, with one commit for all of them where a transaction can begin.
+    void Batch(const std::function<void()>& work);
     /// Keeps other threads out between a read and the write that depends on it.
     [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(m_mutex); }
 

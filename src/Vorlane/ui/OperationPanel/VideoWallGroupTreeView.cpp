@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QHeaderView>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QStringList>
@@ -40,11 +41,23 @@ bool IsNode(const QModelIndex& index, Quintar::CLogicModel::NodeType type)
     return index.data(Vistrel::NodeTypeRole).toInt() == type;
 }
 
+/// Writes the icon only to a row that shows another: each write has the filter look at the row and the tree redraw it.
+void SetIcon(QAbstractItemModel& model, const QModelIndex& row, const QIcon& icon)
+{
+    if (model.data(row, Qt::DecorationRole).value<QIcon>().cacheKey() != icon.cacheKey())
+        model.setData(row, icon, Qt::DecorationRole);
+}
+
 }  // namespace
 
 CVideoWallGroupTreeView::CVideoWallGroupTreeView(QWidget* parent)
     : CDragSourceTreeView(parent, RightPress::Ignore)
     , m_pFilter(new Vistrel::CSortFilterModel(this))
+    , m_groupIcon(GroupIcon)
+    , m_groupCycleIcon(GroupCycleIcon)
+    , m_cameraIcons{{CameraIcon::Online, GetCameraIcon(CameraIcon::Online)},
+                    {CameraIcon::Offline, GetCameraIcon(CameraIcon::Offline)},
+                    {CameraIcon::Playing, GetCameraIcon(CameraIcon::Playing)}}
 {
     header()->hide();
     ShowGridLine(false);
@@ -80,7 +93,7 @@ void CVideoWallGroupTreeView::SetGroupIcons(const std::vector<QModelIndex>& play
     for (int row = 0; row < m_pFilter->rowCount(); ++row) {
         const QModelIndex group = m_pFilter->index(row, 0);
         const bool cycled = state == CyclingGroup && IDOf(group, Vistrel::GroupIDRole) == groupID;
-        m_pFilter->setData(group, QIcon(cycled ? GroupCycleIcon : GroupIcon), Qt::DecorationRole);
+        SetIcon(*m_pFilter, group, cycled ? m_groupCycleIcon : m_groupIcon);
         for (int child = 0; child < m_pFilter->rowCount(group); ++child) {
             const QModelIndex camera = m_pFilter->index(child, 0, group);
             const auto object = manager ? manager->HoldCamera(IDOf(camera, Vistrel::CameraIDRole)) : nullptr;
@@ -89,7 +102,7 @@ void CVideoWallGroupTreeView::SetGroupIcons(const std::vector<QModelIndex>& play
             CameraIcon kind = CameraIcon::Offline;
             if (object->IsOnline())
                 kind = state > NotDecoding && IsPlaying(camera, playing) ? CameraIcon::Playing : CameraIcon::Online;
-            m_pFilter->setData(camera, GetCameraIcon(kind), Qt::DecorationRole);
+            SetIcon(*m_pFilter, camera, m_cameraIcons.at(kind));
         }
     }
 }

@@ -5,6 +5,9 @@
 #include "Vorlane/ui/Trees/DragSourceTreeView.h"
 #include "zelvokorr/Device.h"
 
+#include <QIcon>
+
+#include <map>
 #include <vector>
 
 namespace Vistrel {
@@ -51,6 +54,10 @@ private:
     bool IsPlaying(const QModelIndex& row, const std::vector<QModelIndex>& playing) const;
 
     Vistrel::CSortFilterModel* m_pFilter;
+    // Made once, so that SetGroupIcons() can tell the rows whose icon stays.
+    const QIcon m_groupIcon;
+    const QIcon m_groupCycleIcon;
+    const std::map<CameraIcon, QIcon> m_cameraIcons;
 };
 
 }  // namespace Vorlane

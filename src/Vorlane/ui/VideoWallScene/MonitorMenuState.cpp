@@ -26,12 +26,6 @@ namespace {
 
 using Action = CVideoMonitorMenuMgr::MenuActionType;
 
-bool IsOffered(CVideoMonitorMenuMgr& menu, Action type)
-{
-    const auto* action = menu.GetAction(type);
-    return action && action->isVisible();
-}
-
 }  // namespace
 
 /// One window of one monitor, with all that its menu state is made of.
@@ -142,7 +136,7 @@ void CMonitorMenuState::SetActionStates(const MenuTarget& target, const DecodeCh
     auto& monitor = *target.monitor;
     const auto& state = target.data.state;
     const int window = target.window;
-    const auto offered = [&menu](Action type) { return IsOffered(menu, type); };
+    const auto offered = [&menu](Action type) { return menu.IsOffered(type); };
     const auto* subArea = monitor.GetSubArea(window);
     bool decodingOn = decoding.IsDecChanEnabled();
 

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <utility>
 
 namespace Vorlane {
 namespace {
@@ -152,8 +154,30 @@ const std::array Offers{
 
 constexpr std::initializer_list<Type> TransparencyLevels{Type::TransparencyHigh, Type::TransparencyMiddle,
                                                          Type::TransparencyLow};
+/// The main menu, a separator between each two groups.
+constexpr std::initializer_list<std::initializer_list<Type>> MainMenuGroups{
+    {Type::StartDecode, Type::StartCycling, Type::Refresh},
+    {Type::OpenSound, Type::OpenZoom, Type::FullWindow, Type::Snapshot, Type::StartPictureView,
+     Type::DecodeCameraState},
+    {Type::UploadLogo, Type::ShowLogo, Type::OutputConfig},
+    {Type::MoveToTop, Type::MoveToBottom, Type::Lock},
+    {Type::SetAlarmWindow, Type::GotoPlayback},
+    {Type::Transparency, Type::DecodeDelay, Type::EnableTessin, Type::BackGroundControl},
+};
+
 constexpr std::initializer_list<Type> DelayLevels{Type::ShortestDelay, Type::RealTime, Type::Balance,
                                                   Type::MediumFluency, Type::Fluency};
+
+/// Every action of the menus.
+std::set<Type> MadeTypes()
+{
+    std::set<Type> made(DelayLevels.begin(), DelayLevels.end());
+    made.insert(Type::EnableTransparency);
+    made.insert(TransparencyLevels.begin(), TransparencyLevels.end());
+    for (const auto& group : MainMenuGroups)
+        made.insert(group.begin(), group.end());
+    return made;
+}
 
 }  // namespace
 
@@ -161,6 +185,11 @@ CVideoMonitorMenuMgr::CVideoMonitorMenuMgr(QWidget* parent)
     : QObject(parent)
     , m_pParentWidget(parent)
 {
+    // What the actions will look like, as they are made.
+    for (Type type : MadeTypes()) {
+        m_looks[type] = {.visible = type != Transparency && type != DecodeDelay,
+                         .checkable = FindEntry(type)->checkable};
+    }
     qRegisterMetaType<MenuActionType>("CVideoMonitorMenuMgr::MenuActionType");
     qRegisterMetaType<MenuActionType>("Vorlane::CVideoMonitorMenuMgr::MenuActionType");
 }
@@ -177,9 +206,49 @@ void CVideoMonitorMenuMgr::EnsureBuilt()
     BuildDelayMenu();
     BuildTransparencyMenu();
     BuildMainMenu();
-    if (m_bOfferedNothing)
-        for (const auto& [type, action] : m_actions)
-            action->setVisible(false);
+    for (const auto& [type, look] : std::exchange(m_looks, {})) {
+        Vistrel::CAction* action = m_actions.at(type);
+        action->setVisible(look.visible);
+        action->setEnabled(look.enabled);
+        action->setChecked(look.checked);
+        if (look.text)
+            action->setText(*look.text);
+        if (look.icon)
+            action->setIcon(*look.icon);
+        else if (look.iconFile)
+            SetIconFile(*action, *look.iconFile);
+    }
+}
+
+void CVideoMonitorMenuMgr::SetIconFile(Vistrel::CAction& action, const QString& path)
+{
+    action.setIcon(QIcon(Vistrel::ResourcePath(path)));
+}
+
+void CVideoMonitorMenuMgr::SetIconFile(Look& look, const QString& path)
+{
+    look.SetIconFile(path);
+}
+
+template <class Change>
+void CVideoMonitorMenuMgr::Apply(MenuActionType type, Change&& change)
+{
+    if (m_pMainMenu) {
+        if (const auto found = m_actions.find(type); found != m_actions.end())
+            change(*found->second);
+    } else if (const auto found = m_looks.find(type); found != m_looks.end()) {
+        change(found->second);
+    }
+}
+
+bool CVideoMonitorMenuMgr::IsOffered(MenuActionType type) const
+{
+    if (!m_pMainMenu) {
+        const auto found = m_looks.find(type);
+        return found != m_looks.end() && found->second.visible;
+    }
+    const auto found = m_actions.find(type);
+    return found != m_actions.end() && found->second->isVisible();
 }
 
 void CVideoMonitorMenuMgr::BuildDelayMenu()
@@ -200,16 +269,8 @@ void CVideoMonitorMenuMgr::BuildTransparencyMenu()
 void CVideoMonitorMenuMgr::BuildMainMenu()
 {
     m_pMainMenu = new QMenu(m_pParentWidget);
-    const std::initializer_list<std::initializer_list<Type>> groups{
-        {StartDecode, StartCycling, Refresh},
-        {OpenSound, OpenZoom, FullWindow, Snapshot, StartPictureView, DecodeCameraState},
-        {UploadLogo, ShowLogo, OutputConfig},
-        {MoveToTop, MoveToBottom, Lock},
-        {SetAlarmWindow, GotoPlayback},
-        {Transparency, DecodeDelay, EnableTessin, BackGroundControl},
-    };
     bool first = true;
-    for (const auto& group : groups) {
+    for (const auto& group : MainMenuGroups) {
         if (!std::exchange(first, false))
             m_pMainMenu->addSeparator();
         for (Type type : group) {
@@ -255,13 +316,10 @@ Vistrel::CAction* CVideoMonitorMenuMgr::AddSubMenuAction(QMenu* menu, QMenu* sub
 void CVideoMonitorMenuMgr::ShowActions(const QList<MenuActionType>& types)
 {
     m_bEmpty = types.isEmpty();
-    if (m_bEmpty && !m_pMainMenu) {
-        m_bOfferedNothing = true;  // hidden once they are made
-        return;
-    }
-    EnsureBuilt();
-    for (const auto& [type, action] : m_actions)
+    for (auto& [type, action] : m_actions)
         action->setVisible(false);
+    for (auto& [type, look] : m_looks)
+        look.visible = false;
     for (MenuActionType type : types)
         Offer(type);
 }
@@ -270,18 +328,19 @@ void CVideoMonitorMenuMgr::Offer(MenuActionType type)
 {
     const auto offer =
         std::find_if(Offers.begin(), Offers.end(), [type](const auto& entry) { return entry.type == type; });
-    Vistrel::CAction* action = GetAction(type);
-    if (offer == Offers.end() || !action)
+    if (offer == Offers.end() || (!m_actions.contains(type) && !m_looks.contains(type)))
         return;
 
-    if (offer->enabled)
-        action->setEnabled(*offer->enabled);
-    action->setVisible(true);
-    if (const TwoStates* states = FindStates(type)) {
-        action->setText(tr(states->firstText));
-        if (offer->resetsIcon)
-            action->setIcon(QIcon(Vistrel::ResourcePath(states->firstIcon)));
-    }
+    Apply(type, [&](auto& action) {
+        if (offer->enabled)
+            action.setEnabled(*offer->enabled);
+        action.setVisible(true);
+        if (const TwoStates* states = FindStates(type)) {
+            action.setText(tr(states->firstText));
+            if (offer->resetsIcon)
+                SetIconFile(action, states->firstIcon);
+        }
+    });
     const auto offerGroup = [this](std::initializer_list<Type> group) {
         for (Type member : group) {
             SetActionEnabled(member, true);
@@ -303,35 +362,33 @@ Vistrel::CAction* CVideoMonitorMenuMgr::GetAction(MenuActionType type)
 
 void CVideoMonitorMenuMgr::SetActionEnabled(MenuActionType type, bool bEnabled)
 {
-    if (auto* action = GetAction(type))
-        action->setEnabled(bEnabled);
+    Apply(type, [&](auto& action) { action.setEnabled(bEnabled); });
 }
 
 void CVideoMonitorMenuMgr::SetActionVisible(MenuActionType type, bool bVisible)
 {
-    if (auto* action = GetAction(type))
-        action->setVisible(bVisible);
+    Apply(type, [&](auto& action) { action.setVisible(bVisible); });
 }
 
 void CVideoMonitorMenuMgr::SetActionIcon(MenuActionType type, const QIcon& icon)
 {
-    if (auto* action = GetAction(type))
-        action->setIcon(icon);
+    Apply(type, [&](auto& action) { action.setIcon(icon); });
 }
 
 void CVideoMonitorMenuMgr::SetActionText(MenuActionType type, const QString& text)
 {
-    if (auto* action = GetAction(type))
-        action->setText(text);
+    Apply(type, [&](auto& action) { action.setText(text); });
 }
 
 void CVideoMonitorMenuMgr::SetActionChecked(MenuActionType type, bool bChecked)
 {
-    auto* action = GetAction(type);
-    if (!action || !action->isCheckable())
-        return;
-    action->setChecked(bChecked);
-    if (type == EnableTransparency)
+    bool bCheckable = false;
+    Apply(type, [&](auto& action) {
+        bCheckable = action.isCheckable();
+        if (bCheckable)
+            action.setChecked(bChecked);
+    });
+    if (bCheckable && type == EnableTransparency)
         for (Type level : TransparencyLevels)
             SetActionEnabled(level, bChecked);
 }
@@ -339,13 +396,14 @@ void CVideoMonitorMenuMgr::SetActionChecked(MenuActionType type, bool bChecked)
 void CVideoMonitorMenuMgr::SetTwoStates(MenuActionType type, bool bSecond)
 {
     const TwoStates* states = FindStates(type);
-    auto* action = GetAction(type);
-    if (!states || !action)
+    if (!states)
         return;
-    action->setText(tr(bSecond ? states->secondText : states->firstText));
-    const QString& icon = bSecond ? states->secondIcon : states->firstIcon;
-    if (!icon.isEmpty())
-        action->setIcon(QIcon(Vistrel::ResourcePath(icon)));
+    Apply(type, [&](auto& action) {
+        action.setText(tr(bSecond ? states->secondText : states->firstText));
+        const QString& icon = bSecond ? states->secondIcon : states->firstIcon;
+        if (!icon.isEmpty())
+            SetIconFile(action, icon);
+    });
 }
 
 void CVideoMonitorMenuMgr::SetDecodeState(bool bDecoding)
@@ -416,8 +474,10 @@ void CVideoMonitorMenuMgr::SetTransparencyLevel(int level)
 
 void CVideoMonitorMenuMgr::PopupMenu(const QPoint& globalPos)
 {
-    if (m_pMainMenu && !m_bEmpty)
-        m_pMainMenu->exec(globalPos);
+    if (m_bEmpty)
+        return;
+    EnsureBuilt();
+    m_pMainMenu->exec(globalPos);
 }
 
 void CVideoMonitorMenuMgr::OnActionTriggered(bool bChecked)

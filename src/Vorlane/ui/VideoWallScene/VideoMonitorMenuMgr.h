@@ -72,6 +72,8 @@ public:
 
     /// Null for a type that has no action.
     Vistrel::CAction* GetAction(MenuActionType type);
+    /// Whether the action is visible in the menu. Unlike GetAction() it makes no actions.
+    bool IsOffered(MenuActionType type) const;
 
     // Each does nothing for a type that has no action.
     void SetActionEnabled(MenuActionType type, bool bEnabled);
@@ -106,8 +108,15 @@ public slots:
     void OnActionTriggered(bool bChecked);
 
 private:
-    /// The actions are made when first needed: most monitors of a large site never open their menu.
+    /// The actions are made when first needed: most monitors of a large site never open their menu. Until then the
+    /// changes go to their looks, which the actions take when they are made.
     void EnsureBuilt();
+    /// Does the change to the action, or to its look while it is not made; nothing for a type that has no action.
+    template <class Change>
+    void Apply(MenuActionType type, Change&& change);
+    struct Look;
+    static void SetIconFile(Vistrel::CAction& action, const QString& path);
+    static void SetIconFile(Look& look, const QString& path);
     void BuildDelayMenu();
     void BuildTransparencyMenu();
     void BuildMainMenu();
@@ -124,7 +133,33 @@ private:
     QMenu* m_pTransparencyMenu = nullptr;
     std::map<MenuActionType, Vistrel::CAction*> m_actions;
     bool m_bEmpty = true;
-    bool m_bOfferedNothing = false;  ///< an empty list came before the actions were made
+    /// An action as it is to be once it is made, with the members of QAction that the changes use.
+    struct Look {
+        bool visible = false;
+        bool enabled = true;
+        bool checked = false;
+        bool checkable = false;
+        std::optional<QString> text;  ///< none: the one it is made with
+        std::optional<QIcon> icon;
+        std::optional<QString> iconFile;  ///< read when the action is made: reading a picture takes its time
+
+        bool isCheckable() const { return checkable; }
+        void setVisible(bool bVisible) { visible = bVisible; }
+        void setEnabled(bool bEnabled) { enabled = bEnabled; }
+        void setChecked(bool bChecked) { checked = bChecked; }
+        void setText(const QString& newText) { text = newText; }
+        void setIcon(const QIcon& newIcon)
+        {
+            icon = newIcon;
+            iconFile.reset();
+        }
+        void SetIconFile(const QString& path)
+        {
+            iconFile = path;
+            icon.reset();
+        }
+    };
+    std::map<MenuActionType, Look> m_looks;  ///< until the actions are made
 };
 
 }  // namespace Vorlane

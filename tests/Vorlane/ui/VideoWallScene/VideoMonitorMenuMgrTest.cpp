@@ -7,6 +7,10 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 namespace {
 
 using Vorlane::CVideoMonitorMenuMgr;
@@ -157,6 +161,92 @@ TEST_F(MonitorMenu, StateSettersSwitchTextAndIcon)
     menu->ShowActions({CVideoMonitorMenuMgr::StartDecode});
     EXPECT_EQ(action(CVideoMonitorMenuMgr::StartDecode)->text(), "Start Decode");
     EXPECT_TRUE(sameIcon(CVideoMonitorMenuMgr::StartDecode, toolbar + "PlaySmall.png"));
+}
+
+/// What the operator would see of one action.
+struct ActionLook {
+    bool visible = false;
+    bool enabled = false;
+    bool checked = false;
+    QString text;
+    QImage icon;
+
+    bool operator==(const ActionLook&) const = default;
+};
+
+std::vector<std::optional<ActionLook>> looks(CVideoMonitorMenuMgr& menu)
+{
+    std::vector<std::optional<ActionLook>> all;
+    for (int type = CVideoMonitorMenuMgr::StartDecode; type <= CVideoMonitorMenuMgr::BackGroundControl; ++type) {
+        const Vistrel::CAction* action = menu.GetAction(static_cast<Type>(type));
+        all.push_back(action ? std::optional(ActionLook{action->isVisible(), action->isEnabled(), action->isChecked(),
+                                                        action->text(), action->icon().pixmap(16).toImage()})
+                             : std::nullopt);
+    }
+    return all;
+}
+
+TEST_F(MonitorMenu, WhatIsAskedBeforeTheActionsAreMadeEndsAsIfTheyHadBeenMadeFirst)
+{
+    using Menu = CVideoMonitorMenuMgr;
+    const struct {
+        const char* what;
+        std::function<void(Menu&)> changes;
+    } cases[] = {
+        {"a roam window's list and states",
+         [](Menu& menu) {
+             menu.ShowActions({Menu::StartDecode, Menu::StartCycling, Menu::Lock, Menu::MoveToTop, Menu::Refresh});
+             menu.SetDecodeState(true);
+             menu.SetActionEnabled(Menu::StartCycling, true);
+             menu.SetLockState(true);
+         }},
+        {"nothing, then the sub-menus",
+         [](Menu& menu) {
+             menu.ShowActions({});
+             menu.ShowActions({Menu::Transparency, Menu::DecodeDelay});
+             menu.SetActionVisible(Menu::ShortestDelay, false);
+             menu.SetActionChecked(Menu::EnableTransparency, true);
+             menu.SetTransparencyLevel(5);
+             menu.SetDecodeDelay(2);
+         }},
+        {"states without any list",
+         [](Menu& menu) {
+             menu.SetActionVisible(Menu::Refresh, false);
+             menu.SetActionChecked(Menu::ShowLogo, true);
+             menu.SetActionText(Menu::Snapshot, "Picture");
+             menu.SetActionVisible(static_cast<Type>(8), true);
+         }},
+        {"a state, then another list",
+         [](Menu& menu) {
+             menu.ShowActions({Menu::Lock});
+             menu.SetLockState(true);
+             menu.ShowActions({Menu::Refresh, Menu::SetAlarmWindow});
+             menu.SetActionVisible(Menu::Lock, true);
+         }},
+        {"more changes than wait",
+         [](Menu& menu) {
+             menu.ShowActions({Menu::StartDecode, Menu::OpenSound});
+             for (int change = 0; change < 101; ++change) {
+                 menu.SetDecodeState(change % 2 == 0);
+                 menu.SetActionEnabled(Menu::OpenSound, change % 3 == 0);
+             }
+         }},
+    };
+    for (const auto& test : cases) {
+        QWidget madeFirst;
+        auto* eager = new Menu(&madeFirst);
+        eager->GetAction(Menu::StartDecode);
+        test.changes(*eager);
+
+        QWidget madeLast;
+        auto* lazy = new Menu(&madeLast);
+        test.changes(*lazy);
+        for (int type = Menu::StartDecode; type <= Menu::BackGroundControl; ++type) {
+            const Vistrel::CAction* action = eager->GetAction(static_cast<Type>(type));
+            EXPECT_EQ(lazy->IsOffered(static_cast<Type>(type)), action && action->isVisible()) << test.what << type;
+        }
+        EXPECT_EQ(looks(*lazy), looks(*eager)) << test.what;
+    }
 }
 
 }  // namespace
