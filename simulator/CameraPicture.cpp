@@ -149,7 +149,7 @@ private:
 
 void paintCaption(QPainter& painter, const QString& name, const QDateTime& time)
 {
-    const QRect band(0, 0, Width, 34);
+    const QRect band(0, 0, Width, CaptionHeight);
     painter.fillRect(band, QColor(0, 0, 0, 110));
 
     QFont font;

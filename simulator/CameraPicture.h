@@ -8,6 +8,8 @@
 namespace Simulator {
 
 inline constexpr QSize CameraResolution{640, 360};
+/// The band at the top of a camera's picture with its name and clock, at the camera's resolution.
+inline constexpr int CaptionHeight = 34;
 
 /// What a camera sees at a time: a street with traffic, under its name and a clock. The name decides what the street
 /// looks like. Any thread may call this.

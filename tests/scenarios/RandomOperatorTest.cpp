@@ -239,9 +239,17 @@ protected:
             if (point.x() < 0)
                 return;
         }
+        // Each click may close what it lands on, such as the close button of a tab.
+        const QPointer<QWidget> alive(target);
         click(target, point);
+        if (!alive)
+            return;
         press(target, point, Qt::NoModifier, Qt::RightButton);
+        if (!alive)
+            return;
         release(target, point, Qt::NoModifier, Qt::RightButton);
+        if (!alive)
+            return;
         QWidget* receiver = target->childAt(point) ? target->childAt(point) : target;
         const QPoint local = receiver->mapFrom(target, point);
         QContextMenuEvent event(QContextMenuEvent::Mouse, local, receiver->mapToGlobal(local));

@@ -18,6 +18,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 
 using namespace Vorlane;
@@ -205,18 +206,25 @@ void WallTest::release(QWidget* widget, QPoint point, Qt::KeyboardModifiers modi
 
 void WallTest::click(QWidget* widget, QPoint point)
 {
+    // A press may run a menu whose choice closes the widget.
+    const QPointer<QWidget> alive(widget);
     press(widget, point);
-    release(widget, point);
+    if (alive)
+        release(widget, point);
 }
 
 void WallTest::doubleClick(QWidget* widget, QPoint point)
 {
-    press(widget, point);
-    release(widget, point);
+    // The first click may close the widget, as it does a tab's close button.
+    const QPointer<QWidget> alive(widget);
+    click(widget, point);
+    if (!alive)
+        return;
     QWidget* receiver = receiverAt(widget, point);
     sendMouse(receiver, QEvent::MouseButtonDblClick, widget->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
               Qt::NoModifier);
-    release(widget, point);
+    if (alive)
+        release(widget, point);
 }
 
 void WallTest::dragBy(QWidget* widget, QPoint from, QPoint offset, Qt::KeyboardModifiers modifiers)

@@ -51,6 +51,8 @@ constexpr int OSDIntervalMs = 1000;
 constexpr int IconSize = 16;
 constexpr QSize SpeedLabelSize{24, 16};
 constexpr int ClipIconGap = 2;
+/// A camera writes its name and clock into the top tenth of its picture.
+constexpr int CaptionLineShare = 10;
 constexpr int ToolBarHeight = 26;
 /// Fast and Slow stop at 8X and 1/8X.
 constexpr int MaxSpeedStep = 3;
@@ -329,20 +331,24 @@ Vorlane::CVideoPlayCtrl* CWallVideoPlayWnd::GetPlayCtrl() const
 void CWallVideoPlayWnd::LayoutStateWidgets()
 {
     const QMargins margins = GetMargins();
+    // Below the line at the top of the picture in which the camera writes its name and clock.
+    const QWidget* picture = GetDisplayWnd();
+    const int top =
+        picture ? std::max(margins.top(), picture->y() + picture->height() / CaptionLineShare) : margins.top();
     int x = width() - m_rightMargin - margins.right();
     if (IsPlaying()) {
-        m_pSpeedLabel->move(x - m_pSpeedLabel->width(), margins.top());
+        m_pSpeedLabel->move(x - m_pSpeedLabel->width(), top);
         x = m_pSpeedLabel->x();
     } else {
         m_pSpeedLabel->hide();
     }
-    m_pStateIcon->move(x - m_pStateIcon->width(), margins.top());
+    m_pStateIcon->move(x - m_pStateIcon->width(), top);
 
     const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
     const bool clipping = player && player->IsClips();
     m_pClipIcon->setVisible(clipping);
     if (clipping)
-        m_pClipIcon->move(m_pStateIcon->x() - ClipIconGap - m_pClipIcon->width(), margins.top());
+        m_pClipIcon->move(m_pStateIcon->x() - ClipIconGap - m_pClipIcon->width(), top);
 }
 
 void CWallVideoPlayWnd::OnPlaybackMenu(Corvina::PlaybackMenuParam param)

@@ -5,6 +5,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace Vorlane {
 
@@ -12,6 +13,13 @@ CFloatingMonitor::CFloatingMonitor(const VideoMonitorID& id, const VideoMonitorC
     : CVideoMonitorBase(id, param)
 {
     setMouseTracking(true);
+}
+
+void CFloatingMonitor::paintEvent(QPaintEvent* event)
+{
+    // The lines between its windows are its own background, not the cells below it with their names.
+    QPainter(this).fillRect(rect(), palette().window());
+    CVideoMonitorBase::paintEvent(event);
 }
 
 void CFloatingMonitor::SetWindowRect(const Ortelink::tagNET_DVR_RECTCFG_EX& rect)

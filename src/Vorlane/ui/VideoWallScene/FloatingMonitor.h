@@ -32,6 +32,7 @@ public:
     const CWallCoordConverter& GetConverter() const { return m_converter; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     /// The zones that a kind offers, tested in the order given.
     enum class ZoneSet { Full, FullWithToolBar, SidesOnly };
 

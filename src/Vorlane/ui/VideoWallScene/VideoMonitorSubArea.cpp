@@ -304,8 +304,9 @@ void VideoMonitorSubArea::paintEvent(QPaintEvent* event)
         painter.drawPixmap(QRect(markRight - MarkStep, MarkTop, MarkSize, MarkSize),
                            CachedPicture(PictureFolder + "CycleFlagSmall.png"));
 
+    // At the bottom: the top left is where a camera writes its own name into the picture.
     if (m_state.decoding)
-        painter.drawPixmap(QRect(MarkTop, MarkTop, MarkSize, MarkSize),
+        painter.drawPixmap(QRect(MarkTop, (h - 1) - MarkTop - MarkSize, MarkSize, MarkSize),
                            CachedPicture(PictureFolder + "DecodingFlagSmall.png"));
 
     if (m_state.selected) {

@@ -7,6 +7,7 @@
 #include "Vistrel/FullScreenWidget.h"
 #include "Vorlane/PluginContext.h"
 #include "Vorlane/ui/Preview/VideoPlayCtrl.h"
+#include "simulator/CameraPicture.h"
 #include "tests/support/MediaFixture.h"
 
 #include <QGridLayout>
@@ -140,6 +141,24 @@ TEST_F(WallPlayWindow, OffersPlaybackActionsOnlyWhileItPlays)
         EXPECT_TRUE(offered(type)) << type;
     EXPECT_EQ(speedText(), "1x");
     EXPECT_EQ(wnd->GetPlayerWindowIndex(), 0);
+}
+
+TEST_F(WallPlayWindow, ShowsItsStateAtTheTopRightBelowTheCamerasNameAndClock)
+{
+    constexpr int RightMargin = 18;
+    wnd->SetRightMargin(RightMargin);
+    play();
+    const QWidget& display = *wnd->GetDisplayWnd();
+    const int captionBottom =
+        display.y() + display.height() * Simulator::CaptionHeight / Simulator::CameraResolution.height();
+    const auto* speed = wnd->findChild<QLabel*>("SpeedLabel");
+    ASSERT_TRUE(speed->isVisibleTo(wnd));
+    EXPECT_EQ(speed->geometry().right(), wnd->width() - RightMargin - wnd->GetMargins().right() - 1);
+    for (const QLabel* label : wnd->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->isVisibleTo(wnd)) {
+            EXPECT_GE(label->y(), captionBottom) << label->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(WallPlayWindow, SpeedsUpAndSlowsDownTheWallWithItWithinEightTimes)

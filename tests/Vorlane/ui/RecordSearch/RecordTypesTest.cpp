@@ -185,9 +185,10 @@ TEST_F(RecordTypes, TheCalendarSaysUnderTheCursorThatItTakesSeveralDays)
     CPlaybackCalendarWidget calendar;
     calendar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
+    QCursor::setPos(calendar.mapToGlobal(calendar.rect().center()));
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(&calendar, &enter);
-    EXPECT_EQ(QToolTip::text(), "Select date, query multiple days of video files.");
+    EXPECT_TRUE(waitUntil([] { return QToolTip::text() == "Select date, query multiple days of video files."; }));
     QToolTip::hideText();
 }
 

@@ -362,3 +362,26 @@ TEST_F(FloatingMonitor, BackgroundOfAnotherDeviceThanAMatrixHasNoMenuButItsBarIs
 }
 
 }  // namespace
+
+TEST_F(FloatingMonitor, LinesBetweenTheWindowsOfADividedRoamWindowHideTheCellBelow)
+{
+    CVideoMonitorRoam* roam = openRoam();
+    ASSERT_TRUE(roam);
+    roam->SetDivideMode(DivideModeType::Four);
+    roam->setGeometry(0, 0, Cell.width(), Cell.height());
+    roam->show();
+    roam->raise();  // as a wall's canvas keeps its floating windows above the cells
+    settle();
+    const VideoMonitorSubArea* first = roam->GetSubArea(0);
+    ASSERT_FALSE(first->isHidden());
+
+    // The cell below draws its name across its middle, where the roam window's lines between its windows cross.
+    const QImage picture = canvas()->grab().toImage();
+    const QColor gapBetweenCells = picture.pixelColor(Cell.width() - 1, Cell.height() + Cell.height() / 2);
+    const QRect window(first->mapTo(canvas(), QPoint(0, 0)), first->size());
+    const QRect whole(roam->mapTo(canvas(), QPoint(0, 0)), roam->size());
+    for (int y = whole.top() + 2; y < whole.bottom() - 2; ++y)
+        ASSERT_EQ(picture.pixelColor(window.right(), y), gapBetweenCells) << "at y " << y;
+    for (int x = whole.left() + 2; x < whole.right() - 2; ++x)
+        ASSERT_EQ(picture.pixelColor(x, window.bottom()), gapBetweenCells) << "at x " << x;
+}

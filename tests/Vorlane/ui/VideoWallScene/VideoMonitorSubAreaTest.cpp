@@ -10,6 +10,7 @@
 #include "tests/support/Fixture.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -91,6 +92,25 @@ TEST_F(MonitorWindow, OverlayIsHiddenInConfigurationModeAndComesBackFillingTheWi
     window->SetOperateMode(false);
     window->SetOperateMode(true);
     EXPECT_TRUE(window->GetState().picture.isEmpty()) << "the kept copy went too";
+}
+
+TEST_F(MonitorWindow, DecodingMarkLeavesTheTopLeftToTheCamerasOwnName)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("decoded.png");
+    QImage decoded(64, 36, QImage::Format_RGB32);
+    decoded.fill(Qt::white);
+    ASSERT_TRUE(decoded.save(path));
+    window->resize(200, 120);
+    window->SetOperateMode(true);
+    window->SetPicture(path, {});
+    const QImage unmarked = window->grab().toImage();
+
+    window->SetDecoding(true);
+    const QImage marked = window->grab().toImage();
+    const QRect cameraName(0, 0, 100, 30);
+    EXPECT_EQ(marked.copy(cameraName), unmarked.copy(cameraName));
+    EXPECT_NE(marked, unmarked) << "the mark is drawn elsewhere";
 }
 
 TEST_F(MonitorWindow, AnswersWhetherItPreviewsWithoutMakingAPreview)
