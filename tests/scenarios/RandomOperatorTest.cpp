@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
 #include <QDrag>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -74,6 +76,9 @@ protected:
     void SetUp() override
     {
         PanelTreeTest::SetUp();
+        // The file dialogs open on the working folder, and the operator may make folders there.
+        m_workingFolder = QDir::currentPath();
+        QDir::setCurrent(m_scratch.path());
         m_random.seed(m_seed);
         m_answers.seed(m_seed + 1);
         m_bTrace = std::getenv("VORLANE_RANDOM_TRACE") != nullptr;
@@ -88,6 +93,7 @@ protected:
     {
         m_watch.reset();
         PanelTreeTest::TearDown();
+        QDir::setCurrent(m_workingFolder);
     }
 
     int below(int count) { return count <= 0 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(m_random); }
@@ -464,6 +470,8 @@ protected:
 
     const unsigned int m_seed = static_cast<unsigned int>(fromEnvironment("VORLANE_RANDOM_SEED", 1));
     const unsigned long m_steps = fromEnvironment("VORLANE_RANDOM_STEPS", 300);
+    const QTemporaryDir m_scratch;
+    QString m_workingFolder;
     std::mt19937 m_random;
     std::mt19937 m_answers;
     bool m_bTrace = false;
