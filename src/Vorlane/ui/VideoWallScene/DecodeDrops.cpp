@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
 
@@ -34,8 +33,6 @@ const QString FieldSeparator = QStringLiteral(",");
 constexpr int NoDevice = zelvokorr::NoID;
 // A whole group, where a camera row names its camera.
 constexpr std::uint32_t WholeGroup = 4294967295u;
-/// A frame of the screen, in milliseconds.
-constexpr qint64 FrameMs = 16;
 
 QString Tr(const char* text)
 {
@@ -292,14 +289,12 @@ std::vector<VideoMonitorID> CDecodeDrops::FillTargets(const DropTarget& target, 
 
 void CDecodeDrops::FillWindows(const DropTarget& target, std::size_t items, const DecodeItem& decode)
 {
-    // The event loop runs between two windows once a frame's time has passed, so that the wall shows the windows as
-    // they come without being painted again for each of them. It may take the canvas or a monitor away meanwhile.
+    // The event loop runs between two windows, so that the wall shows the windows as they come and device news is
+    // handled between two decodes. It may take the canvas or a monitor away meanwhile.
     const QPointer<CVideoMonitorFrame> frame(&m_frame);
     auto* data = CVideoMonitorDataMgr::Instance();
     QStringList errors;
     std::size_t item = 0;
-    QElapsedTimer sinceEvents;
-    sinceEvents.start();
     for (const auto& monitor : FillTargets(target, items)) {
         const auto state = data->GetMonitorState(monitor);
         if (!state)
@@ -312,10 +307,7 @@ void CDecodeDrops::FillWindows(const DropTarget& target, std::size_t items, cons
             if (const auto failure = decode(item, monitor, window))
                 errors << *failure;
             ++item;
-            if (!sinceEvents.hasExpired(FrameMs))
-                continue;
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            sinceEvents.restart();
             if (!frame)
                 return;
         }
