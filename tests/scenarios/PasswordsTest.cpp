@@ -312,7 +312,7 @@ TEST_F(PasswordsStayHidden, NoPasswordReachesTheDatabaseALogOrAnythingShown)
     const struct {
         const char* place;
         QByteArray content;
-        const char* belongsThere;
+        const char* belongsThere;  ///< null where the place may rightly be empty
     } places[] = {
         {"the database file", readFile(dataPath("TVWall")) + readFile(dataPath("TVWall-journal")), AddedWall},
         {"the rows of the database", readRows(dataPath("TVWall")), AddedWall},
@@ -321,12 +321,13 @@ TEST_F(PasswordsStayHidden, NoPasswordReachesTheDatabaseALogOrAnythingShown)
         {"the operation log's records", join(logged), "NewWall"},
         {"every file of the data folder", dataFolder(), AddedWall},
         {"the messages shown", join(shown), "Saving scene failed!"},
-        {"the last tip", (Vistrel::CToolTip::LastText() + '\n' + QToolTip::text()).toUtf8(), ""},
+        {"the last tip", (Vistrel::CToolTip::LastText() + '\n' + QToolTip::text()).toUtf8(), nullptr},
         {"the windows as they came and went", join(m_windows.texts), TypedUser},
         {"the windows open at the end", join(allWindows), AddedWall},
     };
     for (const auto& [place, content, belongsThere] : places) {
-        EXPECT_TRUE(content.contains(belongsThere)) << place << " was not read: it lacks " << belongsThere;
+        if (belongsThere)
+            EXPECT_TRUE(content.contains(belongsThere)) << place << " was not read: it lacks " << belongsThere;
         for (const std::string& password : passwords())
             EXPECT_FALSE(content.contains(password.c_str())) << place << " holds the password " << password;
     }

@@ -674,6 +674,7 @@ TEST_P(Refusals, EachRefusedCallIsNoSuccessAndTheActionWorksWhenRepeated)
         const bool bRefused = !site().isFailurePending();
         site().behave();
         if (!bRefused) {
+            EXPECT_GT(call, 1) << "the action made no device call, so none of its calls was refused";
             EXPECT_TRUE(action.worked(*this)) << "the action does not work even with the device behaving";
             return;
         }
