@@ -160,6 +160,20 @@ TEST_F(WallStore, ReplacingAWallsMonitorsIsAllOrNothing)
     EXPECT_THAT(SelectSingleMonitorsOfWall(2), SizeIs(1));
 }
 
+TEST_F(WallStore, AFailedReplacementInABatchTakesBackOnlyItsOwnWrites)
+{
+    InsertSingleMonitor({.id = 1, .tvWallID = 1, .pluginID = "old"});
+    refuse("INSERT ON SingleMonitor WHEN NEW.TVWallID = 1");
+    CTVWallDBConn::Instance()->Batch([] {
+        EXPECT_FALSE(ReplaceSingleMonitorsOfWall(1, {{.tvWallID = 1}}));
+        EXPECT_TRUE(InsertSingleMonitor({.id = 20, .tvWallID = 2}));
+    });
+
+    restart();
+    EXPECT_THAT(SelectSingleMonitorsOfWall(1), ElementsAre(Field(&SingleMonitorInfo::pluginID, "old")));
+    EXPECT_THAT(SelectSingleMonitorsOfWall(2), SizeIs(1));
+}
+
 TEST_F(WallStore, AModifiedWallIsStoredWithItsCellsOrNotAtAll)
 {
     const int id = addWall("Hall");

@@ -30,7 +30,7 @@ bool CTVWallDBConn::Transaction(const std::function<bool()>& work)
 {
     const auto lock = Lock();
     if (m_bInTransaction)
-        return work();
+        return NestedTransaction(work);
 
     const QScopedValueRollback inTransaction(m_bInTransaction, true);
     if (!Attempt("beginning a transaction", [this] { m_connection.Begin(); }))
@@ -39,6 +39,18 @@ bool CTVWallDBConn::Transaction(const std::function<bool()>& work)
         return true;
     Attempt("rolling back", [this] { m_connection.Rollback(); });
     return false;
+}
+
+bool CTVWallDBConn::NestedTransaction(const std::function<bool()>& work)
+{
+    // The outer one may keep its other writes, as a batch does, so a failed inner one takes back its own.
+    if (!Attempt("setting a savepoint", [this] { m_connection.Execute("SAVEPOINT Nested;"); }))
+        return false;
+    const bool bDone = work();
+    if (!bDone)
+        Attempt("rolling back to the savepoint", [this] { m_connection.Execute("ROLLBACK TO Nested;"); });
+    Attempt("releasing the savepoint", [this] { m_connection.Execute("RELEASE Nested;"); });
+    return bDone;
 }
 
 void CTVWallDBConn::Batch(const std::function<void()>& work)

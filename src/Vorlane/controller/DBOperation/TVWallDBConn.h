@@ -26,7 +26,8 @@ public:
     /// A query that fails has no rows.
     Lithra::CSQLite3Recordset Query(const std::string& statement, const Lithra::Parameters& parameters = {});
 
-    /// Keeps what `work` writes if it returns true, and none of it otherwise. One inside another is part of the outer.
+    /// Keeps what `work` writes if it returns true, and none of it otherwise. One inside another is part of the outer,
+    /// and takes back its own writes when it fails.
     bool Transaction(const std::function<bool()>& work);
     /// Runs `work`, whose writes stand each on its own, with one commit for all of them where a transaction can begin.
     void Batch(const std::function<void()>& work);
@@ -61,6 +62,7 @@ public:
     }
 
 private:
+    bool NestedTransaction(const std::function<bool()>& work);
     bool Attempt(const std::string& what, const std::function<void()>& operation);
 
     std::recursive_mutex m_mutex;
