@@ -326,8 +326,9 @@ TEST_F(PasswordsStayHidden, NoPasswordReachesTheDatabaseALogOrAnythingShown)
         {"the windows open at the end", join(allWindows), AddedWall},
     };
     for (const auto& [place, content, belongsThere] : places) {
-        if (belongsThere)
+        if (belongsThere) {
             EXPECT_TRUE(content.contains(belongsThere)) << place << " was not read: it lacks " << belongsThere;
+        }
         for (const std::string& password : passwords())
             EXPECT_FALSE(content.contains(password.c_str())) << place << " holds the password " << password;
     }
