@@ -361,8 +361,6 @@ TEST_F(FloatingMonitor, BackgroundOfAnotherDeviceThanAMatrixHasNoMenuButItsBarIs
     EXPECT_FALSE(baseMap->isVisibleTo(canvas())) << "the device shows it in operate mode";
 }
 
-}  // namespace
-
 TEST_F(FloatingMonitor, LinesBetweenTheWindowsOfADividedRoamWindowHideTheCellBelow)
 {
     CVideoMonitorRoam* roam = openRoam();
@@ -385,3 +383,5 @@ TEST_F(FloatingMonitor, LinesBetweenTheWindowsOfADividedRoamWindowHideTheCellBel
     for (int x = whole.left() + 2; x < whole.right() - 2; ++x)
         ASSERT_EQ(picture.pixelColor(x, window.bottom()), gapBetweenCells) << "at x " << x;
 }
+
+}  // namespace
