@@ -152,8 +152,8 @@ bool CVideoMonitorFrame::SetWallSize(unsigned int wallID, int rows, int columns)
                 return false;
         }
     }
-    if (rows < oldRows || columns < oldColumns)
-        CloseRoamWindowsOutsideWall(rows, columns);
+    // Also when the size stays: a window whose closing the device refused before is closed now.
+    CloseRoamWindowsOutsideWall(rows, columns);
     for (int i = 0; i < rows * columns; ++i) {
         const int row = i / columns;
         const int column = i % columns;
@@ -184,7 +184,7 @@ bool CVideoMonitorFrame::RemoveCell(int row, int column)
     }
     if (const auto joined = monitors.FindConnectMonitorByCell(wallID, row, column)) {
         if (!centre.CloseMonitor(*joined)) {
-            CanvasMessage::Show(this, CanvasMessage::WithLastError(tr("Operate failed! ")));
+            ShowOperateFailed();
             return false;
         }
     }
@@ -209,8 +209,15 @@ void CVideoMonitorFrame::CloseRoamWindowsOutsideWall(int rows, int columns)
         if (row > rows || column > columns)
             outside.push_back(id);
     }
-    for (const VideoMonitorID& id : outside)
-        CVideoWallCenter::Instance()->CloseMonitor(id);
+    for (const VideoMonitorID& id : outside) {
+        if (!CVideoWallCenter::Instance()->CloseMonitor(id))
+            ShowOperateFailed();
+    }
+}
+
+void CVideoMonitorFrame::ShowOperateFailed()
+{
+    CanvasMessage::Show(this, CanvasMessage::WithLastError(tr("Operate failed! ")));
 }
 
 void CVideoMonitorFrame::SetOperateMode(bool bOperate)

@@ -66,7 +66,7 @@ public:
     bool SetWallSize(unsigned int wallID, int rows, int columns);
     /// Removes the cell and the joined screen that covers it.
     bool RemoveCell(int row, int column);
-    /// Closes the roam windows whose top left corner lies outside a grid of that size.
+    /// Closes the roam windows whose top left corner lies outside a grid of that size; tells each refusal.
     void CloseRoamWindowsOutsideWall(int rows, int columns);
     /// Gives every monitor of the wall the mode. Entering operate mode drops a selection for joining.
     void SetOperateMode(bool bOperate);
@@ -208,6 +208,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    /// "Operate failed! " with the reason the device gave.
+    void ShowOperateFailed();
     friend class CCellSelection;
     friend class CFloatingWindows;
     friend class CFrameDecoding;
