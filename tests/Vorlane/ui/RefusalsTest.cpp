@@ -170,11 +170,11 @@ public:
                stateOf(target).normal.outputGUID == outputGUID(device);
     }
 
-    /// A roam window over the first cell, which the operator selects.
-    void openWindow(const std::string& device)
+    /// A roam window over the cell, which the operator selects.
+    void openWindow(const std::string& device, int row = 0, int column = 0)
     {
-        bind(0, 0, device, 1);
-        CVideoMonitorBase* window = openRoamWindow(0, 0);
+        bind(row, column, device, 1);
+        CVideoMonitorBase* window = openRoamWindow(row, column);
         ASSERT_NE(window, nullptr);
         canvas().OnSignalMonitorAreaClick(window->GetVideoMonitorID(), 0, true);
         settle();
@@ -534,14 +534,15 @@ void addWallActions(std::vector<Action>& actions, const char* device)
     actions.push_back({"AddWall", device, true, [name](Refusals& test) { test.openWindow(name); },
                        [](Refusals& test) { test.addWall("Second"); },
                        [](Refusals& test) { return test.tabCount() == 2; }});
-    actions.push_back({"ModifyWall", device, true, [name](Refusals& test) { test.openWindow(name); },
+    // The window over the last cell lies outside the smaller wall, which closes it.
+    actions.push_back({"ModifyWall", device, true, [name](Refusals& test) { test.openWindow(name, 3, 3); },
                        [](Refusals& test) {
                            test.answerWallDialog("Smaller", 2, 3);
                            test.tabs().OnModVideoWall(0);
                        },
-                       [](Refusals& test) {
+                       [name](Refusals& test) {
                            return test.waitUntil([&] { return test.canvas().GetRows() == 2; }) &&
-                                  test.canvas().GetColumns() == 3;
+                                  test.canvas().GetColumns() == 3 && test.site().state(name).windows.empty();
                        }});
     actions.push_back(
         {"DeleteWall", device, false,
