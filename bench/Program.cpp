@@ -14,12 +14,12 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "tests/support/Drop.h"
 #include "zelvokorr/IGroupManager.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -299,15 +299,8 @@ void Program::release(QWidget* widget, QPoint point)
 
 void Program::drop(QWidget* target, const char* property, const QString& payload)
 {
-    const QPoint point = target->rect().center();
-    QCursor::setPos(target->mapToGlobal(point));
     QMimeData data;
     data.setProperty(property, payload);
-    QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent dropped(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
+    sendDrop(target, target->rect().center(), data);
     settle();
 }

@@ -12,10 +12,10 @@
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "tests/support/Drop.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -261,16 +261,9 @@ void WallTest::bandOverCells(QPoint firstCell, QPoint lastCell, int tab)
 
 void WallTest::drop(QWidget* target, const char* property, const QVariant& payload, std::optional<QPoint> at)
 {
-    const QPoint point = at.value_or(target->rect().center());
-    QCursor::setPos(target->mapToGlobal(point));
     QMimeData data;
     data.setProperty(property, payload);
-    QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent dropped(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
+    sendDrop(target, at.value_or(target->rect().center()), data);
     settle();
 }
 

@@ -4,10 +4,9 @@
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
+#include "tests/support/Drop.h"
 
 #include <QApplication>
-#include <QCursor>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <gmock/gmock.h>
@@ -110,17 +109,10 @@ protected:
     /// A drop whose mime data carries these properties, as the canvas's own drags do.
     static void dropProperties(QWidget* target, const Properties& properties)
     {
-        const QPoint point = target->rect().center();
-        QCursor::setPos(target->mapToGlobal(point));
         QMimeData data;
         for (const auto& [name, value] : properties)
             data.setProperty(name, value);
-        QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        QDropEvent dropped(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &dropped);
+        sendDrop(target, target->rect().center(), data);
         settle();
     }
 };
