@@ -160,11 +160,6 @@ bool CVideoPreviewWnd::EmailSnapshot()
     return m_pController && m_pController->EmailSnapshot();
 }
 
-bool CVideoPreviewWnd::CustomSnapshot()
-{
-    return m_pController && m_pController->CustomSnapshot();
-}
-
 bool CVideoPreviewWnd::StartRecord()
 {
     return m_pController && m_pController->StartRecord();
@@ -318,9 +313,6 @@ void CVideoPreviewWnd::OnLiveViewActionTriggered(CLiveViewMenuMgr::LiveViewActio
         break;
     case ActionType::EmailSnapshot:
         EmailSnapshot();
-        break;
-    case ActionType::CustomSnapshot:
-        CustomSnapshot();
         break;
     case ActionType::StartRecording:
         if (IsRecording())

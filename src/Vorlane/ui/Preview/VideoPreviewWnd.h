@@ -62,8 +62,6 @@ public:
     bool Snapshot();
     bool PrintSnapshot();
     bool EmailSnapshot();
-    /// Saves the snapshot under the name that the operator types.
-    bool CustomSnapshot();
     bool StartRecord();
     bool StopRecord();
     void RemoveCamera(std::uint32_t cameraID);

@@ -1,4 +1,3 @@
-#include "Corvina/ui/CustomCaptureDialog.h"
 #include "Corvina/ui/LiveViewMenuMgr.h"
 #include "Corvina/ui/StreamPlayToolBar.h"
 #include "Vistrel/Action.h"
@@ -12,12 +11,9 @@
 #include "simulator/CameraLinks.h"
 #include "simulator/CameraPicture.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
-#include "tests/support/ModalDialog.h"
 
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -270,23 +266,6 @@ TEST_F(PreviewArea, TheMenuAndToolBarActOnThePreview)
 
     // The panel still names the camera, so the next drop of it starts the preview again.
     preview("Gate");
-}
-
-TEST_F(PreviewArea, ACustomSnapshotIsSavedUnderTheTypedName)
-{
-    preview("Gate");
-    clearLog();
-    WhenModal<Corvina::CCustomCaptureDialog>(window(), [](auto& dialog) {
-        dialog.template findChild<QLineEdit*>("m_pEditName")->setText("gate_at_noon");
-        dialog.GetConfirmBtn()->click();
-    });
-
-    trigger(CLiveViewMenuMgr::CustomSnapshot);
-
-    const QFileInfo file(lastMessage());
-    EXPECT_EQ(file.fileName(), "gate_at_noon.jpg");
-    EXPECT_TRUE(file.exists());
-    EXPECT_THAT(logTypes(), Contains(LogType::LiveViewSnapshot));
 }
 
 TEST_F(PreviewArea, FullScreenComesAndGoes)
