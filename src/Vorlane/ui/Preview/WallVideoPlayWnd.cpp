@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 using namespace std::chrono_literals;
 using Corvina::CPlaybackMenuManager;
@@ -87,6 +88,14 @@ Quintar::CPublicClientController& Client()
 void ShowInformation(const QString& text, const QWidget* parent)
 {
     Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, parent);
+}
+
+/// Takes back what went before a step that failed, and keeps that step's error as the last one. Always false.
+bool TakeBack(const std::function<void()>& undo)
+{
+    const Fundal::Error::ErrorCode error = Fundal::Error::GetLastError();
+    undo();
+    return Fail(error);
 }
 
 zelvokorr::ILocalFileRegistry* LocalFileRegistry()
@@ -238,12 +247,8 @@ bool CWallVideoPlayWnd::PlayAgainFrom(std::time_t time)
 {
     if (!StartPassiveDecode(m_login, m_channel, m_port))
         return false;
-    if (StartGetStream(time))
-        return true;
     // Without a stream the decoder would only show black.
-    const Fundal::Error::ErrorCode error = Fundal::Error::GetLastError();
-    StopPlay();
-    return Fail(error);
+    return StartGetStream(time) || TakeBack([this] { StopPlay(); });
 }
 
 void CWallVideoPlayWnd::ClearPlayBuffer()
@@ -600,13 +605,7 @@ bool CWallVideoPlayWnd::SendControl(PassiveControl control) const
 bool CWallVideoPlayWnd::ControlBoth(PassiveControl control, const std::function<bool()>& change,
                                     const std::function<void()>& undo)
 {
-    if (!change())
-        return false;
-    if (SendControl(control))
-        return true;
-    const Fundal::Error::ErrorCode error = Fundal::Error::GetLastError();
-    undo();
-    return Fail(error);
+    return change() && (SendControl(control) || TakeBack(undo));
 }
 
 bool CWallVideoPlayWnd::PauseBoth(bool pause)
