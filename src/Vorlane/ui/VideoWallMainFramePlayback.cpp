@@ -230,6 +230,8 @@ void CVideoWallMainFrame::OnFileSearch()
     const std::time_t begin = files.front()->GetFileBegTime();
     if (!player->StartGetStream(begin)) {
         ShowInformation(tr("Start get stream failed!"), this);
+        // Without a stream the decoder would show black, in a decoding that nothing offers to stop.
+        player->StopPlay();
         return;
     }
     player->SetPlayTime(begin);

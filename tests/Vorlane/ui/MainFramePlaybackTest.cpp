@@ -343,6 +343,24 @@ TEST_F(WallPlayback, AWindowThatLeftPlaybackDuringTheSearchIsNotStarted)
     EXPECT_THAT(logTypes(), Not(Contains(LogType::StartWallPlayback)));
 }
 
+TEST_F(WallPlayback, AStreamThatCannotStartLeavesNoDecodingOnTheWall)
+{
+    slowSearches();
+    WhenModal<Vistrel::CChaseDialog>(mainFrame(), [&](Vistrel::CChaseDialog& dialog) {
+        // The recordings are found, and then the recorder cannot be reached for them.
+        Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Up);
+        EXPECT_TRUE(waitUntil([&] { return !player()->GetSearchController()->IsSearching(); }));
+        Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Cut);
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
+    });
+    gotoPlayback();
+    Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Up);
+
+    EXPECT_THAT(messages(), Contains("Start get stream failed!"));
+    EXPECT_THAT(wallPlaybacks(), IsEmpty()) << "the decoder would show black until the window left playback";
+    EXPECT_FALSE(player()->IsPassiveDecoding());
+}
+
 TEST_F(WallPlayback, APausedStreamEndsPromptlyWithItsWindow)
 {
     playPaused(m_cell);
