@@ -589,7 +589,8 @@ OutputPictureParam CTVWallDecOut::GetPictureValues() const
 
 bool CTVWallDecOut::WritesResolution(unsigned int displayFormat) const
 {
-    return m_bScreen || m_category == DeviceCategory::ScreenController || displayFormat != BNC;
+    // A BNC output, a screen controller's too, has no resolution to choose and takes its video standard.
+    return m_bScreen || displayFormat != BNC;
 }
 
 void CTVWallDecOut::OnBtnOkClick()
@@ -654,7 +655,9 @@ void CTVWallDecOut::SetOutput(const Target& target)
 {
     const DecodeOutputInfo* output = target.output ? &*target.output : nullptr;
     const bool bnc = m_job.displayFormat == BNC;
-    if (!output || (target.key.category != DeviceCategory::ScreenController && IsBNC(*output) != bnc)) {
+    const bool controller = target.key.category == DeviceCategory::ScreenController;
+    // A screen controller's resolution is that of all its outputs, of either kind; a video standard is a BNC output's.
+    if (!output || ((!controller || bnc) && IsBNC(*output) != bnc)) {
         // Outputs of the other kind are left out; the dialog's own output is never left out unnoticed.
         if (target.bOwn)
             m_failedOutputs.append(LabelOf(output ? *output : *m_output) +
@@ -675,8 +678,11 @@ void CTVWallDecOut::SetOutput(const Target& target)
         const auto noIndex = static_cast<std::uint32_t>(DecodeOutputInfo::GetInvalidIndex());
         succeeded = Display::SetOutputResolutionByIndex(login, {0, noIndex, outputNo, 0}, m_job.resolution,
                                                         m_job.videoStandard, format);
-    } else if (target.key.category == DeviceCategory::ScreenController) {
+    } else if (controller && !bnc) {
         succeeded = Display::SetAllOutputsResolution(login, outputNo, m_job.resolution);
+    } else if (controller) {
+        succeeded =
+            Display::SetOutputCfg(login, outputNo, {.videoStandard = m_job.videoStandard, .displayFormat = format});
     } else {
         VideoWallForSDK::OutputCfg wanted{
             .resolution = m_job.resolution, .videoStandard = m_job.videoStandard, .displayFormat = format};
