@@ -244,6 +244,12 @@ TEST_F(DecoderOutputDialog, AScreenControllersBncOutputTakesItsVideoStandard)
     EXPECT_EQ(deviceOutput("Controller", "BNC 1").settings.videoStandard, Ortelink::VideoStandardNTSC);
     for (const char* each : {"DVI 1", "DVI 2", "DVI 3", "DVI 4"})
         EXPECT_EQ(deviceOutput("Controller", each).settings.resolution, FullHd) << each;
+
+    // Opened again, the dialog shows the standard that it set, and confirming it unchanged keeps it.
+    auto again = open("Controller", "BNC 1");
+    EXPECT_TRUE(child<QRadioButton>(again.get(), "m_pRadioButtonNTSC")->isChecked());
+    EXPECT_TRUE(confirm(*again));
+    EXPECT_EQ(deviceOutput("Controller", "BNC 1").settings.videoStandard, Ortelink::VideoStandardNTSC);
 }
 
 // The list holds only decoding devices, matrices and screen controllers.
