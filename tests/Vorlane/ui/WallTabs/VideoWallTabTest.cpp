@@ -1,4 +1,5 @@
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "Vistrel/ChaseDialog.h"
 #include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
@@ -187,6 +188,26 @@ TEST_F(WallTabs, AWallThatCannotBeDeletedFromStorageComesBackAndIsNotLoggedAsDel
     EXPECT_TRUE(logTypes().empty());
     restart();
     EXPECT_EQ(tabWidget().count(), 2);
+}
+
+TEST_F(WallTabs, AProgressThatEndsUnderTheTaskLetsAddingAndModifyingFinish)
+{
+    // The progress ends under the task as when the host quits; the cells are still made on this thread.
+    const auto endProgress = [this] {
+        WhenModal<Vistrel::CChaseDialog>(mainFrame(),
+                                         [](Vistrel::CChaseDialog& dialog) { dialog.done(QDialog::Rejected); });
+    };
+
+    endProgress();
+    addWall("Large", 10, 10);
+    ASSERT_EQ(tabWidget().count(), 2);
+    EXPECT_EQ(cellsOf(1).size(), 100u);
+
+    endProgress();
+    answerWallDialog("Small", 1, 2);
+    tabs().OnModVideoWall(1);
+    EXPECT_EQ(tabWidget().tabText(1), "Small");
+    EXPECT_EQ(cellsOf(1).size(), 2u);
 }
 
 TEST_F(WallTabs, SwitchingTabsShowsThatWallAndDropsTheSelection)
