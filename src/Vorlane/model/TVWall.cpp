@@ -86,6 +86,13 @@ bool CTVWall::StoreWithCells(const std::function<bool()>& storeCells)
     return true;
 }
 
+void CTVWall::Restore(const TVWallInfo& info)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_info = info;
+    m_bWaitsForCells = false;
+}
+
 void CTVWall::Apply(const QString& name, int rows, int columns, AspectMode aspectMode)
 {
     m_info.name = Fundal::StringUtil::CutToBytes(Vistrel::ConvertFromUnicode(name), MaxWallNameBytes);

@@ -81,6 +81,8 @@ private:
     TVWallInfo m_wallInfo;
     /// The wall being modified.
     unsigned int m_modWallID = 0;
+    /// Whether the modification is shown and stored. Written by the task's call on the GUI thread.
+    bool m_bModified = false;
     /// The page of the wall being added; null when its wall could not be stored.
     CVideoWallScene* m_pBuildingScene = nullptr;
 };

@@ -1,6 +1,9 @@
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "Vistrel/ChaseDialog.h"
+#include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
 #include "Vorlane/controller/DBOperation/TVWallDBConn.h"
+#include "Vorlane/controller/DBOperation/TVWallTable.h"
+#include "Vorlane/model/StoredCell.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/Dialogs/AddVideoWallDialog.h"
@@ -17,6 +20,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Vorlane;
 using testing::ElementsAre;
@@ -293,3 +302,166 @@ TEST_F(WallTabs, AGoneScreenControllerTakesItsWallAlongWithoutAsking)
     EXPECT_FALSE(CTVWallMgr::Instance()->FindWallInfoByDeviceID(ScreenControllerWallDeviceID));
     EXPECT_THAT(logTypes(), ElementsAre(zelvokorr::LogType::DeleteWall));
 }
+
+namespace {
+
+/// A wall as the page shows it or as it is stored: its name, its size and the bindings that the database keeps.
+struct WallContents {
+    std::string name;
+    int rows = 0;
+    int columns = 0;
+    std::map<std::pair<int, int>, std::string> outputs;
+
+    bool operator==(const WallContents&) const = default;
+};
+
+void PrintTo(const WallContents& wall, std::ostream* out)
+{
+    *out << wall.name << " of " << wall.rows << " x " << wall.columns << " with " << wall.outputs.size() << " bindings";
+}
+
+class RefusedStorage;
+
+/// A change of the walls that only the database can refuse.
+struct WallAction {
+    const char* name;
+    zelvokorr::LogType logType;
+    std::function<void(RefusedStorage&)> act;
+    std::function<bool(RefusedStorage&)> worked;
+};
+
+void PrintTo(const WallAction& action, std::ostream* out)
+{
+    *out << action.name;
+}
+
+/// The first wall has a stored binding in a row that a smaller wall loses and a roam window over its last cell; a
+/// second wall stands beside it.
+class RefusedStorage : public WallTabs, public testing::WithParamInterface<WallAction> {
+public:
+    static constexpr auto WallDecoder = "OldWall";
+
+    using WallTabs::addWall;
+    using WallTabs::answerNextQuestion;
+    using WallTabs::answerWallDialog;
+    using WallTabs::canvas;
+    using WallTabs::tabs;
+    using WallTabs::tabWidget;
+
+protected:
+    void SetUp() override
+    {
+        WallTabs::SetUp();
+        addWall("Second", 1, 2);
+        tabWidget().setCurrentIndex(0);
+        bindCell(3, 2, "Plain");
+        ASSERT_TRUE(CVideoMonitorDataMgr::Instance()->SaveWallMonitors(static_cast<int>(wallID())));
+        bindCell(3, 3, WallDecoder);
+        ASSERT_TRUE(openRoamWindow(3, 3));
+        ASSERT_EQ(site().state(WallDecoder).windows.size(), 1u);
+        clearLog();
+        clearMessages();
+    }
+
+    static void refuseWrites(bool bRefuse)
+    {
+        ASSERT_TRUE(
+            CTVWallDBConn::Instance()->Execute(bRefuse ? "PRAGMA query_only = ON;" : "PRAGMA query_only = OFF;"));
+    }
+
+    std::vector<WallContents> shown()
+    {
+        std::vector<WallContents> walls;
+        for (int tab = 0; tab < tabWidget().count(); ++tab) {
+            WallContents& wall = walls.emplace_back(WallContents{
+                tabWidget().tabText(tab).toStdString(), canvas(tab).GetRows(), canvas(tab).GetColumns(), {}});
+            for (const VideoMonitorID& id : monitorIDs(VideoMonitorType::Normal, tab)) {
+                const auto state = stateOf(id);
+                if (!state->normal.outputGUID.empty() && IsStoredAreaType(state->areaType))
+                    wall.outputs[{state->normal.row, state->normal.column}] = state->normal.outputGUID;
+            }
+        }
+        return walls;
+    }
+
+    static std::vector<WallContents> stored()
+    {
+        std::vector<WallContents> walls;
+        for (const TVWallInfo& info : SelectAllTVWalls()) {
+            WallContents& wall = walls.emplace_back(WallContents{info.name, info.row, info.column, {}});
+            for (const SingleMonitorInfo& row : SelectSingleMonitorsOfWall(info.id)) {
+                if (!row.outputGUID.empty() && IsStoredAreaType(row.decOutputOnWall) && row.row < info.row &&
+                    row.column < info.column)
+                    wall.outputs[{row.row, row.column}] = row.outputGUID;
+            }
+        }
+        return walls;
+    }
+
+    /// The page shows the roam windows that the wall decoder has open, no more and no fewer.
+    testing::AssertionResult windowsAgree()
+    {
+        std::size_t shownWindows = 0;
+        for (const CVideoMonitorBase* window : monitors(VideoMonitorType::Roam)) {
+            const auto state = stateOf(window);
+            if (state->shown && state->device == keyOf(WallDecoder))
+                ++shownWindows;
+        }
+        const std::size_t held = site().state(WallDecoder).windows.size();
+        if (shownWindows == held)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the page shows " << shownWindows << " windows, the device has " << held;
+    }
+};
+
+}  // namespace
+
+TEST_P(RefusedStorage, ARefusedChangeLeavesPageRowsAndDevicesAsTheyWereAndWorksWhenRepeated)
+{
+    const WallAction& action = GetParam();
+    const std::vector<WallContents> before = stored();
+    ASSERT_EQ(shown(), before);
+
+    refuseWrites(true);
+    action.act(*this);
+    refuseWrites(false);
+
+    EXPECT_FALSE(action.worked(*this));
+    EXPECT_EQ(lastMessage(), "Operate failed!");
+    EXPECT_THAT(logTypes(), testing::IsEmpty());
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(site().state(WallDecoder).windows.size(), 1u);
+    EXPECT_TRUE(windowsAgree());
+
+    clearMessages();
+    action.act(*this);
+    EXPECT_TRUE(action.worked(*this)) << messages().join("\n").toStdString();
+    EXPECT_EQ(shown(), stored());
+    EXPECT_TRUE(windowsAgree());
+    EXPECT_THAT(logTypes(), testing::Contains(action.logType));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WallActions, RefusedStorage,
+    testing::Values(WallAction{"Add", zelvokorr::LogType::AddWall,
+                               [](RefusedStorage& test) { test.addWall("Third", 1, 2); },
+                               [](RefusedStorage& test) {
+                                   return test.tabWidget().count() == 3 && test.tabWidget().tabText(2) == "Third";
+                               }},
+                    WallAction{"Modify", zelvokorr::LogType::ModifyWall,
+                               [](RefusedStorage& test) {
+                                   test.answerWallDialog("Smaller", 2, 3);
+                                   test.tabs().OnModVideoWall(0);
+                               },
+                               [](RefusedStorage& test) {
+                                   return test.tabWidget().tabText(0) == "Smaller" && test.canvas().GetRows() == 2 &&
+                                          test.canvas().GetColumns() == 3;
+                               }},
+                    WallAction{"Delete", zelvokorr::LogType::DeleteWall,
+                               [](RefusedStorage& test) {
+                                   test.answerNextQuestion(true);
+                                   test.tabs().OnDelVideoWall(1);
+                               },
+                               [](RefusedStorage& test) { return test.tabWidget().count() == 1; }}),
+    [](const testing::TestParamInfo<WallAction>& info) { return std::string(info.param.name); });
