@@ -326,16 +326,25 @@ void CVideoWallTab::OnSignalModVideoWall()
 
 void CVideoWallTab::OnDelVideoWall(int iIndex)
 {
-    if (iIndex < 0 || m_pTabWidget->tabText(iIndex).trimmed().isEmpty())
+    if (iIndex < 0 || m_pTabWidget->tabText(iIndex).trimmed().isEmpty() || KeepsTheLastWall())
         return;
-    if (m_scenes.size() <= 1) {
-        ShowMessage(tr("Can't delete, there should be at least one TvWall."), m_pMainFrame);
-        return;
-    }
+    const unsigned int wallID = m_pTabWidget->GetWallID(iIndex);
     if (!Vistrel::CWarningDlg::CheckMessageInfo(tr("Information"),
                                                 tr("Are you sure you want to delete selected TvWall?"), m_pMainFrame))
         return;
-    RemoveWall(iIndex);
+    // While the operator was asked, a screen controller may have taken its wall along and moved the tabs up.
+    const int index = m_pTabWidget->FindWallTabByID(wallID);
+    if (index < 0 || KeepsTheLastWall())
+        return;
+    RemoveWall(index);
+}
+
+bool CVideoWallTab::KeepsTheLastWall() const
+{
+    if (m_scenes.size() > 1)
+        return false;
+    ShowMessage(tr("Can't delete, there should be at least one TvWall."), m_pMainFrame);
+    return true;
 }
 
 void CVideoWallTab::RemoveWall(int iIndex)

@@ -71,6 +71,8 @@ private:
     void ShowSceneOf(unsigned int wallID);
     /// Closes the wall's page and removes the wall with its tab.
     void RemoveWall(int iIndex);
+    /// Tells the operator so, when only one wall is left.
+    bool KeepsTheLastWall() const;
     CVideoWallMainFrame* m_pMainFrame;
     QWidget* m_pSceneFrame;
     CVideoWallTabWidget* m_pTabWidget = nullptr;

@@ -1,5 +1,6 @@
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "Vistrel/ChaseDialog.h"
+#include "Vistrel/WarningDlg.h"
 #include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
 #include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/controller/DBOperation/TVWallTable.h"
@@ -217,6 +218,47 @@ TEST_F(WallTabs, AProgressThatEndsUnderTheTaskLetsAddingAndModifyingFinish)
     tabs().OnModVideoWall(1);
     EXPECT_EQ(tabWidget().tabText(1), "Small");
     EXPECT_EQ(cellsOf(1).size(), 2u);
+}
+
+TEST_F(WallTabs, AWallThatGoesWhileTheOperatorIsAskedTakesNoOtherAlong)
+{
+    TVWallInfo controlled{.name = "Controlled", .row = 1, .column = 1, .deviceID = ScreenControllerWallDeviceID};
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(controlled));
+    restart();
+    showPage();
+    addWall("Third", 1, 1);
+    addWall("Fourth", 1, 1);
+    ASSERT_EQ(tabWidget().count(), 4);
+    const auto controllerGoesWhileAsked = [this] {
+        WhenModal<Vistrel::CWarningDlg>(mainFrame(), [this](Vistrel::CWarningDlg& question) {
+            // As the page does when the host removes the controller.
+            tabs().RemoveScreenControllerWall({DeviceCategory::ScreenController, "controller"});
+            question.accept();
+        });
+    };
+
+    // The controller's wall lay before the one that the operator chose, which has moved up a tab.
+    controllerGoesWhileAsked();
+    tabs().OnDelVideoWall(2);
+    std::vector<std::string> names;
+    for (const auto& wall : CTVWallMgr::Instance()->GetAllWalls())
+        names.push_back(wall->GetName());
+    EXPECT_THAT(names, ElementsAre("Default Wall", "Fourth"));
+    EXPECT_EQ(tabWidget().count(), 2);
+    EXPECT_EQ(tabWidget().tabText(1), "Fourth");
+
+    // Once the other walls have gone, the one that the operator chose is the last, and stays.
+    answerNextQuestion(true);
+    tabs().OnDelVideoWall(1);
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(controlled));
+    restart();
+    showPage();
+    ASSERT_EQ(tabWidget().count(), 2);
+    controllerGoesWhileAsked();
+    tabs().OnDelVideoWall(0);
+    EXPECT_EQ(tabWidget().count(), 1);
+    EXPECT_EQ(CTVWallMgr::Instance()->GetAllWalls().size(), 1u);
+    EXPECT_EQ(lastMessage(), "Can't delete, there should be at least one TvWall.");
 }
 
 TEST_F(WallTabs, SwitchingTabsShowsThatWallAndDropsTheSelection)
