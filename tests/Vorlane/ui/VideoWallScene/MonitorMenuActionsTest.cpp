@@ -1,6 +1,7 @@
 #include "Ortelink/Command.h"
 #include "Vistrel/Action.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/Dialogs/BackGroundShow.h"
@@ -173,6 +174,33 @@ TEST_F(MenuActions, AnAlarmWindowNeedsADecodingChannel)
     choose(monitor, 0, Action::SetAlarmWindow);
     EXPECT_TRUE(CAlarmWndMgr::Instance()->IsAlarmWnd(monitor->GetVideoMonitorID(), 0));
     EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(MenuActions, AnAlarmWindowThatCannotBeStoredIsNotMarked)
+{
+    CVideoMonitorBase* first = boundCell(0, 0, "Plain");
+    CVideoMonitorBase* second = boundCell(0, 1, "Plain", 1);
+    choose(first, 0, Action::SetAlarmWindow);
+    ASSERT_TRUE(CAlarmWndMgr::Instance()->IsAlarmWnd(first->GetVideoMonitorID(), 0));
+    const auto refuseWrites = [](bool bRefuse) {
+        ASSERT_TRUE(
+            CTVWallDBConn::Instance()->Execute(bRefuse ? "PRAGMA query_only = ON;" : "PRAGMA query_only = OFF;"));
+    };
+
+    refuseWrites(true);
+    choose(second, 0, Action::SetAlarmWindow);
+    refuseWrites(false);
+
+    EXPECT_EQ(lastMessage(), "Operate failed!");
+    EXPECT_EQ(stateOf(first).windowStates[0], SubWndState::Alarm);
+    EXPECT_EQ(stateOf(second).windowStates[0], SubWndState::Normal);
+    EXPECT_TRUE(CAlarmWndMgr::Instance()->IsAlarmWnd(first->GetVideoMonitorID(), 0));
+
+    second->GetMenuMgr()->GetAction(Action::SetAlarmWindow)->setChecked(false);
+    choose(second, 0, Action::SetAlarmWindow);
+    EXPECT_EQ(stateOf(first).windowStates[0], SubWndState::Normal);
+    EXPECT_EQ(stateOf(second).windowStates[0], SubWndState::Alarm);
+    EXPECT_TRUE(CAlarmWndMgr::Instance()->IsAlarmWnd(second->GetVideoMonitorID(), 0));
 }
 
 TEST_F(MenuActions, HidingALogoWritesBackTheWindowsOwnBlockOrNothing)
