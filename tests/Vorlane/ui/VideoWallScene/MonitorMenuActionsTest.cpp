@@ -1,7 +1,6 @@
 #include "Ortelink/Command.h"
 #include "Vistrel/Action.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
-#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/Dialogs/BackGroundShow.h"
@@ -182,14 +181,10 @@ TEST_F(MenuActions, AnAlarmWindowThatCannotBeStoredIsNotMarked)
     CVideoMonitorBase* second = boundCell(0, 1, "Plain", 1);
     choose(first, 0, Action::SetAlarmWindow);
     ASSERT_TRUE(CAlarmWndMgr::Instance()->IsAlarmWnd(first->GetVideoMonitorID(), 0));
-    const auto refuseWrites = [](bool bRefuse) {
-        ASSERT_TRUE(
-            CTVWallDBConn::Instance()->Execute(bRefuse ? "PRAGMA query_only = ON;" : "PRAGMA query_only = OFF;"));
-    };
 
-    refuseWrites(true);
+    refuseDatabaseWrites(true);
     choose(second, 0, Action::SetAlarmWindow);
-    refuseWrites(false);
+    refuseDatabaseWrites(false);
 
     EXPECT_EQ(lastMessage(), "Operate failed!");
     EXPECT_EQ(stateOf(first).windowStates[0], SubWndState::Alarm);
