@@ -18,8 +18,12 @@
 #include "tests/support/WallFixture.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -261,6 +265,37 @@ TEST_F(WallTabs, AWallThatGoesWhileTheOperatorIsAskedTakesNoOtherAlong)
     EXPECT_EQ(lastMessage(), "Can't delete, there should be at least one TvWall.");
 }
 
+TEST_F(WallTabs, TheMenuActsOnTheWallOfItsTabEvenWhenAnotherWentMeanwhile)
+{
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(
+        {.name = "Controlled", .row = 1, .column = 1, .deviceID = ScreenControllerWallDeviceID}));
+    restart();
+    showPage();
+    addWall("Third", 1, 1);
+    addWall("Fourth", 1, 1);
+    tabs().SetOperateMode(false);
+
+    // While the menu of the third tab is open, the controller's wall before it goes.
+    QTimer::singleShot(0, [this] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        tabs().RemoveScreenControllerWall({DeviceCategory::ScreenController, "controller"});
+        for (QAction* action : menu->actions()) {
+            if (action->data().toInt() == static_cast<int>(enumVideoWallTabMenu::DeleteWall))
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    answerNextQuestion(true);
+    QTabBar* bar = tabWidget().tabBar();
+    const QPoint third = bar->tabRect(2).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, bar->mapTo(&tabWidget(), third), bar->mapToGlobal(third));
+    QApplication::sendEvent(&tabWidget(), &click);
+
+    ASSERT_EQ(tabWidget().count(), 2);
+    EXPECT_EQ(tabWidget().tabText(1), "Fourth");
+}
+
 TEST_F(WallTabs, SwitchingTabsShowsThatWallAndDropsTheSelection)
 {
     addWall("Second", 1, 2);
@@ -405,12 +440,6 @@ protected:
         clearMessages();
     }
 
-    static void refuseWrites(bool bRefuse)
-    {
-        ASSERT_TRUE(
-            CTVWallDBConn::Instance()->Execute(bRefuse ? "PRAGMA query_only = ON;" : "PRAGMA query_only = OFF;"));
-    }
-
     std::vector<WallContents> shown()
     {
         std::vector<WallContents> walls;
@@ -464,9 +493,9 @@ TEST_P(RefusedStorage, ARefusedChangeLeavesPageRowsAndDevicesAsTheyWereAndWorksW
     const std::vector<WallContents> before = stored();
     ASSERT_EQ(shown(), before);
 
-    refuseWrites(true);
+    refuseDatabaseWrites(true);
     action.act(*this);
-    refuseWrites(false);
+    refuseDatabaseWrites(false);
 
     EXPECT_FALSE(action.worked(*this));
     EXPECT_EQ(lastMessage(), "Operate failed!");
