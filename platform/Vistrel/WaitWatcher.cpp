@@ -2,6 +2,8 @@
 
 #include "Vistrel/ChaseDialog.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QtConcurrentRun>
@@ -27,7 +29,10 @@ void CWaitWatcher::Run(const std::function<void()>& task, const std::function<vo
     // A task that can be cancelled is told to end, since it may be waiting for what this thread no longer delivers.
     if (onCancel && !watcher.isFinished())
         onCancel();
-    watcher.waitForFinished();
+    // A task may also wait for a call that it has queued to this thread, as the making of a wall's cells does, so the
+    // calls go on being delivered until it has returned. The operator's input has no dialog left to go to.
+    while (!watcher.isFinished())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     delete dialog;
     if (--m_running > 0)
         return;

@@ -344,7 +344,8 @@ void CMonitorMenuActions::SetAlarmWindow(const Context& c, bool set)
                     CVideoMonitorFrame::tr("No available decoding channels."));
         return;
     }
-    CAlarmWndMgr::Instance()->SetAlarmWnd(c.id, c.window, set);
+    if (!CAlarmWndMgr::Instance()->SetAlarmWnd(c.id, c.window, set))
+        ShowMessage(CVideoMonitorFrame::tr("Operate failed!"));
 }
 
 void CMonitorMenuActions::ToggleTessin(const Context& c)
