@@ -2,6 +2,7 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
@@ -168,6 +169,41 @@ TEST_F(WallReload, AWindowCountBeyondTheOutputsWindowsIsCutToThem)
     EXPECT_EQ(state->normal.division, DivideModeType::ThirtySix);
     EXPECT_EQ(state->windowStates[35], SubWndState::NoChannel);
     EXPECT_EQ(state->windowStates[36], SubWndState::Unused);
+}
+
+TEST_F(WallReload, AnOutputWithoutAPictureKeepsItsCellAndItsStoredBinding)
+{
+    const struct {
+        const char* what;
+        std::uint32_t windowCount;
+        std::uint8_t firstChannel;
+    } cases[] = {
+        {"no window", 0, 1},
+        {"no channel in the first window", 4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VideoMonitorID id = bindCell(2, 2, "Plain");
+        const std::string guid = stateOf(id)->normal.outputGUID;
+        CDisplayChanData& outputs = display("Plain").GetDisplayChanData();
+        const int outputNo = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(keyOf("Plain"), 1)->GetOutputNo();
+        auto cfg = outputs.GetDisplayCfg(static_cast<std::uint32_t>(outputNo));
+        ASSERT_TRUE(cfg);
+        cfg->windowCount = c.windowCount;
+        cfg->decodeChannels.fill(1);
+        cfg->decodeChannels[0] = c.firstChannel;
+        ASSERT_TRUE(VideoWallForSDK::CVideoWallDisplay::SetDisplayCfg(outputs.GetLoginID(),
+                                                                      static_cast<std::uint32_t>(outputNo), *cfg));
+        relogin("Plain");
+
+        const auto state = stateOf(cell(2, 2));
+        EXPECT_EQ(state->device, keyOf("Plain"));
+        EXPECT_EQ(state->normal.outputGUID, guid);
+        EXPECT_EQ(state->windowStates[0], SubWndState::NoChannel);
+        const auto row = SelectSingleMonitorByCell(static_cast<int>(wallID()), 2, 2);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->outputGUID, guid);
+    }
 }
 
 /// A decoder that also divides its outputs into three windows, which no division of the wall shows.

@@ -175,15 +175,16 @@ void CWallReload::ReloadOutputDivisions(const DevCategoryAndID& device) const
         const auto cfg = display->GetDisplayChanData().GetDisplayCfg(static_cast<std::uint32_t>(output->GetOutputNo()));
         if (!cfg)
             continue;
-        // A device may claim more windows than its block describes.
-        const std::size_t windows = std::min<std::size_t>(cfg->windowCount, cfg->decodeChannels.size());
-        if (windows == 0 || cfg->decodeChannels[0] == 0) {
-            data->ResetMonitorState();
-            continue;
-        }
+        // A device may claim more windows than its block describes. An output that shows no window, or none in its
+        // first, is still bound to its cell: it shows no picture, and the operator need not bind it again.
+        const std::size_t reported = std::min<std::size_t>(cfg->windowCount, cfg->decodeChannels.size());
+        const std::size_t windows = std::max<std::size_t>(reported, 1);
         state.normal.division = DivisionOf(static_cast<std::uint32_t>(windows));
-        for (std::size_t k = 0; k < windows && k < state.windowStates.size(); ++k)
-            state.windowStates[k] = cfg->decodeChannels[k] != 0 ? SubWndState::Normal : SubWndState::NoChannel;
+        state.windowStates.fill(SubWndState::Unused);
+        for (std::size_t k = 0; k < windows && k < state.windowStates.size(); ++k) {
+            const bool decodes = k < reported && cfg->decodeChannels[k] != 0;
+            state.windowStates[k] = decodes ? SubWndState::Normal : SubWndState::NoChannel;
+        }
         data->SaveMonitorState(state);
     }
 }
