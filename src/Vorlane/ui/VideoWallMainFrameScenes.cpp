@@ -88,7 +88,10 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
         return;
 
     // The task gets the devices and the number as they are now; a device event during the dialog changes neither.
+    // The events wait until the walls have been read back, too: a decoder that logged in meanwhile would otherwise be
+    // read back before the call had ended and then cleared with the others, and join the wall in the old scene.
     const std::vector<DevCategoryAndID> devices = SceneDevices(bScreenController);
+    const Vistrel::CWaitWatcher::CBusyScope deferEvents(*Vistrel::CWaitWatcher::Instance());
     m_mapFailedDevice.clear();
     const SceneLoopResult result = Vistrel::CWaitWatcher::Instance()->RunTask(
         [devices, n] { return DoSwitchScence(devices, n); }, this, tr("Processing..."));

@@ -1,5 +1,6 @@
 #include "Fundal/StringUtil.h"
 #include "Quintar/PublicClientController.h"
+#include "Vistrel/ChaseDialog.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
@@ -212,6 +213,51 @@ TEST_F(MainFrameScenes, ACallBringsBackTheRoamWindowsOfWallEncodersToo)
     EXPECT_EQ(lastMessage(), "Succeeded to call the scene.");
     EXPECT_TRUE(waitUntil([&] { return encoderWindows() == 1; }));
     EXPECT_EQ(site().state("WallEncoder").windows.size(), 1u);
+}
+
+TEST_F(MainFrameScenes, AWallDecoderThatLogsInDuringTheCallJoinsTheSceneAndTheWallShowsItsWindow)
+{
+    // The newer wall decoder has a window in scene 2 and another one elsewhere in scene 3, and goes offline in 2.
+    emit panel().SignalSwitchScence(2);
+    CDisplayDevData& newWall = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf("NewWall"));
+    CWallWindowData& windows = newWall.GetWallWindowData();
+    const auto inScene2 = windows.OpenWindowEx({.x = 0, .y = 0, .width = 1920, .height = 1920});
+    ASSERT_TRUE(inScene2);
+    ASSERT_TRUE(newWall.GetSceneData().SceneControl(2, Ortelink::SceneCommand::Save));
+    ASSERT_TRUE(windows.CloseWindowEx(*inScene2));
+    ASSERT_TRUE(windows.OpenWindowEx({.x = 1920, .y = 1920, .width = 1920, .height = 1920}));
+    ASSERT_TRUE(newWall.GetSceneData().SceneControl(3, Ortelink::SceneCommand::Save));
+    ASSERT_TRUE(newWall.GetSceneData().SceneControl(2, Ortelink::SceneCommand::Call));
+    client().logout("NewWall");
+    ASSERT_TRUE(waitUntil([] { return CVWMainToolBar::GetDecodeDevices().size() == 1; }));
+    ready();
+
+    // The older wall decoder is slow to take scene 3, and the newer one logs in meanwhile.
+    site().hold("NET_DVR_MatrixSceneControl");
+    WhenModal<Vistrel::CChaseDialog>(mainFrame(), [&](Vistrel::CChaseDialog& dialog) {
+        EXPECT_TRUE(client().login("NewWall"));
+        client().settle();
+        site().release();
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
+    });
+    emit panel().SignalSwitchScence(3);
+    settle();
+
+    EXPECT_EQ(lastMessage(), "Succeeded to call the scene.");
+    EXPECT_EQ(shownScene(), 3);
+    EXPECT_EQ(site().state("NewWall").currentScene, 3u);
+    // The wall shows the window of scene 3, where the device has it.
+    const auto shown = [&] {
+        std::vector<QPoint> rects;
+        for (const CVideoMonitorBase* roam : monitors(VideoMonitorType::Roam)) {
+            if (stateOf(roam)->device == keyOf("NewWall"))
+                rects.push_back(onCanvas(roam, {}));
+        }
+        return rects;
+    };
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(site().state("NewWall").windows.size(), 1u);
+    EXPECT_EQ(shown().front(), onCanvas(cell(1, 1), {}));
 }
 
 TEST_F(MainFrameScenes, ClearingAsksFirstAndTakesOnlyTheLocksOfTheDevicesThatClearedIt)
