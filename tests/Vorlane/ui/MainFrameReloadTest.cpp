@@ -125,6 +125,21 @@ TEST_F(WallReload, ALoginShowsTheDevicesWindowsAndOutputsAndClosesWhatLiesOutsid
     EXPECT_THAT(lockedWindowNos(), IsEmpty());
 }
 
+TEST_F(WallReload, ADecoderThatWillNotSayWhereItsOutputsAndWindowsAreKeepsWhatTheWallShowsOfIt)
+{
+    const auto guid = stateOf(cell(0, 1))->normal.outputGUID;
+    ASSERT_FALSE(guid.empty());
+    for (const Ortelink::Command read : {Ortelink::Command::GetDisplayPositionEx, Ortelink::Command::GetWallWindowEx}) {
+        SCOPED_TRACE(static_cast<int>(read));
+        site().refuse(read);
+        relogin("NewWall");
+        site().behave();
+
+        EXPECT_EQ(stateOf(cell(0, 1))->normal.outputGUID, guid);
+        EXPECT_THAT(roamNames(), UnorderedElementsAre("NewWall:Window01", "NewWall:Window02"));
+    }
+}
+
 TEST_F(WallReload, APointBelongsToTheWallOfItsSquareAndLiesInItWithinItsCells)
 {
     ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(
