@@ -3,7 +3,10 @@
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallOutputTreeView.h"
 #include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
+#include "Vorlane/ui/Dialogs/TVWallDecOut.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
 #include "tests/Vorlane/ui/PanelTreeTest.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,6 +150,31 @@ TEST_F(ConfigPanel, AScreenControllerWallListsOnlyThatController)
     for (QTreeView* tree : trees())
         EXPECT_THAT(shownDevices(*tree), Not(Contains("Controller")));
     EXPECT_THAT(shownDevices(outputs()), Contains("Plain"));
+}
+
+TEST_F(ConfigPanel, AScreenControllersOutputSettingsOutliveTheListsBeingRebuiltMeanwhile)
+{
+    admit("Controller");
+    const int number = client().device("Controller").id;
+    CVideoWallCfgTree& panel = *mainFrame().GetCfgTree();
+    panel.FilterByScreenController(number);
+    QTreeView& tree = *panel.Form().m_pTreeView_Output;
+    tree.expandAll();
+    const QModelIndex output = tree.model()->index(0, 0, deviceRow(tree, "Controller"));
+    ASSERT_TRUE(output.isValid());
+    QSignalSpy changed(&panel, &CVideoWallCfgTree::SignalScreenControllerResolutinChanged);
+
+    // While the operator looks at the output's settings, the host lets a device go, and the page lists again.
+    WhenModal<CTVWallDecOut>(mainFrame(), [&](CTVWallDecOut&) {
+        client().removeDevice("Small");
+        client().settle();
+    });
+    emit tree.doubleClicked(output);
+
+    ASSERT_EQ(changed.count(), 1);
+    const auto controller = changed.front().front().value<DevCategoryAndID>();
+    EXPECT_EQ(controller.category, zelvokorr::Device::DeviceCategory::ScreenController);
+    EXPECT_EQ(controller.id, std::string(1, static_cast<char>(number & 0xFF)));
 }
 
 TEST_F(ConfigPanel, OpenSectionsAskNoMoreRoomOfTheWindow)
