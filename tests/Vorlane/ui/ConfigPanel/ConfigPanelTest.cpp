@@ -177,6 +177,42 @@ TEST_F(ConfigPanel, AScreenControllersOutputSettingsOutliveTheListsBeingRebuiltM
     EXPECT_EQ(controller.id, std::string(1, static_cast<char>(number & 0xFF)));
 }
 
+TEST_F(ConfigPanel, AMenuWhoseRowWentWhileItWasOpenDoesNothing)
+{
+    admit("Controller");
+    CVideoWallCfgTree& panel = *mainFrame().GetCfgTree();
+    const auto& form = panel.Form();
+    const struct {
+        QTreeView* tree;
+        const char* device;
+        const char* entry;
+    } menus[] = {
+        {form.m_pTreeView_Output, "Controller", "Show OutputNo"},
+        {form.m_pTreeView_VirtualLED, "OldWall", "VirtualLED Config"},
+    };
+    // The settings dialog would wait for the operator.
+    QObject::disconnect(form.m_pTreeView_VirtualLED, &QAbstractItemView::doubleClicked, &panel, nullptr);
+    for (const auto& menu : menus) {
+        SCOPED_TRACE(menu.entry);
+        panel.FilterByScreenController(std::string(menu.device) == "Controller" ? client().device("Controller").id : 0);
+        menu.tree->expandAll();
+        menu.tree->setCurrentIndex(menu.tree->model()->index(0, 0, deviceRow(*menu.tree, menu.device)));
+        ASSERT_TRUE(menu.tree->currentIndex().isValid());
+        QSignalSpy numbers(form.m_pTreeView_Output, &CVideoWallOutputTreeView::SignalShowHideOutputNo);
+        QSignalSpy opened(menu.tree, &QAbstractItemView::doubleClicked);
+
+        // The host lets a device go while the menu is open, and the page lists the devices again.
+        QTimer::singleShot(0, [this, device = std::string(menu.device) == "Controller" ? "Small" : "Cards"] {
+            client().removeDevice(device);
+            client().settle();
+        });
+        choose(*menu.tree, menu.entry);
+
+        EXPECT_EQ(numbers.count(), 0);
+        EXPECT_EQ(opened.count(), 0);
+    }
+}
+
 TEST_F(ConfigPanel, OpenSectionsAskNoMoreRoomOfTheWindow)
 {
     const auto& form = m_panel->Form();
