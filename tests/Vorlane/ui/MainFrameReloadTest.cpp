@@ -19,6 +19,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,18 @@ protected:
     CDisplayDevData& display(const std::string& device)
     {
         return *CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf(device));
+    }
+
+    /// Has the plain decoder's first output take the windows and channels that the edit gives it, as the device would.
+    void editPlainOutput(const std::function<void(Ortelink::DisplayCfgV41&)>& edit)
+    {
+        CDisplayChanData& outputs = display("Plain").GetDisplayChanData();
+        const auto outputNo = static_cast<std::uint32_t>(
+            CDisplayDevDataMgr::Instance()->GetDecOutputChannel(keyOf("Plain"), 1)->GetOutputNo());
+        auto cfg = outputs.GetDisplayCfg(outputNo);
+        ASSERT_TRUE(cfg);
+        edit(*cfg);
+        ASSERT_TRUE(VideoWallForSDK::CVideoWallDisplay::SetDisplayCfg(outputs.GetLoginID(), outputNo, *cfg));
     }
 };
 
@@ -200,15 +213,11 @@ TEST_F(WallReload, AnOutputWithoutAPictureKeepsItsCellAndItsStoredBinding)
         SCOPED_TRACE(c.what);
         const VideoMonitorID id = bindCell(2, 2, "Plain");
         const std::string guid = stateOf(id)->normal.outputGUID;
-        CDisplayChanData& outputs = display("Plain").GetDisplayChanData();
-        const int outputNo = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(keyOf("Plain"), 1)->GetOutputNo();
-        auto cfg = outputs.GetDisplayCfg(static_cast<std::uint32_t>(outputNo));
-        ASSERT_TRUE(cfg);
-        cfg->windowCount = c.windowCount;
-        cfg->decodeChannels.fill(1);
-        cfg->decodeChannels[0] = c.firstChannel;
-        ASSERT_TRUE(VideoWallForSDK::CVideoWallDisplay::SetDisplayCfg(outputs.GetLoginID(),
-                                                                      static_cast<std::uint32_t>(outputNo), *cfg));
+        editPlainOutput([&](Ortelink::DisplayCfgV41& cfg) {
+            cfg.windowCount = c.windowCount;
+            cfg.decodeChannels.fill(1);
+            cfg.decodeChannels[0] = c.firstChannel;
+        });
         relogin("Plain");
 
         const auto state = stateOf(cell(2, 2));
@@ -235,14 +244,10 @@ protected:
 TEST_F(WallReloadOfOddDivisions, AWindowCountThatNamesNoDivisionShowsOneWindow)
 {
     bindCell(2, 2, "Plain");
-    CDisplayChanData& outputs = display("Plain").GetDisplayChanData();
-    const int outputNo = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(keyOf("Plain"), 1)->GetOutputNo();
-    auto cfg = outputs.GetDisplayCfg(static_cast<std::uint32_t>(outputNo));
-    ASSERT_TRUE(cfg);
-    cfg->windowCount = 3;
-    cfg->decodeChannels[0] = cfg->decodeChannels[1] = cfg->decodeChannels[2] = 1;
-    ASSERT_TRUE(VideoWallForSDK::CVideoWallDisplay::SetDisplayCfg(outputs.GetLoginID(),
-                                                                  static_cast<std::uint32_t>(outputNo), *cfg));
+    editPlainOutput([](Ortelink::DisplayCfgV41& cfg) {
+        cfg.windowCount = 3;
+        cfg.decodeChannels[0] = cfg.decodeChannels[1] = cfg.decodeChannels[2] = 1;
+    });
     relogin("Plain");
 
     const auto state = stateOf(cell(2, 2));

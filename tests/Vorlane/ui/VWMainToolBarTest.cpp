@@ -63,6 +63,17 @@ protected:
         return visible;
     }
 
+    /// A wall of the screen controller, as the wall tabs store it.
+    static TVWallInfo screensWall(int rows, int columns)
+    {
+        TVWallInfo info;
+        info.name = "Screens";
+        info.row = rows;
+        info.column = columns;
+        info.deviceID = ScreenControllerWallDeviceID;
+        return info;
+    }
+
     static constexpr const char* ButtonNames[] = {"m_pBtnBaseMap",          "m_pBtnCutMore", "m_pBtn_SaveLayout",
                                                   "m_pBtnSaveLayoutAsCtrl", "m_pBtn_Play",   "m_pBtn_Stop",
                                                   "m_pBtnCloseRoam",        "m_pBtnRefresh", "m_pBtnScreenCtrl"};
@@ -101,12 +112,7 @@ TEST_F(MainToolBar, ShowsItsButtonsByModeAndByWhatTheDevicesOffer)
 TEST_F(MainToolBar, ControllingAllScreensOpensTheControllersDialogOverItsWall)
 {
     CVideoWallState::Instance()->SetScreenControllerID("controller");
-    TVWallInfo info;
-    info.name = "Screens";
-    info.row = 2;
-    info.column = 3;
-    info.deviceID = ScreenControllerWallDeviceID;
-    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(info));
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(screensWall(2, 3)));
     toolBar().SetOperateMode(true, false, false);
 
     std::optional<std::tuple<DevCategoryAndID, int, int>> opened;
@@ -250,12 +256,7 @@ protected:
     void SetUp() override
     {
         MainToolBar::SetUp();
-        TVWallInfo info;
-        info.name = "Screens";
-        info.row = 2;
-        info.column = 2;
-        info.deviceID = ScreenControllerWallDeviceID;
-        ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(info));
+        ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(screensWall(2, 2)));
         restart();
         showPage();
         m_controller = admit("Controller");
