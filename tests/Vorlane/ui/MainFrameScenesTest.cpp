@@ -266,11 +266,13 @@ TEST_F(MainFrameScenes, ClearingAsksFirstAndTakesOnlyTheLocksOfTheDevicesThatCle
     const DevCategoryAndID newWall = keyOf("NewWall");
     nameScene(2, "Morning");
     emit panel().SignalSwitchScence(2);
-    bindCell(0, 0, "OldWall");
-    ASSERT_NE(openRoamWindow(0, 0), nullptr);
-    addLock(newWall, 2);
-    // The roam window holds the old wall's lock.
+    // Each roam window holds its wall's lock.
+    for (const auto& [device, column] : {std::pair{"OldWall", 0}, std::pair{"NewWall", 2}}) {
+        bindCell(0, column, device);
+        ASSERT_NE(openRoamWindow(0, column), nullptr) << device;
+    }
     ASSERT_EQ(locks(oldWall, 2), 1u);
+    ASSERT_EQ(locks(newWall, 2), 1u);
     ready();
 
     answerNextQuestion(false);
@@ -279,7 +281,7 @@ TEST_F(MainFrameScenes, ClearingAsksFirstAndTakesOnlyTheLocksOfTheDevicesThatCle
     EXPECT_THAT(site().journal(), IsEmpty());
     EXPECT_EQ(locks(oldWall, 2), 1u);
     EXPECT_EQ(locks(newWall, 2), 1u);
-    EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+    EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 2u);
 
     site().refuse(Ortelink::Command::ControlSceneEx);
     answerNextQuestion(true);
@@ -291,9 +293,29 @@ TEST_F(MainFrameScenes, ClearingAsksFirstAndTakesOnlyTheLocksOfTheDevicesThatCle
     EXPECT_EQ(locks(newWall, 2), 1u);
     EXPECT_THAT(logRecords(), ElementsAre(Field(&zelvokorr::OperationLogStruct::name, "OldWall")));
     EXPECT_EQ(logRecords().front().type, LogType::ClearScene);
-    // The scene was the one shown: what it put on the wall is gone. The list keeps it.
-    EXPECT_TRUE(waitUntil([&] { return monitors(VideoMonitorType::Roam).empty(); }));
+    // The scene was the one shown: what it put on the wall is gone, but for the device that still shows it. The list
+    // keeps it.
+    ASSERT_TRUE(waitUntil([&] { return monitors(VideoMonitorType::Roam).size() == 1; }));
+    EXPECT_EQ(stateOf(monitors(VideoMonitorType::Roam).front())->device, newWall);
+    EXPECT_EQ(site().state("NewWall").windows.size(), 1u);
     EXPECT_EQ(panel().GetLayoutName(2), "Morning");
+}
+
+TEST_F(MainFrameScenes, ClearingTheShownSceneLeavesTheWindowsOfAWallEncoderWhichHoldsNoScenes)
+{
+    emit panel().SignalSwitchScence(2);
+    bindCell(0, 0, "WallEncoder");
+    ASSERT_NE(openRoamWindow(0, 0), nullptr);
+    ready();
+
+    answerNextQuestion(true);
+    emit panel().SignalInitScence(2);
+
+    EXPECT_EQ(lastMessage(), "Succeeded to initialize the scene.");
+    settle();
+    EXPECT_EQ(site().state("WallEncoder").windows.size(), 1u);
+    ASSERT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+    EXPECT_EQ(stateOf(monitors(VideoMonitorType::Roam).front())->device, keyOf("WallEncoder"));
 }
 
 TEST_F(MainFrameScenes, ClearingAnotherSceneLeavesTheWallAsItIs)
