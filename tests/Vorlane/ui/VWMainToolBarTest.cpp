@@ -244,14 +244,7 @@ TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongOnlyWhereTheDeviceTo
 
 TEST_F(MainToolBar, ASceneSavedAsANewOneOfAScreenControllerJoinsTheSceneList)
 {
-    TVWallInfo info;
-    info.name = "Screens";
-    info.row = 2;
-    info.column = 2;
-    info.deviceID = ScreenControllerWallDeviceID;
-    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(info));
-    restart();
-    showPage();
+    ASSERT_NO_FATAL_FAILURE(showScreenControllerWall("Screens", 2, 2));
     const DevCategoryAndID controller = admit("Controller");
     mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->setCurrentIndex(1);
     // Nothing in the module names the wall's controller; the seam does.

@@ -1,5 +1,4 @@
 #include "Vistrel/Action.h"
-#include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/ui/Dialogs/TVWallDecOut.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
@@ -30,14 +29,7 @@ protected:
     void SetUp() override
     {
         WallTest::SetUp();
-        TVWallInfo controlled;
-        controlled.name = "Controlled";
-        controlled.row = 2;
-        controlled.column = 2;
-        controlled.deviceID = ScreenControllerWallDeviceID;
-        ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(controlled));
-        restart();
-        showPage();
+        ASSERT_NO_FATAL_FAILURE(showScreenControllerWall("Controlled", 2, 2));
         admit("Controller");
         m_pCanvas = &canvas(ControllerTab);
         m_cell = bindCell(0, 0, "Controller", 1, ControllerTab);
