@@ -7,7 +7,8 @@
 
 /// The canvas runs event loops of its own: a dialog's, or the one it lets run while many windows change. Anything may
 /// happen inside one: a device goes, the host logs out, and a removed screen controller takes its wall's page and the
-/// canvas on it along. Whoever runs a loop for the canvas runs it through here.
+/// canvas on it along. Whoever runs such a loop for the canvas, and goes on afterwards, runs it through here. The
+/// progress dialog of a pool task needs none of it: the page holds device news back until the task has returned.
 namespace Vorlane::CanvasLoop {
 
 /// Runs the loop. False when the canvas went inside it: the caller then returns at once, and touches nothing of the
