@@ -256,9 +256,7 @@ protected:
     void SetUp() override
     {
         MainToolBar::SetUp();
-        ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(screensWall(2, 2)));
-        restart();
-        showPage();
+        ASSERT_NO_FATAL_FAILURE(showScreenControllerWall("Screens", 2, 2));
         m_controller = admit("Controller");
         mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->setCurrentIndex(1);
         // Nothing in the module names the wall's controller; the seam does.
