@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fundal/RefPtr.h"
+#include "Ortelink/Display.h"
 #include "Tarvex/DecoderAbility.h"
 #include "Tarvex/WallAbility.h"
 #include "Vorlane/Logical/Resource/DecoderRc.h"
@@ -17,10 +18,20 @@
 
 namespace Vorlane {
 
+/// An output's display configuration as it was before some of its windows gave up their decode channels.
+struct OutputDisplay {
+    std::uint32_t output = 0;
+    Ortelink::DisplayCfgV41 cfg;
+};
+
 /// The decode channels that were taken for an output, and whether the device let go of them all.
 struct DecodeChanAssignment {
     std::vector<std::uint32_t> channels;
     bool succeeded = false;
+    /// The device would not clear a window, and has been put back as it was. The last error says why.
+    bool refused = false;
+    /// What the windows that were cleared showed before, oldest first, for PutBackDisplayCfgs().
+    std::vector<OutputDisplay> cleared;
 };
 
 /// What a device reported about itself when it was last read. No query calls the device; what it did not report is
@@ -117,7 +128,7 @@ public:
 
     // Decode channels. These do call the device.
     /// At most `wanted` channels for the windows of an output. None is taken from another output on the wall.
-    virtual Numbers GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted);
+    virtual DecodeChanAssignment GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted);
     /// Takes the first candidates that can be had, and clears the windows that held them.
     virtual DecodeChanAssignment AssignDecodeChans(const Numbers& candidates, std::uint32_t output,
                                                    std::uint32_t wanted);
@@ -128,10 +139,16 @@ public:
                                           std::uint32_t wanted);
     /// Reads back which channel is joined to which window.
     virtual bool SyncDisplayCfg();
-    /// Takes the channels away from these windows.
-    virtual bool ApplyDecodeBindings(const std::vector<OutputWnd>& windows);
-    bool ClearDisplayWnd(std::uint32_t output, std::uint32_t window) { return ApplyDecodeBindings({{output, window}}); }
+    /// Takes the channels away from these windows, and gives what the outputs showed before. A device that refuses one
+    /// output is put back as it was.
+    virtual std::optional<std::vector<OutputDisplay>> ApplyDecodeBindings(const std::vector<OutputWnd>& windows);
+    bool ClearDisplayWnd(std::uint32_t output, std::uint32_t window)
+    {
+        return ApplyDecodeBindings({{output, window}}).has_value();
+    }
     virtual bool ClearDisplayWnds(std::uint32_t output);
+    /// Gives the windows that a pass cleared their channels back, newest first, and keeps the last error.
+    void PutBackDisplayCfgs(const std::vector<OutputDisplay>& cleared);
 
 protected:
     const DevCategoryAndID& GetKey() const { return m_key; }
