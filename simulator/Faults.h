@@ -23,6 +23,8 @@ struct Faults {
     std::uint32_t failure = 0;
     std::set<Hostility> hostilities;
     UploadOutcome uploadOutcome = UploadOutcome::Succeeds;
+    std::optional<Command> heldCommand;  ///< The next such call waits for a release.
+    bool holding = false;                ///< A call is waiting.
 };
 
 }  // namespace Simulator

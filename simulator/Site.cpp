@@ -166,6 +166,22 @@ bool Site::isFailurePending() const
     return Locked(m_pNetwork)->faults.callsUntilFailure > 0;
 }
 
+void Site::hold(Command command)
+{
+    Locked(m_pNetwork)->faults.heldCommand = command;
+}
+
+bool Site::isHolding() const
+{
+    return Locked(m_pNetwork)->faults.holding;
+}
+
+void Site::release()
+{
+    Locked(m_pNetwork)->faults.holding = false;
+    m_pNetwork->released.notify_all();
+}
+
 void Site::answerWith(Hostility hostility)
 {
     Locked(m_pNetwork)->faults.hostilities.insert(hostility);
@@ -179,6 +195,14 @@ void Site::setUploadOutcome(UploadOutcome outcome)
 void Site::behave()
 {
     Locked(m_pNetwork)->faults = {};
+    m_pNetwork->released.notify_all();
+}
+
+void Site::setAbilities(const std::string& name, const Abilities& abilities)
+{
+    const Locked network(m_pNetwork);
+    if (Device* device = network->findDevice(name))
+        device->description.abilities = abilities;
 }
 
 std::vector<Call> Site::journal() const

@@ -58,10 +58,17 @@ public:
     void failCall(int n, std::uint32_t error = Ortelink::Errors::Refused);
     /// Whether the call chosen by failCall() is still to come.
     bool isFailurePending() const;
+    /// The next such call waits, as if the device took its time over it, until release(). The caller's thread waits.
+    void hold(Command command);
+    /// Whether the held call has come and waits.
+    bool isHolding() const;
+    void release();
     void answerWith(Hostility hostility);
     void setUploadOutcome(UploadOutcome outcome);
-    /// Ends all of the above.
+    /// Ends all of the above, and lets a held call answer.
     void behave();
+    /// As after an upgrade: the device reports what it can do afresh.
+    void setAbilities(const std::string& device, const Abilities& abilities);
 
     /// The last few thousand calls, oldest first.
     std::vector<Call> journal() const;

@@ -27,6 +27,17 @@ void applyFaults(Faults& faults, const Request& request)
         throw Refusal{faults.refusedCommands.at(*request.command)};
 }
 
+/// As a device that takes its time over a call, until the test lets it answer.
+void waitWhileHeld(Network& network, const Request& request, std::unique_lock<std::mutex>& lock)
+{
+    Faults& faults = network.faults;
+    if (!request.command || faults.heldCommand != request.command)
+        return;
+    faults.heldCommand.reset();
+    faults.holding = true;
+    network.released.wait(lock, [&] { return !faults.holding; });
+}
+
 Device* deviceOf(Network& network, const Request& request)
 {
     const auto owner = network.handleOwners.find(request.handle);
@@ -68,7 +79,8 @@ bool serveWithoutDevice(const Request& request, const Handler& handler)
         return false;
     }
 
-    const std::scoped_lock lock(network->mutex);
+    std::unique_lock lock(network->mutex);
+    waitWhileHeld(*network, request, lock);
     Exchange exchange{*network, deviceOf(*network, request)};
     try {
         applyFaults(network->faults, request);

@@ -1,11 +1,16 @@
 #include "Ortelink/Sdk.h"
+#include "Vistrel/WaitWatcher.h"
 #include "Vorlane/Logical/Resource/ResCardServer.h"
 #include "Vorlane/Logical/Resource/ResourceFamilies.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "tests/support/Fixture.h"
 
+#include <chrono>
+#include <optional>
+#include <thread>
 #include <typeindex>
+#include <utility>
 
 using namespace Vorlane;
 using namespace testing;
@@ -176,6 +181,36 @@ TEST_F(Resource, SlotsFollowUploadsUntilTheDeviceIsReadAgain)
     EXPECT_EQ(CResourceMgr::Instance()->GetOrCreateResource(keyOf("NewWall")), wall);
     EXPECT_EQ(wall->GetPictureInfo(2), (ResItemInfo{2, false, ""}));
     EXPECT_THAT(wall->GetLogoInfos(), IsEmpty());
+}
+
+TEST_F(Resource, ATaskInThePoolSeesItWholeWhileALoginReadsItAgain)
+{
+    // The wall decoder comes back from an upgrade with two more logo slots, and logs in again while a task runs.
+    const auto wall = resource("NewWall");
+    Simulator::Abilities upgraded = site().description().findDevice("NewWall")->abilities;
+    upgraded.logos += 2;
+    site().setAbilities("NewWall", upgraded);
+    site().hold(Ortelink::Command::GetLogoInfo);
+    client().logout("NewWall");
+    client().login("NewWall");
+
+    // The task looks while the login has the logo slots read.
+    std::optional<std::pair<std::uint32_t, std::size_t>> seen;
+    Vistrel::CWaitWatcher::Instance()->RunTask(
+        [&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!site().isHolding() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (site().isHolding())
+                seen = {wall->GetLogoCount(), wall->GetLogoInfos().size()};
+            site().release();
+        },
+        nullptr, "Processing...");
+
+    ASSERT_TRUE(seen) << "the login read no logo slot";
+    EXPECT_EQ(seen->first, seen->second) << "the task saw the new ability with the old slots";
+    EXPECT_EQ(wall->GetLogoCount(), upgraded.logos);
+    EXPECT_THAT(wall->GetLogoInfos(), SizeIs(upgraded.logos));
 }
 
 TEST_F(Resource, IsFoundByTheHandleOfADeviceThatIsLoggedIn)
