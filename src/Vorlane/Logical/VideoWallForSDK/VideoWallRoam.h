@@ -80,8 +80,10 @@ public:
 
     // Scenes
     static bool SetScene(LoginID login, std::uint32_t sceneNo, const Ortelink::SceneCfg& scene);
-    /// Writes the record, then has the device save its layout there.
-    static bool SaveScene(LoginID login, std::uint32_t sceneNo, const Ortelink::SceneCfg& scene);
+    /// Writes the record, then has the device save its layout there. A device that will not save gets the previous
+    /// record back, so that it keeps no scene without the layout.
+    static bool SaveScene(LoginID login, std::uint32_t sceneNo, const Ortelink::SceneCfg& scene,
+                          const Ortelink::SceneCfg& previous);
     static bool SceneControl(LoginID login, std::uint32_t sceneNo, Ortelink::SceneCommand command);
     static bool SceneControlEx(LoginID login, std::uint32_t sceneNo, Ortelink::SceneCommand command);
     static std::optional<std::uint32_t> GetCurrentScene(LoginID login);
