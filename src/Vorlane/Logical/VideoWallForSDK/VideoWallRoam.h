@@ -72,6 +72,7 @@ public:
     // Logos
     static std::optional<Ortelink::LogoInfo> GetLogoInfo(LoginID login, std::uint32_t logoNo);
     static bool SetLogoInfo(LoginID login, std::uint32_t logoNo, const Ortelink::LogoInfo& info);
+    /// Takes the name off the slot, then the logo. A logo that the device keeps gets its name back.
     static bool DeleteLogo(LoginID login, std::uint32_t logoNo);
     /// Names the logo after the last part of the path.
     static bool UploadWallLogo(LoginID login, std::uint32_t logoNo, Ortelink::InBytes data, const std::string& path);
