@@ -1,4 +1,5 @@
 #include "Vorlane/ui/VWMainToolBar.h"
+#include "Fundal/StringUtil.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/model/LayoutModel.h"
@@ -26,6 +27,7 @@
 #include <gmock/gmock.h>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 
 using namespace Vorlane;
@@ -242,32 +244,90 @@ TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongOnlyWhereTheDeviceTo
     EXPECT_THAT(SelectRoamWndLockMonitorsByScene(refusing, 2), testing::IsEmpty());
 }
 
-TEST_F(MainToolBar, ASceneSavedAsANewOneOfAScreenControllerJoinsTheSceneList)
+/// The current wall is that of the screen controller, whose scenes the operation panel lists.
+class ScreenControllerWall : public MainToolBar {
+protected:
+    static constexpr auto Controller = "Controller";
+
+    void SetUp() override
+    {
+        MainToolBar::SetUp();
+        if (HasFatalFailure())
+            return;
+        TVWallInfo info;
+        info.name = "Screens";
+        info.row = 2;
+        info.column = 2;
+        info.deviceID = ScreenControllerWallDeviceID;
+        ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(info));
+        restart();
+        showPage();
+        const DevCategoryAndID controller = admit(Controller);
+        mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->setCurrentIndex(1);
+        // Nothing in the module names the wall's controller; the seam does.
+        CVideoWallState::Instance()->SetScreenControllerID(controller.id);
+        ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(controller)->GetSceneData().RefreshScenes());
+    }
+
+    /// Saves the wall as a new scene of that name. True once the dialog was answered.
+    bool saveAsNew(const QString& name)
+    {
+        const auto answered = answerSaveTo([name](CLayoutSaveToDlg& dialog) {
+            dialog.findChild<QCheckBox*>("m_pCheckNewScene")->setChecked(true);
+            dialog.findChild<QLineEdit*>("m_pSceneName")->setText(name);
+        });
+        toolBar().OnSaveLayoutTo();
+        settle();
+        return *answered;
+    }
+
+    bool listed(const std::string& name)
+    {
+        const auto layouts = mainFrame().GetOpeTree()->GetLayouts();
+        return std::ranges::any_of(layouts, [&](const auto& layout) { return layout->GetName() == name; });
+    }
+
+    /// Whether the controller keeps an enabled scene of that name.
+    bool kept(const std::string& name)
+    {
+        const auto scenes = site().state(Controller).scenes;
+        return std::ranges::any_of(scenes, [&](const auto& entry) {
+            return entry.second.cfg.enabled == 1 && Fundal::StringUtil::FieldText(entry.second.cfg.name) == name;
+        });
+    }
+};
+
+TEST_F(ScreenControllerWall, ASceneSavedAsANewOneJoinsTheSceneList)
 {
-    TVWallInfo info;
-    info.name = "Screens";
-    info.row = 2;
-    info.column = 2;
-    info.deviceID = ScreenControllerWallDeviceID;
-    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(info));
-    restart();
-    showPage();
-    const DevCategoryAndID controller = admit("Controller");
-    mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->setCurrentIndex(1);
-    // Nothing in the module names the wall's controller; the seam does.
-    CVideoWallState::Instance()->SetScreenControllerID(controller.id);
-    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(controller)->GetSceneData().RefreshScenes());
-
-    const auto answered = answerSaveTo([](CLayoutSaveToDlg& dialog) {
-        dialog.findChild<QCheckBox*>("m_pCheckNewScene")->setChecked(true);
-        dialog.findChild<QLineEdit*>("m_pSceneName")->setText("Fresh");
-    });
-    toolBar().OnSaveLayoutTo();
-
-    ASSERT_TRUE(*answered);
+    ASSERT_TRUE(saveAsNew("Fresh"));
     EXPECT_EQ(lastMessage(), "Saving scene successfully!");
-    const auto layouts = mainFrame().GetOpeTree()->GetLayouts();
-    EXPECT_TRUE(std::ranges::any_of(layouts, [](const auto& layout) { return layout->GetName() == "Fresh"; }));
+    EXPECT_TRUE(listed("Fresh"));
+}
+
+TEST_F(ScreenControllerWall, ASceneThatTheControllerDidNotSaveIsNeitherListedNorKept)
+{
+    // Enough for a save; one that still has calls left there is a fault of its own.
+    constexpr int MostCalls = 20;
+    for (int call = 1; call <= MostCalls; ++call) {
+        SCOPED_TRACE("the controller refuses call " + std::to_string(call));
+        const std::string name = "Fresh" + std::to_string(call);
+        clearMessages();
+        site().failCall(call);
+        ASSERT_TRUE(saveAsNew(QString::fromStdString(name)));
+        const bool bRefused = !site().isFailurePending();
+        site().behave();
+
+        EXPECT_EQ(listed(name), kept(name)) << lastMessage().toStdString();
+        if (!bRefused) {
+            EXPECT_EQ(lastMessage(), "Saving scene successfully!");
+            EXPECT_TRUE(kept(name));
+            return;
+        }
+        if (!kept(name)) {
+            EXPECT_TRUE(lastMessage().startsWith("Saving scene failed!")) << lastMessage().toStdString();
+        }
+    }
+    ADD_FAILURE() << "the save made more than " << MostCalls << " device calls";
 }
 
 class RoamSplit : public MainToolBar {
