@@ -36,6 +36,8 @@ protected:
 
     /// Shows the page again after restart().
     void showPage();
+    /// Stores a wall of the screen controller's outputs, and starts the program again with it as the second tab.
+    void addScreenControllerWall(const std::string& name, int rows, int columns);
 
     Vorlane::CVideoWallMainFrame& mainFrame();
     /// The page of the wall in that tab.

@@ -254,14 +254,7 @@ protected:
         MainToolBar::SetUp();
         if (HasFatalFailure())
             return;
-        TVWallInfo info;
-        info.name = "Screens";
-        info.row = 2;
-        info.column = 2;
-        info.deviceID = ScreenControllerWallDeviceID;
-        ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(info));
-        restart();
-        showPage();
+        ASSERT_NO_FATAL_FAILURE(addScreenControllerWall("Screens", 2, 2));
         const DevCategoryAndID controller = admit(Controller);
         mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->setCurrentIndex(1);
         // Nothing in the module names the wall's controller; the seam does.

@@ -252,14 +252,7 @@ TEST_F(WallTabs, OnlyConfigModeOffersAddingAndClosing)
 
 TEST_F(WallTabs, AGoneScreenControllerTakesItsWallAlongWithoutAsking)
 {
-    TVWallInfo controlled;
-    controlled.name = "Controlled";
-    controlled.row = 1;
-    controlled.column = 1;
-    controlled.deviceID = ScreenControllerWallDeviceID;
-    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(controlled));
-    restart();
-    showPage();
+    ASSERT_NO_FATAL_FAILURE(addScreenControllerWall("Controlled", 1, 1));
     ASSERT_EQ(tabWidget().count(), 2);
     clearLog();
 
