@@ -77,6 +77,7 @@ struct Abilities {
     std::uint32_t baseMapWindows = 0;
     std::uint32_t logos = 0;
     std::uint32_t virtualLeds = 0;
+    std::optional<std::uint32_t> ledTextBytes;  ///< The longest text that the device says an LED takes, if not 128.
     std::vector<std::uint32_t> divisions{1, 4, 9, 16};  ///< Window counts.
     std::vector<std::uint32_t> protocols;
     bool cards = false;           ///< Has one decoding card for each type of output.

@@ -143,7 +143,7 @@ private:
         m_xml.writeAttribute("moveDirections", "lefttoright,righttoleft,toptobottom,bottomtotop");
         m_xml.writeAttribute("moveSpeeds", "speed1,speed2");
         m_xml.writeAttribute("fontSizes", "1times,2times,4times");
-        number("maxTextLength", MaxTextLength);
+        number("maxTextLength", m_device.abilities().ledTextBytes.value_or(MaxTextLength));
     }
 
     void flag(const char* name, bool value) { number(name, value); }
