@@ -25,7 +25,7 @@ namespace {
 constexpr auto Decoder = "Plain";
 constexpr int OnWall = 3;
 constexpr int OffWall = 4;
-/// Enough for the longest division; one that still has calls left there is a fault of its own.
+/// Enough for a division and the refresh after it; one that still has calls left there is a fault of its own.
 constexpr int MostCalls = 100;
 
 /// What an output shows: its window count and the decode channel of each window.
