@@ -37,6 +37,7 @@ struct Network {
     std::mutex mutex;
     /// Told when the held calls may go on.
     std::condition_variable released;
+    int waitingCalls = 0;  ///< Held calls that wait now.
     SiteDescription site;
     std::map<std::string, Device> devices;              ///< By GUID.
     std::map<std::string, std::uint32_t> addedDevices;  ///< How many cameras each has, by GUID.

@@ -156,9 +156,23 @@ void Site::hold(const std::string& function)
     Locked(m_pNetwork)->faults.heldFunctions.insert(function);
 }
 
+void Site::hold(Command command)
+{
+    Locked(m_pNetwork)->faults.heldCommands.insert(command);
+}
+
+bool Site::isHolding() const
+{
+    return Locked(m_pNetwork)->waitingCalls > 0;
+}
+
 void Site::release()
 {
-    Locked(m_pNetwork)->faults.heldFunctions.clear();
+    {
+        const Locked network(m_pNetwork);
+        network->faults.heldFunctions.clear();
+        network->faults.heldCommands.clear();
+    }
     m_pNetwork->released.notify_all();
 }
 
@@ -193,6 +207,13 @@ void Site::behave()
 {
     Locked(m_pNetwork)->faults = {};
     m_pNetwork->released.notify_all();
+}
+
+void Site::setAbilities(const std::string& name, const Abilities& abilities)
+{
+    const Locked network(m_pNetwork);
+    if (Device* device = network->findDevice(name))
+        device->description.abilities = abilities;
 }
 
 std::vector<Call> Site::journal() const

@@ -52,8 +52,12 @@ public:
     /// Every such call fails, until behave().
     void refuse(Command command, std::uint32_t error = Ortelink::Errors::Refused);
     void refuse(const std::string& function, std::uint32_t error = Ortelink::Errors::Refused);
-    /// Such calls wait, as a device that is slow to answer, until release() or behave(). The other calls go on.
+    /// Such calls wait, as a device that is slow to answer, until release() or behave(). The other calls go on, and
+    /// the caller's thread waits.
     void hold(const std::string& function);
+    void hold(Command command);
+    /// Whether a held call has come and waits.
+    bool isHolding() const;
     void release();
     /// The call goes through, but does nothing and gives each item this status.
     void refuseItems(Command command, std::uint32_t status = Ortelink::Errors::Refused);
@@ -63,8 +67,10 @@ public:
     bool isFailurePending() const;
     void answerWith(Hostility hostility);
     void setUploadOutcome(UploadOutcome outcome);
-    /// Ends all of the above.
+    /// Ends all of the above, and lets a held call answer.
     void behave();
+    /// As after an upgrade: the device reports what it can do afresh.
+    void setAbilities(const std::string& device, const Abilities& abilities);
 
     /// The last few thousand calls, oldest first.
     std::vector<Call> journal() const;

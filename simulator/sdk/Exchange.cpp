@@ -28,6 +28,23 @@ void applyFaults(Faults& faults, const Request& request)
         throw Refusal{faults.refusedCommands.at(*request.command)};
 }
 
+bool isHeld(const Faults& faults, const Request& request)
+{
+    return faults.heldFunctions.contains(request.function) ||
+           (request.command && faults.heldCommands.contains(*request.command));
+}
+
+/// As a device that takes its time over a call, until the test lets it answer. A held call lets go of the site while
+/// it waits, so that the others are answered meanwhile.
+void waitWhileHeld(Network& network, const Request& request, std::unique_lock<std::mutex>& lock)
+{
+    if (!isHeld(network.faults, request))
+        return;
+    ++network.waitingCalls;
+    network.released.wait(lock, [&] { return !isHeld(network.faults, request); });
+    --network.waitingCalls;
+}
+
 Device* deviceOf(Network& network, const Request& request)
 {
     const auto owner = network.handleOwners.find(request.handle);
@@ -70,8 +87,7 @@ bool serveWithoutDevice(const Request& request, const Handler& handler)
     }
 
     std::unique_lock lock(network->mutex);
-    // A held call lets go of the site while it waits, so that the others are answered meanwhile.
-    network->released.wait(lock, [&] { return !network->faults.heldFunctions.contains(request.function); });
+    waitWhileHeld(*network, request, lock);
     Exchange exchange{*network, deviceOf(*network, request)};
     try {
         applyFaults(network->faults, request);

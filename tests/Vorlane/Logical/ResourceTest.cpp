@@ -1,11 +1,16 @@
 #include "Ortelink/Sdk.h"
+#include "Vistrel/WaitWatcher.h"
 #include "Vorlane/Logical/Resource/ResCardServer.h"
 #include "Vorlane/Logical/Resource/ResourceFamilies.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "tests/support/Fixture.h"
 
+#include <chrono>
+#include <optional>
+#include <thread>
 #include <typeindex>
+#include <utility>
 
 using namespace Vorlane;
 using namespace testing;
@@ -178,6 +183,36 @@ TEST_F(Resource, SlotsFollowUploadsUntilTheDeviceIsReadAgain)
     EXPECT_THAT(wall->GetLogoInfos(), IsEmpty());
 }
 
+TEST_F(Resource, ATaskInThePoolSeesItWholeWhileALoginReadsItAgain)
+{
+    // The wall decoder comes back from an upgrade with two more logo slots, and logs in again while a task runs.
+    const auto wall = resource("NewWall");
+    Simulator::Abilities upgraded = site().description().findDevice("NewWall")->abilities;
+    upgraded.logos += 2;
+    site().setAbilities("NewWall", upgraded);
+    site().hold(Ortelink::Command::GetLogoInfo);
+    client().logout("NewWall");
+    client().login("NewWall");
+
+    // The task looks while the login has the logo slots read.
+    std::optional<std::pair<std::uint32_t, std::size_t>> seen;
+    Vistrel::CWaitWatcher::Instance()->RunTask(
+        [&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!site().isHolding() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (site().isHolding())
+                seen = {wall->GetLogoCount(), wall->GetLogoInfos().size()};
+            site().release();
+        },
+        nullptr, "Processing...");
+
+    ASSERT_TRUE(seen) << "the login read no logo slot";
+    EXPECT_EQ(seen->first, seen->second) << "the task saw the new ability with the old slots";
+    EXPECT_EQ(wall->GetLogoCount(), upgraded.logos);
+    EXPECT_THAT(wall->GetLogoInfos(), SizeIs(upgraded.logos));
+}
+
 TEST_F(Resource, IsFoundByTheHandleOfADeviceThatIsLoggedIn)
 {
     client().logout("Small");
@@ -198,7 +233,7 @@ TEST_F(Resource, HostileAnswersStayWithinBounds)
             EXPECT_THAT(device->GetLogoInfos(), Each(Field(&ResItemInfo::name, SizeIs(Le(32u)))));
             for (std::uint32_t output = 0; output < 16; ++output) {
                 EXPECT_LE(device->GetWndModesOfOutput(output, OutputType::VGA).size(), 32u * 12);
-                EXPECT_LE(device->GetDecodeChansForOutput(output, 4).size(), 4u);
+                EXPECT_LE(device->GetDecodeChansForOutput(output, 4).channels.size(), 4u);
             }
         }
     }
@@ -223,7 +258,8 @@ TEST_F(DecodeChannels, AnOutputGetsTheChannelsThatItIsWiredTo)
         {"Cards", 99, 4, {}},
         {"NewWall", 1, 4, {}}};
     for (const auto& [device, output, wanted, channels] : cases)
-        EXPECT_EQ(resource(device)->GetDecodeChansForOutput(output, wanted), channels) << device << ' ' << output;
+        EXPECT_EQ(resource(device)->GetDecodeChansForOutput(output, wanted).channels, channels)
+            << device << ' ' << output;
     EXPECT_THAT(site().calls(WriteDisplay), IsEmpty());
 }
 
@@ -240,7 +276,7 @@ TEST_F(DecodeChannels, AreTakenFromOtherOutputsOnlyOffTheWall)
     join("Joiner", 2, {3, 9});
     putOnWall("Joiner", 1);
 
-    EXPECT_THAT(resource("Joiner")->GetDecodeChansForOutput(3, 4), ElementsAre(3, 4, 5, 6));
+    EXPECT_THAT(resource("Joiner")->GetDecodeChansForOutput(3, 4).channels, ElementsAre(3, 4, 5, 6));
     EXPECT_THAT(channelsOf("Joiner", 1), ElementsAre(1, 2, 0, 0));
     EXPECT_THAT(channelsOf("Joiner", 2), ElementsAre(0, 9, 0, 0));
 }
@@ -249,27 +285,78 @@ TEST_F(DecodeChannels, AnOutputLetsGoOfAllItsOwnWhenDividedAgain)
 {
     join("Small", 1, {1, 2, 3, 4});
     putOnWall("Small", 1);
-    EXPECT_THAT(resource("Small")->GetDecodeChansForOutput(2, 1), IsEmpty());
+    EXPECT_THAT(resource("Small")->GetDecodeChansForOutput(2, 1).channels, IsEmpty());
 
-    EXPECT_THAT(resource("Small")->GetDecodeChansForOutput(1, 1), ElementsAre(1));
+    EXPECT_THAT(resource("Small")->GetDecodeChansForOutput(1, 1).channels, ElementsAre(1));
     EXPECT_THAT(channelsOf("Small", 1), Each(0));
+}
+
+TEST_F(DecodeChannels, AreTakenOnlyWhereTheDeviceClearedTheirWindowsOrElseNoneIs)
+{
+    struct Case {
+        std::string device;
+        std::uint32_t output;
+        std::uint32_t wanted;
+        /// Outputs off the wall and the channels that they hold; the first is the output itself.
+        std::vector<std::pair<std::uint32_t, Numbers>> held;
+    };
+    // The card output takes its card's group from its neighbour, then borrows from an output of another card.
+    const std::vector<Case> cases{{"Plain", 3, 4, {{3, {1}}, {4, {2, 3}}}},
+                                  {"Small", 1, 4, {{1, {4}}, {2, {1, 2}}}},
+                                  {"Cards", 4, 6, {{4, {}}, {3, {9, 10, 11}}, {1, {1, 2}}}}};
+    for (const Case& c : cases) {
+        for (int call = 1;; ++call) {
+            SCOPED_TRACE(c.device + " refuses call " + std::to_string(call));
+            for (const auto& [output, channels] : c.held)
+                join(c.device, output, channels);
+            std::map<std::uint32_t, Numbers> before;
+            for (const auto& [output, channels] : c.held)
+                before[output] = channelsOf(c.device, output);
+
+            site().failCall(call);
+            const DecodeChanAssignment assignment = resource(c.device)->GetDecodeChansForOutput(c.output, c.wanted);
+            const bool bRefused = !site().isFailurePending();
+            site().behave();
+            std::map<std::uint32_t, Numbers> after;
+            for (const auto& [output, channels] : c.held)
+                after[output] = channelsOf(c.device, output);
+
+            if (assignment.channels.empty()) {
+                EXPECT_EQ(after, before);
+                EXPECT_TRUE(bRefused);
+                continue;
+            }
+            EXPECT_THAT(assignment.channels, SizeIs(c.wanted));
+            for (const auto& [output, channels] : after) {
+                if (output != c.output) {
+                    EXPECT_THAT(channels, Each(Not(AnyOfArray(assignment.channels)))) << "output " << output;
+                }
+            }
+            // What was cleared can be put back, as a division that the device then refuses does.
+            resource(c.device)->PutBackDisplayCfgs(assignment.cleared);
+            for (const auto& [output, channels] : c.held)
+                EXPECT_EQ(channelsOf(c.device, output), before[output]) << "output " << output;
+            if (!bRefused)
+                break;
+        }
+    }
 }
 
 TEST_F(DecodeChannels, ACardOutputBorrowsOnlyIfItGetsOneOfItsOwn)
 {
     join("Cards", 3, {9, 10, 11});
     putOnWall("Cards", 3);
-    EXPECT_THAT(resource("Cards")->GetDecodeChansForOutput(4, 4), ElementsAre(12, 1, 2, 3));
+    EXPECT_THAT(resource("Cards")->GetDecodeChansForOutput(4, 4).channels, ElementsAre(12, 1, 2, 3));
 
     join("Cards", 3, {9, 10, 11, 12});
-    EXPECT_THAT(resource("Cards")->GetDecodeChansForOutput(4, 4), IsEmpty());
+    EXPECT_THAT(resource("Cards")->GetDecodeChansForOutput(4, 4).channels, IsEmpty());
 }
 
 TEST_F(DecodeChannels, NoneAreGivenWhileTheBindingsCannotBeRead)
 {
     site().refuse(ReadDisplay);
     for (const char* device : {"Plain", "Small", "Cards"})
-        EXPECT_THAT(resource(device)->GetDecodeChansForOutput(1, 4), IsEmpty()) << device;
+        EXPECT_THAT(resource(device)->GetDecodeChansForOutput(1, 4).channels, IsEmpty()) << device;
 }
 
 TEST_F(DecodeChannels, WindowsCanBeCleared)

@@ -1,4 +1,5 @@
 #include "Vorlane/ui/VWMainToolBar.h"
+#include "Fundal/StringUtil.h"
 #include "Vistrel/ChaseDialog.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
@@ -28,6 +29,7 @@
 #include <gmock/gmock.h>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 
 using namespace Vorlane;
@@ -250,45 +252,63 @@ TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongOnlyWhereTheDeviceTo
     EXPECT_THAT(SelectRoamWndLockMonitorsByScene(refusing, 2), testing::IsEmpty());
 }
 
-/// A second tab with the wall of the screen controller, which is the current one.
-class ScreenControllerToolBar : public MainToolBar {
+/// The current wall is that of the screen controller, whose scenes the operation panel lists.
+class ScreenControllerWall : public MainToolBar {
 protected:
+    static constexpr auto Controller = "Controller";
+
     void SetUp() override
     {
         MainToolBar::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_NO_FATAL_FAILURE(showScreenControllerWall("Screens", 2, 2));
-        m_controller = admit("Controller");
+        m_controller = admit(Controller);
         mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->setCurrentIndex(1);
         // Nothing in the module names the wall's controller; the seam does.
         CVideoWallState::Instance()->SetScreenControllerID(m_controller.id);
         ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(m_controller)->GetSceneData().RefreshScenes());
     }
 
-    /// Saves the layout as a new scene of that name, and gives the number of rows of that name in the scene list.
-    long saveAsNewScene(const QString& name)
+    /// Saves the wall as a new scene of that name. True once the dialog was answered.
+    bool saveAsNew(const QString& name)
     {
         const auto answered = answerSaveTo([name](CLayoutSaveToDlg& dialog) {
             dialog.findChild<QCheckBox*>("m_pCheckNewScene")->setChecked(true);
             dialog.findChild<QLineEdit*>("m_pSceneName")->setText(name);
         });
         toolBar().OnSaveLayoutTo();
-        EXPECT_TRUE(*answered);
         settle();
+        return *answered;
+    }
+
+    /// How many rows of the scene list have that name.
+    long listed(const std::string& name)
+    {
         const auto layouts = mainFrame().GetOpeTree()->GetLayouts();
-        return std::ranges::count_if(layouts,
-                                     [&](const auto& layout) { return layout->GetName() == name.toStdString(); });
+        return std::ranges::count_if(layouts, [&](const auto& layout) { return layout->GetName() == name; });
+    }
+
+    /// Whether the controller keeps an enabled scene of that name.
+    bool kept(const std::string& name)
+    {
+        const auto scenes = site().state(Controller).scenes;
+        return std::ranges::any_of(scenes, [&](const auto& entry) {
+            return entry.second.cfg.enabled == 1 && Fundal::StringUtil::FieldText(entry.second.cfg.name) == name;
+        });
     }
 
     DevCategoryAndID m_controller;
 };
 
-TEST_F(ScreenControllerToolBar, ASceneSavedAsANewOneJoinsTheSceneList)
+TEST_F(ScreenControllerWall, ASceneSavedAsANewOneJoinsTheSceneList)
 {
-    EXPECT_EQ(saveAsNewScene("Fresh"), 1);
+    ASSERT_TRUE(saveAsNew("Fresh"));
     EXPECT_EQ(lastMessage(), "Saving scene successfully!");
+    EXPECT_EQ(listed("Fresh"), 1);
 }
 
-TEST_F(ScreenControllerToolBar, ANewSceneIsListedOnceWhenTheControllerIsReadBackDuringTheSave)
+TEST_F(ScreenControllerWall, ANewSceneIsListedOnceWhenTheControllerIsReadBackDuringTheSave)
 {
     // The controller is slow to save, and its resolution changes meanwhile, which reads its scenes back.
     site().hold("NET_DVR_MatrixSceneControl");
@@ -298,8 +318,35 @@ TEST_F(ScreenControllerToolBar, ANewSceneIsListedOnceWhenTheControllerIsReadBack
         EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
     });
 
-    EXPECT_EQ(saveAsNewScene("Fresh"), 1);
+    ASSERT_TRUE(saveAsNew("Fresh"));
+    EXPECT_EQ(listed("Fresh"), 1);
     EXPECT_EQ(lastMessage(), "Saving scene successfully!");
+}
+
+TEST_F(ScreenControllerWall, ASceneThatTheControllerDidNotSaveIsNeitherListedNorKept)
+{
+    // Enough for a save; one that still has calls left there is a fault of its own.
+    constexpr int MostCalls = 20;
+    for (int call = 1; call <= MostCalls; ++call) {
+        SCOPED_TRACE("the controller refuses call " + std::to_string(call));
+        const std::string name = "Fresh" + std::to_string(call);
+        clearMessages();
+        site().failCall(call);
+        ASSERT_TRUE(saveAsNew(QString::fromStdString(name)));
+        const bool bRefused = !site().isFailurePending();
+        site().behave();
+
+        EXPECT_EQ(listed(name), kept(name) ? 1 : 0) << lastMessage().toStdString();
+        if (!bRefused) {
+            EXPECT_EQ(lastMessage(), "Saving scene successfully!");
+            EXPECT_TRUE(kept(name));
+            return;
+        }
+        if (!kept(name)) {
+            EXPECT_TRUE(lastMessage().startsWith("Saving scene failed!")) << lastMessage().toStdString();
+        }
+    }
+    ADD_FAILURE() << "the save made more than " << MostCalls << " device calls";
 }
 
 class RoamSplit : public MainToolBar {

@@ -59,7 +59,13 @@ CDisplayChanData::DivideResult CDisplayChanData::DisplayDivide(std::uint32_t out
 
     const int windowCount = CVideoWallDisplay::GetWndNumByDivideMode(mode);
     const auto resource = GetResource();
-    const auto channels = resource ? resource->GetDecodeChansForOutput(output, windowCount) : CBaseResource::Numbers{};
+    const DecodeChanAssignment assignment =
+        resource ? resource->GetDecodeChansForOutput(output, windowCount) : DecodeChanAssignment{};
+    // A window kept a channel that it was to give up, so no division may use it; the device is as it was.
+    if (assignment.refused)
+        return DivideResult::DeviceFailed;
+
+    const auto& channels = assignment.channels;
     const int channelCount = static_cast<int>(std::ssize(channels) - std::ranges::count(channels, NoChannel));
     if (mode != DivideModeType::None && channelCount == 0) {
         SetLastError(InvalidParameter);
@@ -67,8 +73,12 @@ CDisplayChanData::DivideResult CDisplayChanData::DisplayDivide(std::uint32_t out
         return DivideResult::NoMonitorOrChannel;
     }
 
-    if (!WithLogin(CVideoWallDisplay::SetDisplayDivide, output, windowCount, channels))
+    if (!WithLogin(CVideoWallDisplay::SetDisplayDivide, output, windowCount, channels)) {
+        // The windows that gave up their channels get them back, so that the device shows what the page still does.
+        if (resource)
+            resource->PutBackDisplayCfgs(assignment.cleared);
         return DivideResult::DeviceFailed;
+    }
     SaveDivision(*data, mode, windowCount, channelCount);
     return DivideResult::Done;
 }

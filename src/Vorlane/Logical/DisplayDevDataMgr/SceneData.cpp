@@ -33,7 +33,8 @@ bool CSceneData::RefreshScenes()
 
 bool CSceneData::SaveToScene(std::uint32_t no, const SceneCfg& scene)
 {
-    if (!WithLogin(CVideoWallRoam::SaveScene, no, scene))
+    // A number that is not listed is free on the device, which a disabled record gives back.
+    if (!WithLogin(CVideoWallRoam::SaveScene, no, scene, GetScene(no).value_or(SceneCfg{})))
         return false;
     if (!GetScene(no))
         m_scenes.push_back(scene);

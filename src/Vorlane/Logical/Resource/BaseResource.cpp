@@ -74,6 +74,7 @@ bool IsOdd(std::uint32_t output)
 CBaseResource::CBaseResource(DevCategoryAndID key, int devType)
     : m_key(std::move(key))
     , m_devType(devType)
+    , m_reported(std::make_shared<const Reported>())
 {
 }
 
@@ -85,24 +86,46 @@ bool CBaseResource::LoadAbility()
     if (loginID == NoLoginID)
         return false;
 
+    Reported reports = *Reports();
     const bool deviceLoaded = LoadDeviceAbility(loginID);
-    const bool wallsLoaded = LoadWallAbilities(loginID);
+    const bool wallsLoaded = LoadWallAbilities(loginID, reports);
     const auto decoder = Tarvex::DecoderAbility::GetDecoderAbility(loginID);
     m_decoder = decoder.value_or(m_decoder);
     LoadProtocols(loginID);
     SyncDisplayCfg();
-    LoadPicturesAndLogos(loginID);
+    LoadPicturesAndLogos(loginID, reports);
+    Publish(std::move(reports));
     return deviceLoaded && wallsLoaded && decoder;
 }
 
 bool CBaseResource::RefreshAbility()
 {
     const std::int32_t loginID = GetLoginID();
-    if (loginID == NoLoginID || !LoadWallAbilities(loginID))
+    if (loginID == NoLoginID)
         return false;
 
-    LoadPicturesAndLogos(loginID);
+    // The device is read while the reports stand as they were.
+    Reported reports = *Reports();
+    if (!LoadWallAbilities(loginID, reports))
+        return false;
+    LoadPicturesAndLogos(loginID, reports);
+    Publish(std::move(reports));
     return true;
+}
+
+void CBaseResource::SetPictureInfo(std::uint32_t no, const std::string& name)
+{
+    Change([&](Reported& reports) { reports.pictures.Fill(no, name); });
+}
+
+void CBaseResource::SetLogoInfo(std::uint32_t no, const std::string& name)
+{
+    Change([&](Reported& reports) { reports.logos.Fill(no, name); });
+}
+
+void CBaseResource::ClearLogoInfo(std::uint32_t no)
+{
+    Change([&](Reported& reports) { reports.logos.Vacate(no); });
 }
 
 std::int32_t CBaseResource::GetLoginID() const
@@ -143,11 +166,12 @@ CBaseResource::Numbers CBaseResource::GetResolutionsByOutputType(std::uint32_t, 
 std::optional<std::map<std::uint32_t, std::string>> CBaseResource::GetResolutionNames(OutputType type,
                                                                                       std::uint32_t output) const
 {
-    if (!m_wall.outputTypes)
+    const auto reports = Reports();
+    if (!reports->wall.outputTypes)
         return std::nullopt;
 
     std::map<std::uint32_t, std::string> names;
-    const WallAbility& wall = m_secondaryWall.loaded && IsOdd(output) ? m_secondaryWall : m_wall;
+    const WallAbility& wall = reports->secondaryWall.loaded && IsOdd(output) ? reports->secondaryWall : reports->wall;
     if (!wall.outputTypes)
         return names;
 
@@ -162,45 +186,50 @@ std::optional<std::map<std::uint32_t, std::string>> CBaseResource::GetResolution
 
 CBaseResource::Numbers CBaseResource::GetOutputNosByType(OutputType type) const
 {
-    if (!m_wall.outputTypes || !IsListedType(type))
+    const auto reports = Reports();
+    const auto& outputTypes = reports->wall.outputTypes;
+    if (!outputTypes || !IsListedType(type))
         return {};
 
-    const auto entry = std::ranges::find_if(*m_wall.outputTypes, [&](const auto& e) { return Describes(e, type); });
-    return entry != m_wall.outputTypes->end() ? entry->outputNos : Numbers{};
+    const auto entry = std::ranges::find_if(*outputTypes, [&](const auto& e) { return Describes(e, type); });
+    return entry != outputTypes->end() ? entry->outputNos : Numbers{};
 }
 
 WallAbility CBaseResource::GetWallAbility(std::uint32_t output) const
 {
-    return IsOdd(output) ? m_wall : m_secondaryWall;
+    const auto reports = Reports();
+    return IsOdd(output) ? reports->wall : reports->secondaryWall;
 }
 
 std::optional<Tarvex::ScreenSize> CBaseResource::GetUnitScreenSize() const
 {
-    if (!m_wall.unitScreenSize)
+    const auto size = Reports()->wall.unitScreenSize;
+    if (!size)
         return std::nullopt;
 
     const auto side = [](std::uint32_t reported) { return reported != 0 ? reported : DefaultUnitScreenSide; };
-    return Tarvex::ScreenSize{side(m_wall.unitScreenSize->width), side(m_wall.unitScreenSize->height)};
+    return Tarvex::ScreenSize{side(size->width), side(size->height)};
 }
 
 std::optional<std::uint32_t> CBaseResource::GetWallWndCount() const
 {
-    return CountOf(m_wall.roamWndNos);
+    return CountOf(Reports()->wall.roamWndNos);
 }
 
 std::optional<std::uint32_t> CBaseResource::GetSceneCount() const
 {
-    return CountOf(m_wall.sceneNos ? m_wall.sceneNos : m_wall.alternativeSceneNos);
+    const auto reports = Reports();
+    return CountOf(reports->wall.sceneNos ? reports->wall.sceneNos : reports->wall.alternativeSceneNos);
 }
 
 std::uint32_t CBaseResource::GetBaseMapPicCount() const
 {
-    return SlotCountOf(m_wall.baseMapPicNos);
+    return SlotCountOf(Reports()->wall.baseMapPicNos);
 }
 
 std::uint32_t CBaseResource::GetBaseMapWndCount() const
 {
-    return SlotCountOf(m_wall.baseMapWndNos);
+    return SlotCountOf(Reports()->wall.baseMapWndNos);
 }
 
 std::uint32_t CBaseResource::GetLogoCount() const
@@ -224,7 +253,7 @@ bool CBaseResource::LoadDeviceAbility(std::int32_t loginID)
     return true;
 }
 
-bool CBaseResource::LoadWallAbilities(std::int32_t loginID)
+bool CBaseResource::LoadWallAbilities(std::int32_t loginID, Reported& reports) const
 {
     const auto load = [loginID](WallAbility& wall, WallAbilityKind kind) {
         const auto reported = WallAbility::GetWallAbility(loginID, kind);
@@ -232,8 +261,8 @@ bool CBaseResource::LoadWallAbilities(std::int32_t loginID)
         return reported.has_value();
     };
     if (IsEncodeDevCategory(m_key.category))
-        return load(m_secondaryWall, WallAbilityKind::Secondary) && load(m_wall, WallAbilityKind::Primary);
-    return load(m_wall, WallAbilityKind::Whole);
+        return load(reports.secondaryWall, WallAbilityKind::Secondary) && load(reports.wall, WallAbilityKind::Primary);
+    return load(reports.wall, WallAbilityKind::Whole);
 }
 
 void CBaseResource::LoadProtocols(std::int32_t loginID)
@@ -245,12 +274,14 @@ void CBaseResource::LoadProtocols(std::int32_t loginID)
         m_protocols.insert(entry.type);
 }
 
-void CBaseResource::LoadPicturesAndLogos(std::int32_t loginID)
+void CBaseResource::LoadPicturesAndLogos(std::int32_t loginID, Reported& reports)
 {
     using namespace Ortelink;
-    m_logos.Assign(ReadSlots<LogoInfo>(loginID, Command::GetLogoInfo, GetLogoAbility().logoNos));
-    const auto pictureNos = IsBaseMapSupported() ? m_wall.baseMapPicNos : std::nullopt;
-    m_pictures.Assign(ReadSlots<PictureInfo>(loginID, Command::GetPictureInfo, pictureNos));
+    const WallAbility& wall = reports.wall;
+    const auto logoNos = wall.logo ? wall.logo->logoNos : std::nullopt;
+    reports.logos.Assign(ReadSlots<LogoInfo>(loginID, Command::GetLogoInfo, logoNos));
+    const auto pictureNos = wall.baseMapWndNos ? wall.baseMapPicNos : std::nullopt;
+    reports.pictures.Assign(ReadSlots<PictureInfo>(loginID, Command::GetPictureInfo, pictureNos));
 }
 
 }  // namespace Vorlane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fundal/RefPtr.h"
+#include "Ortelink/Display.h"
 #include "Tarvex/DecoderAbility.h"
 #include "Tarvex/WallAbility.h"
 #include "Vorlane/Logical/Resource/DecoderRc.h"
@@ -8,8 +9,10 @@
 #include "Vorlane/Logical/Resource/ResItemList.h"
 #include "Vorlane/model/DevCategoryAndID.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,10 +20,20 @@
 
 namespace Vorlane {
 
+/// An output's display configuration as it was before some of its windows gave up their decode channels.
+struct OutputDisplay {
+    std::uint32_t output = 0;
+    Ortelink::DisplayCfgV41 cfg;
+};
+
 /// The decode channels that were taken for an output, and whether the device let go of them all.
 struct DecodeChanAssignment {
     std::vector<std::uint32_t> channels;
     bool succeeded = false;
+    /// The device would not clear a window, and has been put back as it was. The last error says why.
+    bool refused = false;
+    /// What the windows that were cleared showed before, oldest first, for PutBackDisplayCfgs().
+    std::vector<OutputDisplay> cleared;
 };
 
 /// What a device reported about itself when it was last read. No query calls the device; what it did not report is
@@ -57,15 +70,15 @@ public:
 
     // The wall, its windows, scenes and plans.
     std::optional<Tarvex::ScreenSize> GetUnitScreenSize() const;
-    std::optional<Numbers> GetSupportedWndNums() const { return m_wall.wndCounts; }
+    std::optional<Numbers> GetSupportedWndNums() const { return Reports()->wall.wndCounts; }
     std::optional<std::uint32_t> GetWallWndCount() const;
     std::optional<std::uint32_t> GetSceneCount() const;
-    Tarvex::Range GetPlanNoRange() const { return m_wall.planNos; }
-    bool IsWallPlaybackSupported() const { return m_wall.playback; }
-    bool IsTessinSupported() const { return m_wall.tessin; }
-    bool IsEZoomSupported() const { return m_wall.eZoom; }
+    Tarvex::Range GetPlanNoRange() const { return Reports()->wall.planNos; }
+    bool IsWallPlaybackSupported() const { return Reports()->wall.playback; }
+    bool IsTessinSupported() const { return Reports()->wall.tessin; }
+    bool IsEZoomSupported() const { return Reports()->wall.eZoom; }
     /// Not 0 when the picture of a window can be viewed.
-    std::uint32_t GetPictureViewAbility() const { return m_wall.pictureView; }
+    std::uint32_t GetPictureViewAbility() const { return Reports()->wall.pictureView; }
 
     // Sources.
     bool IsIPCProtocolSupported(std::uint32_t protocolType) const { return m_protocols.contains(protocolType); }
@@ -73,51 +86,58 @@ public:
     bool IsZeroChanDecodeSupported() const { return m_decoder.zeroChannel; }
     bool IsResolveSvrDecodeSupported() const { return m_decoder.resolveServer; }
     bool IsSignalInputSupported() const { return m_decoder.signalInputs; }
-    bool IsLoopDecodeSupported() const { return m_wall.loopDecode; }
+    bool IsLoopDecodeSupported() const { return Reports()->wall.loopDecode; }
     /// Gives a device without a wall ability the benefit of the doubt.
-    bool CanLoopDecode() const { return !m_wall.loaded || m_wall.loopDecode; }
+    bool CanLoopDecode() const
+    {
+        const auto reports = Reports();
+        return !reports->wall.loaded || reports->wall.loopDecode;
+    }
 
     // Base maps.
-    bool IsBaseMapSupported() const { return m_wall.baseMapWndNos.has_value(); }
-    bool IsMatrixBaseMapSupported() const { return m_wall.matrixBaseMap; }
-    std::optional<Tarvex::Range> GetBaseMapPicRange() const { return m_wall.baseMapPicNos; }
-    std::optional<Tarvex::Range> GetBaseMapWndRange() const { return m_wall.baseMapWndNos; }
+    bool IsBaseMapSupported() const { return Reports()->wall.baseMapWndNos.has_value(); }
+    bool IsMatrixBaseMapSupported() const { return Reports()->wall.matrixBaseMap; }
+    std::optional<Tarvex::Range> GetBaseMapPicRange() const { return Reports()->wall.baseMapPicNos; }
+    std::optional<Tarvex::Range> GetBaseMapWndRange() const { return Reports()->wall.baseMapWndNos; }
     std::uint32_t GetBaseMapPicCount() const;
     std::uint32_t GetBaseMapWndCount() const;
-    std::vector<ResItemInfo> GetPictureInfos() const { return m_pictures.GetAll(); }
-    ResItemInfo GetPictureInfo(std::uint32_t no) const { return m_pictures.Get(no); }
-    void SetPictureInfo(std::uint32_t no, const std::string& name) { m_pictures.Fill(no, name); }
+    std::vector<ResItemInfo> GetPictureInfos() const { return Reports()->pictures.GetAll(); }
+    ResItemInfo GetPictureInfo(std::uint32_t no) const { return Reports()->pictures.Get(no); }
+    void SetPictureInfo(std::uint32_t no, const std::string& name);
 
     // Logos.
-    bool IsLogoSupported() const { return m_wall.logo.has_value(); }
+    bool IsLogoSupported() const { return Reports()->wall.logo.has_value(); }
     std::uint32_t GetLogoCount() const;
     std::uint32_t GetLogoAreaCount() const;
     Tarvex::LogoSizeLimits GetLogoSizeLimits() const { return GetLogoAbility().limits; }
     Tarvex::LogoSizeRanges GetLogoSizeRanges() const { return GetLogoAbility().sizes; }
-    std::vector<ResItemInfo> GetLogoInfos() const { return m_logos.GetAll(); }
-    ResItemInfo GetLogoInfo(std::uint32_t no) const { return m_logos.Get(no); }
-    void SetLogoInfo(std::uint32_t no, const std::string& name) { m_logos.Fill(no, name); }
-    void ClearLogoInfo(std::uint32_t no) { m_logos.Vacate(no); }
+    std::vector<ResItemInfo> GetLogoInfos() const { return Reports()->logos.GetAll(); }
+    ResItemInfo GetLogoInfo(std::uint32_t no) const { return Reports()->logos.Get(no); }
+    void SetLogoInfo(std::uint32_t no, const std::string& name);
+    void ClearLogoInfo(std::uint32_t no);
 
     // Virtual LED.
-    Tarvex::OptionNames GetVirtualLEDDisplayModes() const { return m_wall.virtualLED.displayModes; }
-    Tarvex::OptionNames GetVirtualLEDMoveModes() const { return m_wall.virtualLED.moveModes; }
-    Tarvex::OptionNames GetVirtualLEDMoveDirections() const { return m_wall.virtualLED.moveDirections; }
-    Tarvex::OptionNames GetVirtualLEDMoveSpeeds() const { return m_wall.virtualLED.moveSpeeds; }
-    Tarvex::OptionNames GetVirtualLEDFontSizes() const { return m_wall.virtualLED.fontSizes; }
-    std::optional<std::uint32_t> GetVirtualLEDMaxTextLen() const { return m_wall.virtualLED.maxTextLength; }
+    Tarvex::OptionNames GetVirtualLEDDisplayModes() const { return Reports()->wall.virtualLED.displayModes; }
+    Tarvex::OptionNames GetVirtualLEDMoveModes() const { return Reports()->wall.virtualLED.moveModes; }
+    Tarvex::OptionNames GetVirtualLEDMoveDirections() const { return Reports()->wall.virtualLED.moveDirections; }
+    Tarvex::OptionNames GetVirtualLEDMoveSpeeds() const { return Reports()->wall.virtualLED.moveSpeeds; }
+    Tarvex::OptionNames GetVirtualLEDFontSizes() const { return Reports()->wall.virtualLED.fontSizes; }
+    std::optional<std::uint32_t> GetVirtualLEDMaxTextLen() const { return Reports()->wall.virtualLED.maxTextLength; }
 
     // Values to which the module gives no meaning.
-    std::optional<std::uint32_t> GetWallAbilityValue() const { return m_wall.extra.value; }
-    std::optional<Tarvex::ExtraWallAbility::Ranges> GetWallAbilityRanges() const { return m_wall.extra.ranges; }
-    std::uint8_t GetWallAbilityByte() const { return m_wall.extra.byte; }
-    bool GetWallAbilityFlagA() const { return m_wall.extra.flagA; }
-    bool GetWallAbilityFlagB() const { return m_wall.extra.flagB; }
+    std::optional<std::uint32_t> GetWallAbilityValue() const { return Reports()->wall.extra.value; }
+    std::optional<Tarvex::ExtraWallAbility::Ranges> GetWallAbilityRanges() const
+    {
+        return Reports()->wall.extra.ranges;
+    }
+    std::uint8_t GetWallAbilityByte() const { return Reports()->wall.extra.byte; }
+    bool GetWallAbilityFlagA() const { return Reports()->wall.extra.flagA; }
+    bool GetWallAbilityFlagB() const { return Reports()->wall.extra.flagB; }
     int SetOptionValue(int value) { return m_optionValue = value; }
 
     // Decode channels. These do call the device.
     /// At most `wanted` channels for the windows of an output. None is taken from another output on the wall.
-    virtual Numbers GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted);
+    virtual DecodeChanAssignment GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted);
     /// Takes the first candidates that can be had, and clears the windows that held them.
     virtual DecodeChanAssignment AssignDecodeChans(const Numbers& candidates, std::uint32_t output,
                                                    std::uint32_t wanted);
@@ -128,10 +148,16 @@ public:
                                           std::uint32_t wanted);
     /// Reads back which channel is joined to which window.
     virtual bool SyncDisplayCfg();
-    /// Takes the channels away from these windows.
-    virtual bool ApplyDecodeBindings(const std::vector<OutputWnd>& windows);
-    bool ClearDisplayWnd(std::uint32_t output, std::uint32_t window) { return ApplyDecodeBindings({{output, window}}); }
+    /// Takes the channels away from these windows, and gives what the outputs showed before. A device that refuses one
+    /// output is put back as it was.
+    virtual std::optional<std::vector<OutputDisplay>> ApplyDecodeBindings(const std::vector<OutputWnd>& windows);
+    bool ClearDisplayWnd(std::uint32_t output, std::uint32_t window)
+    {
+        return ApplyDecodeBindings({{output, window}}).has_value();
+    }
     virtual bool ClearDisplayWnds(std::uint32_t output);
+    /// Gives the windows that a pass cleared their channels back, newest first, and keeps the last error.
+    void PutBackDisplayCfgs(const std::vector<OutputDisplay>& cleared);
 
 protected:
     const DevCategoryAndID& GetKey() const { return m_key; }
@@ -141,22 +167,41 @@ protected:
     bool ReadBindings(const Numbers& outputs);
 
 private:
+    /// What a refresh reads again. It is replaced whole, so that a task in the pool that asks while a login has the
+    /// device read again gets what was read before or what is read now, never some of each.
+    struct Reported {
+        Tarvex::WallAbility wall;
+        Tarvex::WallAbility secondaryWall;  ///< only encoders have one
+        CResItemList pictures;
+        CResItemList logos;
+    };
+
+    /// The reports as they stand, for as long as the caller holds them.
+    std::shared_ptr<const Reported> Reports() const { return m_reported.load(); }
+    /// Only the GUI thread replaces the reports.
+    void Publish(Reported reports) { m_reported.store(std::make_shared<const Reported>(std::move(reports))); }
+    template <class Edit>
+    void Change(Edit edit)
+    {
+        Reported reports = *Reports();
+        edit(reports);
+        Publish(std::move(reports));
+    }
+
     bool LoadDeviceAbility(std::int32_t loginID);
-    bool LoadWallAbilities(std::int32_t loginID);
+    /// A wall ability that cannot be read keeps its value.
+    bool LoadWallAbilities(std::int32_t loginID, Reported& reports) const;
     void LoadProtocols(std::int32_t loginID);
-    void LoadPicturesAndLogos(std::int32_t loginID);
-    Tarvex::LogoAbility GetLogoAbility() const { return m_wall.logo.value_or(Tarvex::LogoAbility{}); }
+    static void LoadPicturesAndLogos(std::int32_t loginID, Reported& reports);
+    Tarvex::LogoAbility GetLogoAbility() const { return Reports()->wall.logo.value_or(Tarvex::LogoAbility{}); }
 
     const DevCategoryAndID m_key;
     const int m_devType;
     CDecoderRc m_channels;
     COutputAbility m_outputs;
-    Tarvex::WallAbility m_wall;
-    Tarvex::WallAbility m_secondaryWall;  ///< only encoders have one
+    std::atomic<std::shared_ptr<const Reported>> m_reported;
     Tarvex::DecoderAbility m_decoder;
     std::set<std::uint32_t> m_protocols;
-    CResItemList m_pictures;
-    CResItemList m_logos;
     int m_optionValue = 0;
 };
 

@@ -4,9 +4,11 @@
 #include "Ortelink/Sdk.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
+#include "Vorlane/model/LastError.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 
 #include <algorithm>
+#include <ranges>
 #include <span>
 
 namespace Vorlane {
@@ -33,17 +35,20 @@ std::set<std::uint32_t> GetOutputsOnWall(const std::string& deviceGUID)
     return outputs;
 }
 
-void TakeChannelFrom(DisplayCfgV41& cfg, std::uint32_t window)
+DisplayCfgV41 WithoutChannels(DisplayCfgV41 cfg, const std::vector<std::uint32_t>& windows)
 {
-    if (window < 1 || window > cfg.decodeChannels.size())
-        return;
-    cfg.decodeChannels[window - 1] = 0;
-    cfg.channelDetails[window - 1] = 0;
+    for (const std::uint32_t window : windows) {
+        if (window < 1 || window > cfg.decodeChannels.size())
+            continue;
+        cfg.decodeChannels[window - 1] = 0;
+        cfg.channelDetails[window - 1] = 0;
+    }
+    return cfg;
 }
 
 }  // namespace
 
-CBaseResource::Numbers CBaseResource::GetDecodeChansForOutput(std::uint32_t, std::uint32_t)
+DecodeChanAssignment CBaseResource::GetDecodeChansForOutput(std::uint32_t, std::uint32_t)
 {
     return {};
 }
@@ -76,7 +81,13 @@ DecodeChanAssignment CBaseResource::AssignDecodeChans(const Numbers& candidates,
         }
         taken.push_back(channel);
     }
-    return {taken, !taken.empty() && ApplyDecodeBindings(toClear)};
+    if (taken.empty())
+        return {};
+    // After a refusal the table holds what it freed until the next pass reads the device again.
+    auto cleared = ApplyDecodeBindings(toClear);
+    if (!cleared)
+        return {.refused = true};
+    return {.channels = taken, .succeeded = true, .cleared = std::move(*cleared)};
 }
 
 DecodeChanAssignment CBaseResource::AssignDecodeChanRange(Tarvex::Range positions, std::uint32_t output,
@@ -95,18 +106,23 @@ DecodeChanAssignment CBaseResource::AssignDecodeChanRange(Tarvex::Range position
 DecodeChanAssignment CBaseResource::AllocDecodeChans(const Numbers& preferred, Numbers others, std::uint32_t output,
                                                      std::uint32_t wanted)
 {
-    auto [channels, succeeded] = AssignDecodeChans(preferred, output, wanted);
-    if (!succeeded)
-        return {};
-    if (channels.size() == wanted)
-        return {channels, true};
+    DecodeChanAssignment assignment = AssignDecodeChans(preferred, output, wanted);
+    if (!assignment.succeeded || assignment.channels.size() == wanted)
+        return assignment;
 
-    for (const std::uint32_t chosen : channels)
+    for (const std::uint32_t chosen : assignment.channels)
         std::erase(others, chosen);
-    const DecodeChanAssignment rest = AssignDecodeChans(others, output, wanted - channels.size());
-    if (rest.succeeded)
-        channels.insert(channels.end(), rest.channels.begin(), rest.channels.end());
-    return {channels, rest.succeeded};
+    DecodeChanAssignment rest = AssignDecodeChans(others, output, wanted - assignment.channels.size());
+    if (rest.refused) {
+        PutBackDisplayCfgs(assignment.cleared);
+        return rest;
+    }
+    assignment.succeeded = rest.succeeded;
+    if (rest.succeeded) {
+        assignment.channels.insert(assignment.channels.end(), rest.channels.begin(), rest.channels.end());
+        assignment.cleared.insert(assignment.cleared.end(), rest.cleared.begin(), rest.cleared.end());
+    }
+    return assignment;
 }
 
 bool CBaseResource::SyncDisplayCfg()
@@ -114,20 +130,23 @@ bool CBaseResource::SyncDisplayCfg()
     return ReadBindings(m_outputs.GetOutputs());
 }
 
-bool CBaseResource::ApplyDecodeBindings(const std::vector<OutputWnd>& windows)
+std::optional<std::vector<OutputDisplay>> CBaseResource::ApplyDecodeBindings(const std::vector<OutputWnd>& windows)
 {
     std::map<std::uint32_t, Numbers> wndsByOutput;
     for (const auto& [output, window] : windows)
         wndsByOutput[output].push_back(window);
 
+    std::vector<OutputDisplay> cleared;
     const std::int32_t loginID = GetLoginID();
-    return std::ranges::all_of(wndsByOutput, [loginID](const auto& outputWnds) {
-        return loginID != NoLoginID &&
-               CVideoWallDisplay::ModifyDisplayCfg(loginID, outputWnds.first, [&](DisplayCfgV41& cfg) {
-                   for (const std::uint32_t window : outputWnds.second)
-                       TakeChannelFrom(cfg, window);
-               });
-    });
+    for (const auto& [output, outputWnds] : wndsByOutput) {
+        const auto before = loginID != NoLoginID ? CVideoWallDisplay::GetDisplayCfg(loginID, output) : std::nullopt;
+        if (!before || !CVideoWallDisplay::SetDisplayCfg(loginID, output, WithoutChannels(*before, outputWnds))) {
+            PutBackDisplayCfgs(cleared);
+            return std::nullopt;
+        }
+        cleared.push_back({output, *before});
+    }
+    return cleared;
 }
 
 bool CBaseResource::ClearDisplayWnds(std::uint32_t output)
@@ -138,6 +157,15 @@ bool CBaseResource::ClearDisplayWnds(std::uint32_t output)
                for (auto* table : {&cfg.decodeChannels, &cfg.channelDetails, &cfg.windowDetails})
                    std::fill_n(table->begin(), MaxWndsPerOutput, 0);
            });
+}
+
+void CBaseResource::PutBackDisplayCfgs(const std::vector<OutputDisplay>& cleared)
+{
+    const std::int32_t loginID = GetLoginID();
+    KeepingLastError([&] {
+        for (const auto& [output, cfg] : cleared | std::views::reverse)
+            CVideoWallDisplay::SetDisplayCfg(loginID, output, cfg);
+    });
 }
 
 Tarvex::Range CBaseResource::GetAllPositions() const

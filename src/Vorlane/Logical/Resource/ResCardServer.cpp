@@ -88,7 +88,7 @@ CBaseResource::Numbers CResCardServer::GetResolutionsByOutputType(std::uint32_t 
     return codes;
 }
 
-CBaseResource::Numbers CResCardServer::GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted)
+DecodeChanAssignment CResCardServer::GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted)
 {
     const auto found = FindOutput(output);
     if (!SyncDisplayCfg() || !found)
@@ -98,7 +98,7 @@ CBaseResource::Numbers CResCardServer::GetDecodeChansForOutput(std::uint32_t out
     const std::uint32_t group = card.kind == PairedOutputs ? found->index / 2 : found->index;
     Numbers preferred(ChansPerGroup);
     std::iota(preferred.begin(), preferred.end(), m_ability.base + card.firstChannel + group * ChansPerGroup);
-    return AllocDecodeChans(preferred, GetClassOf(card).channels, output, wanted).channels;
+    return AllocDecodeChans(preferred, GetClassOf(card).channels, output, wanted);
 }
 
 bool CResCardServer::SyncDisplayCfg()

@@ -17,7 +17,7 @@ public:
     Numbers GetWndModesOfOutput(std::uint32_t output, OutputType type) const override;
     Numbers GetResolutionsByOutputType(std::uint32_t output, OutputType type) const override;
 
-    Numbers GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted) override;
+    DecodeChanAssignment GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted) override;
     bool SyncDisplayCfg() override;
 
 private:

@@ -2,19 +2,19 @@
 
 namespace Vorlane {
 
-CBaseResource::Numbers CResAlvon::GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted)
+DecodeChanAssignment CResAlvon::GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted)
 {
     if (!SyncDisplayCfg())
         return {};
-    return AssignDecodeChanRange(GetAllPositions(), output, wanted).channels;
+    return AssignDecodeChanRange(GetAllPositions(), output, wanted);
 }
 
-CBaseResource::Numbers CResBirel::GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted)
+DecodeChanAssignment CResBirel::GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted)
 {
     const auto place = GetOutputAbility().Classify(output);
     if (!SyncDisplayCfg() || !place)
         return {};
-    return AssignDecodeChanRange(GetReachablePositions(*place), output, wanted).channels;
+    return AssignDecodeChanRange(GetReachablePositions(*place), output, wanted);
 }
 
 Tarvex::Range CResBirel::GetReachablePositions(OutputPlace place) const

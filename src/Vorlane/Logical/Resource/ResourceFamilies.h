@@ -9,7 +9,7 @@ class CResAlvon : public CBaseResource {
 public:
     using CBaseResource::CBaseResource;
 
-    Numbers GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted) override;
+    DecodeChanAssignment GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted) override;
 };
 
 class CResDunis : public CResAlvon {
@@ -22,7 +22,7 @@ class CResBirel : public CBaseResource {
 public:
     using CBaseResource::CBaseResource;
 
-    Numbers GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted) override;
+    DecodeChanAssignment GetDecodeChansForOutput(std::uint32_t output, std::uint32_t wanted) override;
 
 private:
     Tarvex::Range GetReachablePositions(OutputPlace place) const;
@@ -35,7 +35,10 @@ public:
 
     DecodeChanAssignment AssignDecodeChans(const Numbers&, std::uint32_t, std::uint32_t) override { return {}; }
     bool SyncDisplayCfg() override { return false; }
-    bool ApplyDecodeBindings(const std::vector<OutputWnd>&) override { return true; }
+    std::optional<std::vector<OutputDisplay>> ApplyDecodeBindings(const std::vector<OutputWnd>&) override
+    {
+        return std::vector<OutputDisplay>{};
+    }
     bool ClearDisplayWnds(std::uint32_t) override { return true; }
 };
 

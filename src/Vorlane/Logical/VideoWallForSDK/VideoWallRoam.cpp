@@ -3,6 +3,7 @@
 #include "Fundal/Log.h"
 #include "Fundal/StringUtil.h"
 #include "Vorlane/Logical/VideoWallForSDK/SdkCall.h"
+#include "Vorlane/model/LastError.h"
 #include "Vorlane/model/NumberPacking.h"
 
 #include <algorithm>
@@ -262,8 +263,17 @@ bool CVideoWallRoam::SetLogoInfo(LoginID login, std::uint32_t logoNo, const Logo
 
 bool CVideoWallRoam::DeleteLogo(LoginID login, std::uint32_t logoNo)
 {
-    return ModifyConfig<LogoInfo>(login, logoNo, [](auto& info) { info.name = {}; }) &&
-           RemoteControl(login, Command::DeleteLogo, logoNo);
+    const auto named = GetConfig<LogoInfo>(login, logoNo);
+    if (!named)
+        return false;
+    LogoInfo unnamed = *named;
+    unnamed.name = {};
+    if (!SetConfig(login, logoNo, unnamed))
+        return false;
+    if (RemoteControl(login, Command::DeleteLogo, logoNo))
+        return true;
+    KeepingLastError([&] { SetConfig(login, logoNo, *named); });
+    return false;
 }
 
 bool CVideoWallRoam::UploadWallLogo(LoginID login, std::uint32_t logoNo, InBytes data, const std::string& path)

@@ -72,6 +72,7 @@ public:
     // Logos
     static std::optional<Ortelink::LogoInfo> GetLogoInfo(LoginID login, std::uint32_t logoNo);
     static bool SetLogoInfo(LoginID login, std::uint32_t logoNo, const Ortelink::LogoInfo& info);
+    /// Takes the name off the slot, then the logo. A logo that the device keeps gets its name back.
     static bool DeleteLogo(LoginID login, std::uint32_t logoNo);
     /// Names the logo after the last part of the path.
     static bool UploadWallLogo(LoginID login, std::uint32_t logoNo, Ortelink::InBytes data, const std::string& path);
@@ -80,8 +81,10 @@ public:
 
     // Scenes
     static bool SetScene(LoginID login, std::uint32_t sceneNo, const Ortelink::SceneCfg& scene);
-    /// Writes the record, then has the device save its layout there.
-    static bool SaveScene(LoginID login, std::uint32_t sceneNo, const Ortelink::SceneCfg& scene);
+    /// Writes the record, then has the device save its layout there. A device that will not save gets the previous
+    /// record back, so that it keeps no scene without the layout.
+    static bool SaveScene(LoginID login, std::uint32_t sceneNo, const Ortelink::SceneCfg& scene,
+                          const Ortelink::SceneCfg& previous);
     static bool SceneControl(LoginID login, std::uint32_t sceneNo, Ortelink::SceneCommand command);
     static bool SceneControlEx(LoginID login, std::uint32_t sceneNo, Ortelink::SceneCommand command);
     static std::optional<std::uint32_t> GetCurrentScene(LoginID login);

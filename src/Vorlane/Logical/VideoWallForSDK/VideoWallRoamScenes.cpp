@@ -2,6 +2,7 @@
 
 #include "Fundal/StringUtil.h"
 #include "Vorlane/Logical/VideoWallForSDK/SdkCall.h"
+#include "Vorlane/model/LastError.h"
 
 #include <algorithm>
 #include <span>
@@ -42,9 +43,14 @@ bool CVideoWallRoam::SetScene(LoginID login, std::uint32_t sceneNo, const SceneC
     return SetItem(login, sceneNo, scene);
 }
 
-bool CVideoWallRoam::SaveScene(LoginID login, std::uint32_t sceneNo, const SceneCfg& scene)
+bool CVideoWallRoam::SaveScene(LoginID login, std::uint32_t sceneNo, const SceneCfg& scene, const SceneCfg& previous)
 {
-    return SetScene(login, sceneNo, scene) && SceneControl(login, sceneNo, SceneCommand::Save);
+    if (!SetScene(login, sceneNo, scene))
+        return false;
+    if (SceneControl(login, sceneNo, SceneCommand::Save))
+        return true;
+    KeepingLastError([&] { SetScene(login, sceneNo, previous); });
+    return false;
 }
 
 bool CVideoWallRoam::SceneControl(LoginID login, std::uint32_t sceneNo, SceneCommand command)

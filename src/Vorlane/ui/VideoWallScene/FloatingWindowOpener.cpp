@@ -8,6 +8,7 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/LastError.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
@@ -57,15 +58,6 @@ MonitorStateStruct FloatingState(VideoMonitorType::Type kind, const MonitorState
     state.device = target.device;
     state.wallID = target.wallID;
     return state;
-}
-
-/// Runs a step that undoes what the device did, keeping the reason why it had to be undone.
-template <class Undo>
-void KeepingLastError(Undo undo)
-{
-    const auto error = Fundal::Error::GetLastError();
-    undo();
-    Fundal::Error::SetLastError(error);
 }
 
 /// A roam window that the device opened but that cannot be kept is closed again, so that the device shows nothing

@@ -9,6 +9,7 @@
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/LastError.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/VideoWallScene/OutputPosition.h"
@@ -55,11 +56,8 @@ bool CMonitorCloser::Close(const VideoMonitorID& id) const
     }
 
     const bool closed = CloseKind(id);
-    if (!closed && marked && CVideoMonitorDataMgr::Instance()->GetMonitorData(id)) {
-        const auto error = Fundal::Error::GetLastError();
-        CAlarmWndMgr::Instance()->SetAlarmWnd(id, alarm->index, true);
-        Fundal::Error::SetLastError(error);
-    }
+    if (!closed && marked && CVideoMonitorDataMgr::Instance()->GetMonitorData(id))
+        KeepingLastError([&] { CAlarmWndMgr::Instance()->SetAlarmWnd(id, alarm->index, true); });
     return closed;
 }
 

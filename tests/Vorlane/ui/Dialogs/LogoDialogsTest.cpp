@@ -199,3 +199,40 @@ TEST_F(LogoDialogs, ShowingALogoSendsAWholeBlockAlsoWhenNoneCouldBeRead)
     EXPECT_EQ(held.transparent, 0);
     EXPECT_THAT(messages(), IsEmpty());
 }
+
+TEST_F(LogoDialogs, ALogoThatTheDeviceWouldNotDeleteKeepsItsSlotAndName)
+{
+    const MonitorStateStruct state = roamWindow();
+    const auto resource = CResourceMgr::Instance()->GetResource(state.device);
+    CUpdateLogoEx dialog(state, 0, &canvas());
+    dialog.m_nMaxFileSize = resource->GetLogoAreaCount();
+    dialog.m_nMaxWidth = 256;
+    dialog.m_nMaxHeight = 128;
+    dialog.findChild<QComboBox*>("m_pcomboBox_Logo")->setCurrentIndex(1);
+    const std::uint32_t logoNo = 2;
+    setPath(&dialog, picture("Harbour", 256, 128));
+    confirm(dialog);
+    ASSERT_EQ(lastMessage(), "Upload logo succeeded.");
+
+    for (int call = 1;; ++call) {
+        SCOPED_TRACE("the device refuses call " + std::to_string(call));
+        clearMessages();
+        site().failCall(call);
+        dialog.GetLeftBtn()->click();
+        const bool bRefused = !site().isFailurePending();
+        site().behave();
+        const Ortelink::LogoInfo kept = site().state("NewWall").logos.at(logoNo);
+        if (!bRefused) {
+            EXPECT_EQ(kept.used, 0);
+            EXPECT_FALSE(resource->GetLogoInfo(logoNo).used);
+            break;
+        }
+        EXPECT_TRUE(lastMessage().startsWith("Delete logo failed.")) << lastMessage().toStdString();
+        EXPECT_EQ(kept.used, 1);
+        EXPECT_EQ(FieldText(kept.name), "Harbour");
+        EXPECT_EQ(resource->GetLogoInfo(logoNo).name, "Harbour");
+        EXPECT_TRUE(dialog.GetLeftBtn()->isEnabled());
+        if (HasFailure())
+            break;
+    }
+}
