@@ -602,10 +602,15 @@ bool CWallVideoPlayWnd::SendControl(PassiveControl control) const
     return CVideoWallDecoder::PassiveDecodeControl(m_login, static_cast<std::uint32_t>(m_channel), control);
 }
 
+bool CWallVideoPlayWnd::FollowOnWall(PassiveControl control, const std::function<void()>& undo)
+{
+    return SendControl(control) || TakeBack(undo);
+}
+
 bool CWallVideoPlayWnd::ControlBoth(PassiveControl control, const std::function<bool()>& change,
                                     const std::function<void()>& undo)
 {
-    return change() && (SendControl(control) || TakeBack(undo));
+    return change() && FollowOnWall(control, undo);
 }
 
 bool CWallVideoPlayWnd::PauseBoth(bool pause)
@@ -660,11 +665,11 @@ void CWallVideoPlayWnd::SetPlayActionsEnabled(bool enabled)
 void CWallVideoPlayWnd::ChangeSpeed(bool faster)
 {
     Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
-    const bool changed = faster ? ControlBoth(
-                                      PassiveControl::Faster, [&] { return player->Fast(); }, [&] { player->Slow(); })
-                                : ControlBoth(
-                                      PassiveControl::Slower, [&] { return player->Slow(); }, [&] { player->Fast(); });
-    if (!changed) {
+    // At its fastest or slowest the local player declines: nothing was refused, and the wall is not asked.
+    if (!(faster ? player->Fast() : player->Slow()))
+        return;
+    const PassiveControl control = faster ? PassiveControl::Faster : PassiveControl::Slower;
+    if (!FollowOnWall(control, [&] { faster ? player->Slow() : player->Fast(); })) {
         TellRefusal();
         return;
     }

@@ -144,8 +144,10 @@ private:
     bool EndPassiveDecode(Ortelink::Handle handle);
     void StopClip();
     bool SendControl(Ortelink::PassiveControl control) const;
-    /// Changes the local player, and the wall the same way. A change that the decoder refuses is taken back from the
-    /// local player, which has to show what the wall shows; the decoder's error stays the last one.
+    /// Has the wall follow a change that the local player made. A change that the decoder refuses is taken back from
+    /// the local player, which has to show what the wall shows; the decoder's error stays the last one.
+    bool FollowOnWall(Ortelink::PassiveControl control, const std::function<void()>& undo);
+    /// Changes the local player, and has the wall follow. False also when the local player declines.
     bool ControlBoth(Ortelink::PassiveControl control, const std::function<bool()>& change,
                      const std::function<void()>& undo);
     bool PauseBoth(bool pause);

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <thread>
+#include <tuple>
 
 using namespace testing;
 using Menu = Corvina::CPlaybackMenuManager;
@@ -195,6 +196,25 @@ TEST_F(WallPlayWindow, SpeedsUpAndSlowsDownTheWallWithItWithinEightTimes)
     choose(Menu::Fast);
     EXPECT_EQ(wnd->GetSpeedStep(), -2);
     EXPECT_EQ(decoder().speed, 0.25);
+}
+
+TEST_F(WallPlayWindow, ASpeedBeyondTheLocalPlayersReachChangesNothingAndTellsNothing)
+{
+    play();
+    for (const auto& [action, step, wallSpeed] :
+         {std::tuple{Menu::Fast, 4, 16.0}, std::tuple{Menu::Slow, -4, 1 / 16.0}}) {
+        // The menu stops at 8X and 1/8X; the local player goes one step further, and no more.
+        for (int i = 0; i < 8 && wnd->GetSpeedStep() != step; ++i)
+            wnd->OnPlaybackMenu({.actionType = action});
+        ASSERT_EQ(decoder().speed, wallSpeed);
+        Quintar::CInformationMgr::Instance()->ClearMessages();
+
+        wnd->OnPlaybackMenu({.actionType = action});
+        settle();
+        EXPECT_EQ(wnd->GetSpeedStep(), step);
+        EXPECT_EQ(decoder().speed, wallSpeed);
+        EXPECT_THAT(Quintar::CInformationMgr::Instance()->GetMessages(), IsEmpty()) << "nothing was refused";
+    }
 }
 
 TEST_F(WallPlayWindow, PauseAndSequencePlayHoldAndResumeTheWallToo)
