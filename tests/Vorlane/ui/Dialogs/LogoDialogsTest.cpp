@@ -1,6 +1,7 @@
 #include "Fundal/Error.h"
 #include "Fundal/StringUtil.h"
 #include "Ortelink/Command.h"
+#include "Ortelink/Errors.h"
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/PathComboBox.h"
 #include "Vistrel/ToolTip.h"
@@ -121,6 +122,58 @@ TEST_F(LogoDialogs, OnlyPicturesThatTheDeviceCanShowGoIntoASlot)
     EXPECT_FALSE(CResourceMgr::Instance()->GetResource(state.device)->GetLogoInfo(logoNo).used);
     EXPECT_FALSE(dialog.GetLeftBtn()->isEnabled());
     EXPECT_EQ(logoSlots->currentText(), "2");
+}
+
+TEST_F(LogoDialogs, ASlotThatTheDeviceWritesOnlyHalfIsShownAsItHoldsIt)
+{
+    const MonitorStateStruct state = roamWindow();
+    CUpdateLogoEx dialog(state, 0, &canvas());
+    dialog.m_nMaxFileSize = CResourceMgr::Instance()->GetResource(state.device)->GetLogoAreaCount();
+    dialog.m_nMaxWidth = 256;
+    dialog.m_nMaxHeight = 128;
+    auto* logoSlots = dialog.findChild<QComboBox*>("m_pcomboBox_Logo");
+    logoSlots->setCurrentIndex(1);
+    const std::uint32_t logoNo = 2;
+    const auto cached = [&] { return CResourceMgr::Instance()->GetResource(state.device)->GetLogoInfo(logoNo); };
+    const auto held = [&] { return site().state("NewWall").logos.at(logoNo); };
+    const QString refused =
+        Quintar::CPublicClientController::GetErrorInfoByCode(Fundal::Error::DeviceError(Ortelink::Errors::Refused));
+
+    // The device takes the picture and refuses its name.
+    site().refuse(Ortelink::Command::SetLogoInfo);
+    setPath(&dialog, picture("Harbour", 256, 128));
+    EXPECT_FALSE(confirm(dialog));
+    site().behave();
+    EXPECT_EQ(lastMessage(), "The logo was uploaded, but naming it failed." + refused);
+    ASSERT_EQ(held().used, 1);
+    EXPECT_EQ(FieldText(held().name), "");
+    EXPECT_TRUE(cached().used);
+    EXPECT_EQ(cached().name, "");
+    EXPECT_EQ(logoSlots->currentText(), "2");
+    EXPECT_TRUE(dialog.GetLeftBtn()->isEnabled()) << "the picture in the slot can be deleted";
+
+    setPath(&dialog, picture("Gate", 256, 128));
+    EXPECT_FALSE(confirm(dialog));
+    EXPECT_EQ(lastMessage(), "Upload logo succeeded.");
+    EXPECT_EQ(logoSlots->currentText(), "Gate");
+
+    // The device clears the name and refuses to delete the picture.
+    site().refuse(Ortelink::Command::DeleteLogo);
+    clearMessages();
+    dialog.GetLeftBtn()->click();
+    site().behave();
+    EXPECT_EQ(lastMessage(), "The logo's name was cleared, but deleting the logo failed." + refused);
+    ASSERT_EQ(held().used, 1);
+    EXPECT_EQ(FieldText(held().name), "");
+    EXPECT_TRUE(cached().used);
+    EXPECT_EQ(cached().name, "");
+    EXPECT_EQ(logoSlots->currentText(), "2");
+    EXPECT_TRUE(dialog.GetLeftBtn()->isEnabled()) << "the delete can be tried again";
+
+    dialog.GetLeftBtn()->click();
+    EXPECT_EQ(held().used, 0);
+    EXPECT_FALSE(cached().used);
+    EXPECT_FALSE(dialog.GetLeftBtn()->isEnabled());
 }
 
 TEST_F(LogoDialogs, AFileThatCannotBeReadWholeSendsNothing)
