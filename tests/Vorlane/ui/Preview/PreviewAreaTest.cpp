@@ -182,6 +182,36 @@ TEST_F(PreviewArea, ACyclingWindowIsFollowedUntilItStops)
     EXPECT_FALSE(follower.IsLoopTimerRunning());
 }
 
+TEST_F(PreviewArea, ACyclingWindowIsNotPreviewedBehindTheConfiguration)
+{
+    auto* cycling = bind(0, 0, "Plain", 1);
+    ready();
+    canvas().OnSignalMonitorAreaClick(cycling->GetVideoMonitorID(), 0, true);
+    auto& follower = mainFrame().GetPreview();
+    const QModelIndex entrances = mainFrame().GetOpeTree()->GetGroupModel()->GetAreaIndexByAreaID(groupID("Entrances"));
+    emit mainFrame().GetOpeTree()->SignalGroupItemCycle(entrances);
+    settle();
+    ASSERT_TRUE(waitUntil([&] { return window().IsPreviewing(); })) << lastMessage().toStdString();
+    clearLog();
+
+    mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
+    settle();
+    ASSERT_FALSE(panel().isVisible());
+    // The window goes on cycling on the wall; a timer that still runs ticks.
+    if (follower.IsLoopTimerRunning())
+        QMetaObject::invokeMethod(&follower, "OnLoopTimerOut");
+
+    EXPECT_FALSE(window().IsPreviewRunning()) << "a hidden panel previews the cycling window";
+    EXPECT_FALSE(follower.IsLoopTimerRunning());
+    EXPECT_THAT(logTypes(), testing::Not(Contains(LogType::StartLiveView)));
+
+    mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
+    settle();
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_TRUE(follower.IsLoopTimerRunning()) << "back in operate mode the window is followed again";
+    EXPECT_TRUE(waitUntil([&] { return window().IsPreviewing(); }));
+}
+
 TEST_F(PreviewArea, AReconnectingPreviewStopsWhenThePanelGoes)
 {
     const struct {
