@@ -53,6 +53,19 @@ protected:
         return path;
     }
 
+    static constexpr std::uint32_t SecondSlot = 2;
+
+    /// Gives the slot dialog the limits that its opener reads from the device, and selects the slot of that number.
+    static QComboBox* selectSecondSlot(CUpdateLogoEx& dialog, const MonitorStateStruct& state)
+    {
+        dialog.m_nMaxFileSize = CResourceMgr::Instance()->GetResource(state.device)->GetLogoAreaCount();
+        dialog.m_nMaxWidth = 256;
+        dialog.m_nMaxHeight = 128;
+        auto* logoSlots = dialog.findChild<QComboBox*>("m_pcomboBox_Logo");
+        logoSlots->setCurrentIndex(logoSlots->findData(static_cast<int>(SecondSlot)));
+        return logoSlots;
+    }
+
     static void setPath(QWidget* dialog, const QString& path)
     {
         dialog->findChild<Vistrel::CPathComboBox*>("m_pcomboBox_FilePath")->setEditText(path);
@@ -82,13 +95,9 @@ TEST_F(LogoDialogs, OnlyPicturesThatTheDeviceCanShowGoIntoASlot)
 {
     const MonitorStateStruct state = roamWindow();
     CUpdateLogoEx dialog(state, 0, &canvas());
-    dialog.m_nMaxFileSize = CResourceMgr::Instance()->GetResource(state.device)->GetLogoAreaCount();
-    dialog.m_nMaxWidth = 256;
-    dialog.m_nMaxHeight = 128;
-    auto* logoSlots = dialog.findChild<QComboBox*>("m_pcomboBox_Logo");
+    QComboBox* logoSlots = selectSecondSlot(dialog, state);
     ASSERT_EQ(logoSlots->count(), 4);
-    logoSlots->setCurrentIndex(1);
-    const std::uint32_t logoNo = 2;
+    const std::uint32_t logoNo = SecondSlot;
     EXPECT_FALSE(dialog.GetLeftBtn()->isEnabled());
 
     const struct {
@@ -128,12 +137,8 @@ TEST_F(LogoDialogs, ASlotThatTheDeviceWritesOnlyHalfIsShownAsItHoldsIt)
 {
     const MonitorStateStruct state = roamWindow();
     CUpdateLogoEx dialog(state, 0, &canvas());
-    dialog.m_nMaxFileSize = CResourceMgr::Instance()->GetResource(state.device)->GetLogoAreaCount();
-    dialog.m_nMaxWidth = 256;
-    dialog.m_nMaxHeight = 128;
-    auto* logoSlots = dialog.findChild<QComboBox*>("m_pcomboBox_Logo");
-    logoSlots->setCurrentIndex(1);
-    const std::uint32_t logoNo = 2;
+    QComboBox* logoSlots = selectSecondSlot(dialog, state);
+    const std::uint32_t logoNo = SecondSlot;
     const auto cached = [&] { return CResourceMgr::Instance()->GetResource(state.device)->GetLogoInfo(logoNo); };
     const auto held = [&] { return site().state("NewWall").logos.at(logoNo); };
     const QString refused =

@@ -101,6 +101,18 @@ protected:
         return entries;
     }
 
+    /// Selects a window of the wall and has it cycle the cameras of "Entrances".
+    void cycleGroupInAWindow()
+    {
+        auto* cycling = bind(0, 0, "Plain", 1);
+        ready();
+        canvas().OnSignalMonitorAreaClick(cycling->GetVideoMonitorID(), 0, true);
+        const QModelIndex entrances =
+            mainFrame().GetOpeTree()->GetGroupModel()->GetAreaIndexByAreaID(groupID("Entrances"));
+        emit mainFrame().GetOpeTree()->SignalGroupItemCycle(entrances);
+        settle();
+    }
+
     void trigger(CLiveViewMenuMgr::LiveViewActionType type)
     {
         Vistrel::CAction* action = window().GetMenu()->GetAction(type);
@@ -156,15 +168,10 @@ TEST_F(PreviewArea, TheSelectedWallWindowsCameraIsPreviewed)
 
 TEST_F(PreviewArea, ACyclingWindowIsFollowedUntilItStops)
 {
-    auto* cycling = bind(0, 0, "Plain", 1);
-    ready();
-    canvas().OnSignalMonitorAreaClick(cycling->GetVideoMonitorID(), 0, true);
     auto& follower = mainFrame().GetPreview();
     EXPECT_FALSE(follower.IsLoopTimerRunning());
 
-    const QModelIndex entrances = mainFrame().GetOpeTree()->GetGroupModel()->GetAreaIndexByAreaID(groupID("Entrances"));
-    emit mainFrame().GetOpeTree()->SignalGroupItemCycle(entrances);
-    settle();
+    cycleGroupInAWindow();
 
     EXPECT_TRUE(follower.IsLoopTimerRunning());
     ASSERT_TRUE(waitUntil([&] { return window().IsPreviewing(); })) << lastMessage().toStdString();
@@ -184,13 +191,8 @@ TEST_F(PreviewArea, ACyclingWindowIsFollowedUntilItStops)
 
 TEST_F(PreviewArea, ACyclingWindowIsNotPreviewedBehindTheConfiguration)
 {
-    auto* cycling = bind(0, 0, "Plain", 1);
-    ready();
-    canvas().OnSignalMonitorAreaClick(cycling->GetVideoMonitorID(), 0, true);
+    cycleGroupInAWindow();
     auto& follower = mainFrame().GetPreview();
-    const QModelIndex entrances = mainFrame().GetOpeTree()->GetGroupModel()->GetAreaIndexByAreaID(groupID("Entrances"));
-    emit mainFrame().GetOpeTree()->SignalGroupItemCycle(entrances);
-    settle();
     ASSERT_TRUE(waitUntil([&] { return window().IsPreviewing(); })) << lastMessage().toStdString();
     clearLog();
 
