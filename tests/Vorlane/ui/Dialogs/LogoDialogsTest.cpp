@@ -143,6 +143,14 @@ TEST_F(LogoDialogs, ASlotThatTheDeviceWritesOnlyHalfIsShownAsItHoldsIt)
     const auto held = [&] { return site().state("NewWall").logos.at(logoNo); };
     const QString refused =
         Quintar::CPublicClientController::GetErrorInfoByCode(Fundal::Error::DeviceError(Ortelink::Errors::Refused));
+    // The device holds a picture without a name, and the dialog lists the slot so.
+    const auto expectUnnamedPicture = [&] {
+        EXPECT_EQ(held().used, 1);
+        EXPECT_EQ(FieldText(held().name), "");
+        EXPECT_TRUE(cached().used);
+        EXPECT_EQ(cached().name, "");
+        EXPECT_EQ(logoSlots->currentText(), "2");
+    };
 
     // The device takes the picture and refuses its name.
     site().refuse(Ortelink::Command::SetLogoInfo);
@@ -150,11 +158,7 @@ TEST_F(LogoDialogs, ASlotThatTheDeviceWritesOnlyHalfIsShownAsItHoldsIt)
     EXPECT_FALSE(confirm(dialog));
     site().behave();
     EXPECT_EQ(lastMessage(), "The logo was uploaded, but naming it failed." + refused);
-    ASSERT_EQ(held().used, 1);
-    EXPECT_EQ(FieldText(held().name), "");
-    EXPECT_TRUE(cached().used);
-    EXPECT_EQ(cached().name, "");
-    EXPECT_EQ(logoSlots->currentText(), "2");
+    expectUnnamedPicture();
     EXPECT_TRUE(dialog.GetLeftBtn()->isEnabled()) << "the picture in the slot can be deleted";
 
     setPath(&dialog, picture("Gate", 256, 128));
@@ -168,11 +172,7 @@ TEST_F(LogoDialogs, ASlotThatTheDeviceWritesOnlyHalfIsShownAsItHoldsIt)
     dialog.GetLeftBtn()->click();
     site().behave();
     EXPECT_EQ(lastMessage(), "The logo's name was cleared, but deleting the logo failed." + refused);
-    ASSERT_EQ(held().used, 1);
-    EXPECT_EQ(FieldText(held().name), "");
-    EXPECT_TRUE(cached().used);
-    EXPECT_EQ(cached().name, "");
-    EXPECT_EQ(logoSlots->currentText(), "2");
+    expectUnnamedPicture();
     EXPECT_TRUE(dialog.GetLeftBtn()->isEnabled()) << "the delete can be tried again";
 
     dialog.GetLeftBtn()->click();
