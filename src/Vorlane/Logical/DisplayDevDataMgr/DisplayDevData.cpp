@@ -12,6 +12,7 @@
 namespace Vorlane {
 
 using namespace Ortelink;
+using VideoWallForSDK::LogoSlotWrite;
 
 namespace {
 
@@ -194,12 +195,12 @@ bool CDisplayDevData::SetWallLogoCfg(const MonitorStateStruct& state, int subWnd
     return GetWallWindowData().SetLogoCfg(state.roam.windowNo, GetSelector(state, subWnd), cfg);
 }
 
-bool CDisplayDevData::UploadWallLogo(std::uint32_t logoNo, InBytes data, const std::string& path)
+LogoSlotWrite CDisplayDevData::UploadWallLogo(std::uint32_t logoNo, InBytes data, const std::string& path)
 {
     return GetWallWindowData().UploadWallLogo(logoNo, data, path);
 }
 
-bool CDisplayDevData::DeleteWallLogo(std::uint32_t logoNo)
+LogoSlotWrite CDisplayDevData::DeleteWallLogo(std::uint32_t logoNo)
 {
     return GetWallWindowData().DeleteLogo(logoNo);
 }

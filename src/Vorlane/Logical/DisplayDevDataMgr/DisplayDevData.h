@@ -8,6 +8,7 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/SceneData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/VirtualLEDData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/WallWindowData.h"
+#include "Vorlane/Logical/VideoWallForSDK/LogoSlotWrite.h"
 #include "Vorlane/model/Entity.h"
 #include "Vorlane/model/MonitorStateStruct.h"
 
@@ -67,8 +68,9 @@ public:
     // Logos of roam windows.
     std::optional<Ortelink::LogoDisplayCfg> GetWallLogoCfg(const MonitorStateStruct& state, int subWnd);
     bool SetWallLogoCfg(const MonitorStateStruct& state, int subWnd, const Ortelink::LogoDisplayCfg& cfg);
-    bool UploadWallLogo(std::uint32_t logoNo, Ortelink::InBytes data, const std::string& path);
-    bool DeleteWallLogo(std::uint32_t logoNo);
+    VideoWallForSDK::LogoSlotWrite UploadWallLogo(std::uint32_t logoNo, Ortelink::InBytes data,
+                                                  const std::string& path);
+    VideoWallForSDK::LogoSlotWrite DeleteWallLogo(std::uint32_t logoNo);
 
     // Scenes.
     bool RefreshScenes() { return m_scenes.RefreshScenes(); }

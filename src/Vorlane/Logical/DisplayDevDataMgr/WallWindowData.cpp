@@ -10,6 +10,7 @@ namespace Vorlane {
 using namespace Ortelink;
 using Fundal::Error::InvalidParameter;
 using VideoWallForSDK::CVideoWallRoam;
+using VideoWallForSDK::LogoSlotWrite;
 using VideoWallForSDK::SubWindow;
 
 namespace {
@@ -286,12 +287,12 @@ bool CWallWindowData::SetLogoInfo(std::uint32_t logoNo, const LogoInfo& info) co
     return WithLogin(CVideoWallRoam::SetLogoInfo, logoNo, info);
 }
 
-bool CWallWindowData::UploadWallLogo(std::uint32_t logoNo, InBytes data, const std::string& path) const
+LogoSlotWrite CWallWindowData::UploadWallLogo(std::uint32_t logoNo, InBytes data, const std::string& path) const
 {
     return WithLogin(CVideoWallRoam::UploadWallLogo, logoNo, data, path);
 }
 
-bool CWallWindowData::DeleteLogo(std::uint32_t logoNo) const
+LogoSlotWrite CWallWindowData::DeleteLogo(std::uint32_t logoNo) const
 {
     return WithLogin(CVideoWallRoam::DeleteLogo, logoNo);
 }

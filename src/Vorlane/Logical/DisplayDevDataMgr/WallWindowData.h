@@ -4,6 +4,7 @@
 #include "Ortelink/Window.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DecodingPart.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/WindowStack.h"
+#include "Vorlane/Logical/VideoWallForSDK/LogoSlotWrite.h"
 
 #include <cstdint>
 #include <optional>
@@ -83,8 +84,9 @@ public:
     // The device's logo slots.
     std::optional<Ortelink::LogoInfo> GetLogoList(std::uint32_t logoNo) const;
     bool SetLogoInfo(std::uint32_t logoNo, const Ortelink::LogoInfo& info) const;
-    bool UploadWallLogo(std::uint32_t logoNo, Ortelink::InBytes data, const std::string& path) const;
-    bool DeleteLogo(std::uint32_t logoNo) const;
+    VideoWallForSDK::LogoSlotWrite UploadWallLogo(std::uint32_t logoNo, Ortelink::InBytes data,
+                                                  const std::string& path) const;
+    VideoWallForSDK::LogoSlotWrite DeleteLogo(std::uint32_t logoNo) const;
 
     /// A signal input always fills the whole window.
     bool StartDynamicDecodeBySource(std::uint32_t window, std::uint32_t selector,

@@ -27,6 +27,12 @@ std::optional<std::vector<Window>> SortedByLayer(std::optional<std::vector<Windo
     return windows;
 }
 
+/// The outcome of a write of a logo slot whose first step the device took.
+LogoSlotWrite AfterFirstStep(bool secondStepDone)
+{
+    return secondStepDone ? LogoSlotWrite::Done : LogoSlotWrite::FirstStepOnly;
+}
+
 /// The flag is read as a byte but written as a whole word.
 void SetEnabled(auto& window, bool enabled)
 {
@@ -261,30 +267,32 @@ bool CVideoWallRoam::SetLogoInfo(LoginID login, std::uint32_t logoNo, const Logo
     return SetConfig(login, logoNo, info);
 }
 
-bool CVideoWallRoam::DeleteLogo(LoginID login, std::uint32_t logoNo)
+LogoSlotWrite CVideoWallRoam::DeleteLogo(LoginID login, std::uint32_t logoNo)
 {
     const auto named = GetConfig<LogoInfo>(login, logoNo);
     if (!named)
-        return false;
+        return LogoSlotWrite::Refused;
     LogoInfo unnamed = *named;
     unnamed.name = {};
     if (!SetConfig(login, logoNo, unnamed))
-        return false;
+        return LogoSlotWrite::Refused;
     if (RemoteControl(login, Command::DeleteLogo, logoNo))
-        return true;
-    KeepingLastError([&] { SetConfig(login, logoNo, *named); });
-    return false;
+        return LogoSlotWrite::Done;
+    // A logo that the device keeps gets its name back, so that the slot is as it was.
+    bool renamed = false;
+    KeepingLastError([&] { renamed = SetConfig(login, logoNo, *named); });
+    return renamed ? LogoSlotWrite::Refused : LogoSlotWrite::FirstStepOnly;
 }
 
-bool CVideoWallRoam::UploadWallLogo(LoginID login, std::uint32_t logoNo, InBytes data, const std::string& path)
+LogoSlotWrite CVideoWallRoam::UploadWallLogo(LoginID login, std::uint32_t logoNo, InBytes data, const std::string& path)
 {
     if (!Checked(NET_DVR_UploadLogo_NEW(login, logoNo, {.dataLength = static_cast<std::uint32_t>(data.size())}, data)))
-        return false;
+        return LogoSlotWrite::Refused;
 
     const std::size_t slash = path.rfind('/');
     LogoInfo info;
     Fundal::StringUtil::SetFieldText(info.name, slash == std::string::npos ? path : path.substr(slash + 1));
-    return SetLogoInfo(login, logoNo, info);
+    return AfterFirstStep(SetLogoInfo(login, logoNo, info));
 }
 
 std::optional<LogoDisplayCfg> CVideoWallRoam::GetLogoCfg(LoginID login, SubWindow window)

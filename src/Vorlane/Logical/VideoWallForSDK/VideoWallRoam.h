@@ -6,6 +6,7 @@
 #include "Ortelink/Picture.h"
 #include "Ortelink/Scene.h"
 #include "Ortelink/Window.h"
+#include "Vorlane/Logical/VideoWallForSDK/LogoSlotWrite.h"
 #include "zelvokorr/Records.h"
 
 #include <cstdint>
@@ -73,9 +74,10 @@ public:
     static std::optional<Ortelink::LogoInfo> GetLogoInfo(LoginID login, std::uint32_t logoNo);
     static bool SetLogoInfo(LoginID login, std::uint32_t logoNo, const Ortelink::LogoInfo& info);
     /// Takes the name off the slot, then the logo. A logo that the device keeps gets its name back.
-    static bool DeleteLogo(LoginID login, std::uint32_t logoNo);
+    static LogoSlotWrite DeleteLogo(LoginID login, std::uint32_t logoNo);
     /// Names the logo after the last part of the path.
-    static bool UploadWallLogo(LoginID login, std::uint32_t logoNo, Ortelink::InBytes data, const std::string& path);
+    static LogoSlotWrite UploadWallLogo(LoginID login, std::uint32_t logoNo, Ortelink::InBytes data,
+                                        const std::string& path);
     static std::optional<Ortelink::LogoDisplayCfg> GetLogoCfg(LoginID login, SubWindow window);
     static bool SetLogoCfg(LoginID login, SubWindow window, const Ortelink::LogoDisplayCfg& cfg);
 

@@ -9,6 +9,7 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/Logical/VideoWallForSDK/LogoSlotWrite.h"
 #include "Vorlane/ui/Dialogs/LogoFile.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,9 @@
 #include <span>
 
 namespace Vorlane {
+
+using VideoWallForSDK::LogoSlotWrite;
+
 namespace {
 
 constexpr QSize DialogSize{302, 160};
@@ -134,14 +138,20 @@ void CUpdateLogoEx::OnBtnOkClick()
     if (!data || !device)
         return;
     const auto bytes = std::as_bytes(std::span(data->constData(), static_cast<std::size_t>(data->size())));
-    if (!device->UploadWallLogo(logoNo, bytes, name)) {
-        Inform(tr("Upload logo failed, please check the file.") + Quintar::CPublicClientController::GetErrorInfo());
+    switch (device->UploadWallLogo(logoNo, bytes, name)) {
+    case LogoSlotWrite::Refused:
+        InformRefused(tr("Upload logo failed, please check the file."));
+        return;
+    case LogoSlotWrite::FirstStepOnly:
+        InformRefused(tr("The logo was uploaded, but naming it failed."));
+        // The picture is in the slot, which keeps the name that it had.
+        ShowSlot({logoNo, true, CachedSlot(logoNo).name});
+        return;
+    case LogoSlotWrite::Done:
+        ShowSlot({logoNo, true, name});
+        Inform(tr("Upload logo succeeded."));
         return;
     }
-    if (const auto resource = CResourceMgr::Instance()->GetResource(m_state.device))
-        resource->SetLogoInfo(logoNo, name);
-    GetLeftBtn()->setEnabled(true);
-    Inform(tr("Upload logo succeeded."));
 }
 
 void CUpdateLogoEx::OnLeftBtnClicked()
@@ -150,19 +160,48 @@ void CUpdateLogoEx::OnLeftBtnClicked()
     const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(m_state.device);
     if (!device)
         return;
-    if (!device->DeleteWallLogo(logoNo)) {
-        Inform(tr("Delete logo failed.") + Quintar::CPublicClientController::GetErrorInfo());
+    switch (device->DeleteWallLogo(logoNo)) {
+    case LogoSlotWrite::Refused:
+        InformRefused(tr("Delete logo failed."));
+        return;
+    case LogoSlotWrite::FirstStepOnly:
+        InformRefused(tr("The logo's name was cleared, but deleting the logo failed."));
+        // The picture is still there, and can be deleted again.
+        ShowSlot({logoNo, true, {}});
+        return;
+    case LogoSlotWrite::Done:
+        ShowSlot({logoNo, false, {}});
         return;
     }
-    GetLeftBtn()->setEnabled(false);
-    if (const auto resource = CResourceMgr::Instance()->GetResource(m_state.device))
-        resource->ClearLogoInfo(logoNo);
-    m_pcomboBox_Logo->setItemText(m_pcomboBox_Logo->currentIndex(), QString::number(logoNo));
+}
+
+ResItemInfo CUpdateLogoEx::CachedSlot(std::uint32_t logoNo) const
+{
+    const auto resource = CResourceMgr::Instance()->GetResource(m_state.device);
+    return resource ? resource->GetLogoInfo(logoNo) : ResItemInfo{};
+}
+
+void CUpdateLogoEx::ShowSlot(const ResItemInfo& slot)
+{
+    if (const auto resource = CResourceMgr::Instance()->GetResource(m_state.device)) {
+        if (slot.used)
+            resource->SetLogoInfo(slot.no, slot.name);
+        else
+            resource->ClearLogoInfo(slot.no);
+    }
+    GetLeftBtn()->setEnabled(slot.used);
+    const QString name = Vistrel::ConvertToUnicode(slot.name);
+    m_pcomboBox_Logo->setItemText(m_pcomboBox_Logo->currentIndex(), name.isEmpty() ? QString::number(slot.no) : name);
 }
 
 void CUpdateLogoEx::Inform(const QString& text)
 {
     Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, this);
+}
+
+void CUpdateLogoEx::InformRefused(const QString& text)
+{
+    Inform(text + Quintar::CPublicClientController::GetErrorInfo());
 }
 
 }  // namespace Vorlane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vistrel/BaseDialog.h"
+#include "Vorlane/Logical/Resource/ResItemList.h"
 #include "Vorlane/model/MonitorStateStruct.h"
 
 #include <cstdint>
@@ -37,6 +38,12 @@ private:
     /// Tells the operator what keeps the device from taking the picture.
     bool CheckPicture(const QString& path, const std::string& name);
     void Inform(const QString& text);
+    /// The text followed by the host's text of the last error.
+    void InformRefused(const QString& text);
+    /// The resource's record of the slot; an unused one without a resource.
+    ResItemInfo CachedSlot(std::uint32_t logoNo) const;
+    /// Keeps what the device now holds in the selected slot in the resource's list, the entry's text and "Delete".
+    void ShowSlot(const ResItemInfo& slot);
 
     const MonitorStateStruct m_state;
     const int m_subWnd;

@@ -72,7 +72,8 @@ void CVideoWallPreview::UpdateVideoWndVisible(bool bShow, bool bHideAll)
     if (bHideAll) {
         m_pButton->hide();
         m_pPanel->hide();
-        m_pPanel->StopPreview();
+        // The loop goes too: its next tick would start the cycling window's camera again in the hidden panel.
+        StopPreview();
     } else if (bShow) {
         OnUpdateVideoDisplay();
         m_pButton->show();

@@ -11,6 +11,7 @@ using Fundal::StringUtil::FieldText;
 using testing::IsEmpty;
 using testing::SizeIs;
 using VideoWallForSDK::CVideoWallDecoder;
+using VideoWallForSDK::LogoSlotWrite;
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(WindowSettings, WallLogoIsUploadedShownAndDeleted)
     const QByteArray data(2048, 'x');
     const InBytes bytes = std::as_bytes(std::span(data.constData(), data.size()));
 
-    ASSERT_TRUE(device().UploadWallLogo(2, bytes, "/home/operator/logos/Company.png"));
+    ASSERT_EQ(device().UploadWallLogo(2, bytes, "/home/operator/logos/Company.png"), LogoSlotWrite::Done);
     EXPECT_EQ(held().logos.at(2).used, 1);
     EXPECT_EQ(FieldText(held().logos.at(2).name), "Company.png");
     EXPECT_EQ(FieldText(wall().GetLogoList(2).value().name), "Company.png");
@@ -121,13 +122,14 @@ TEST_F(WindowSettings, WallLogoIsUploadedShownAndDeleted)
     ASSERT_TRUE(device().SwitchLogo(state, 0, false));
     EXPECT_EQ(device().GetWallLogoCfg(state, 0).value().enabled, 0);
 
-    ASSERT_TRUE(device().DeleteWallLogo(2));
+    ASSERT_EQ(device().DeleteWallLogo(2), LogoSlotWrite::Done);
     EXPECT_EQ(held().logos.at(2).used, 0);
     EXPECT_EQ(FieldText(held().logos.at(2).name), "");
 
     // A logo that is too big for the device is refused, and its slot gets no name.
     const QByteArray huge(200 * 1024, 'x');
-    EXPECT_FALSE(device().UploadWallLogo(3, std::as_bytes(std::span(huge.constData(), huge.size())), "Big.png"));
+    EXPECT_EQ(device().UploadWallLogo(3, std::as_bytes(std::span(huge.constData(), huge.size())), "Big.png"),
+              LogoSlotWrite::Refused);
     EXPECT_EQ(lastError(), Fundal::Error::DeviceError(Errors::BadFile));
     EXPECT_EQ(FieldText(held().logos[3].name), "");
 }

@@ -1,6 +1,7 @@
 #include "Fundal/Error.h"
 #include "Fundal/StringUtil.h"
 #include "Ortelink/Command.h"
+#include "Ortelink/Errors.h"
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/PathComboBox.h"
 #include "Vistrel/ToolTip.h"
@@ -52,6 +53,19 @@ protected:
         return path;
     }
 
+    static constexpr std::uint32_t SecondSlot = 2;
+
+    /// Gives the slot dialog the limits that its opener reads from the device, and selects the slot of that number.
+    static QComboBox* selectSecondSlot(CUpdateLogoEx& dialog, const MonitorStateStruct& state)
+    {
+        dialog.m_nMaxFileSize = CResourceMgr::Instance()->GetResource(state.device)->GetLogoAreaCount();
+        dialog.m_nMaxWidth = 256;
+        dialog.m_nMaxHeight = 128;
+        auto* logoSlots = dialog.findChild<QComboBox*>("m_pcomboBox_Logo");
+        logoSlots->setCurrentIndex(logoSlots->findData(static_cast<int>(SecondSlot)));
+        return logoSlots;
+    }
+
     static void setPath(QWidget* dialog, const QString& path)
     {
         dialog->findChild<Vistrel::CPathComboBox*>("m_pcomboBox_FilePath")->setEditText(path);
@@ -81,13 +95,9 @@ TEST_F(LogoDialogs, OnlyPicturesThatTheDeviceCanShowGoIntoASlot)
 {
     const MonitorStateStruct state = roamWindow();
     CUpdateLogoEx dialog(state, 0, &canvas());
-    dialog.m_nMaxFileSize = CResourceMgr::Instance()->GetResource(state.device)->GetLogoAreaCount();
-    dialog.m_nMaxWidth = 256;
-    dialog.m_nMaxHeight = 128;
-    auto* logoSlots = dialog.findChild<QComboBox*>("m_pcomboBox_Logo");
+    QComboBox* logoSlots = selectSecondSlot(dialog, state);
     ASSERT_EQ(logoSlots->count(), 4);
-    logoSlots->setCurrentIndex(1);
-    const std::uint32_t logoNo = 2;
+    const std::uint32_t logoNo = SecondSlot;
     EXPECT_FALSE(dialog.GetLeftBtn()->isEnabled());
 
     const struct {
@@ -121,6 +131,55 @@ TEST_F(LogoDialogs, OnlyPicturesThatTheDeviceCanShowGoIntoASlot)
     EXPECT_FALSE(CResourceMgr::Instance()->GetResource(state.device)->GetLogoInfo(logoNo).used);
     EXPECT_FALSE(dialog.GetLeftBtn()->isEnabled());
     EXPECT_EQ(logoSlots->currentText(), "2");
+}
+
+TEST_F(LogoDialogs, ASlotThatTheDeviceWritesOnlyHalfIsShownAsItHoldsIt)
+{
+    const MonitorStateStruct state = roamWindow();
+    CUpdateLogoEx dialog(state, 0, &canvas());
+    QComboBox* logoSlots = selectSecondSlot(dialog, state);
+    const std::uint32_t logoNo = SecondSlot;
+    const auto cached = [&] { return CResourceMgr::Instance()->GetResource(state.device)->GetLogoInfo(logoNo); };
+    const auto held = [&] { return site().state("NewWall").logos.at(logoNo); };
+    const QString refused =
+        Quintar::CPublicClientController::GetErrorInfoByCode(Fundal::Error::DeviceError(Ortelink::Errors::Refused));
+    // The device holds a picture without a name, and the dialog lists the slot so.
+    const auto expectUnnamedPicture = [&] {
+        EXPECT_EQ(held().used, 1);
+        EXPECT_EQ(FieldText(held().name), "");
+        EXPECT_TRUE(cached().used);
+        EXPECT_EQ(cached().name, "");
+        EXPECT_EQ(logoSlots->currentText(), "2");
+    };
+
+    // The device takes the picture and refuses its name.
+    site().refuse(Ortelink::Command::SetLogoInfo);
+    setPath(&dialog, picture("Harbour", 256, 128));
+    EXPECT_FALSE(confirm(dialog));
+    site().behave();
+    EXPECT_EQ(lastMessage(), "The logo was uploaded, but naming it failed." + refused);
+    expectUnnamedPicture();
+    EXPECT_TRUE(dialog.GetLeftBtn()->isEnabled()) << "the picture in the slot can be deleted";
+
+    setPath(&dialog, picture("Gate", 256, 128));
+    EXPECT_FALSE(confirm(dialog));
+    EXPECT_EQ(lastMessage(), "Upload logo succeeded.");
+    EXPECT_EQ(logoSlots->currentText(), "Gate");
+
+    // The device clears the name and refuses to delete the picture, which gets its name back.
+    site().refuse(Ortelink::Command::DeleteLogo);
+    clearMessages();
+    dialog.GetLeftBtn()->click();
+    site().behave();
+    EXPECT_EQ(lastMessage(), "Delete logo failed." + refused);
+    EXPECT_EQ(FieldText(held().name), "Gate");
+    EXPECT_EQ(logoSlots->currentText(), "Gate");
+    EXPECT_TRUE(dialog.GetLeftBtn()->isEnabled()) << "the delete can be tried again";
+
+    dialog.GetLeftBtn()->click();
+    EXPECT_EQ(held().used, 0);
+    EXPECT_FALSE(cached().used);
+    EXPECT_FALSE(dialog.GetLeftBtn()->isEnabled());
 }
 
 TEST_F(LogoDialogs, AFileThatCannotBeReadWholeSendsNothing)

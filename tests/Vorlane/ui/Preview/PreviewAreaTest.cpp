@@ -101,6 +101,18 @@ protected:
         return entries;
     }
 
+    /// Selects a window of the wall and has it cycle the cameras of "Entrances".
+    void cycleGroupInAWindow()
+    {
+        auto* cycling = bind(0, 0, "Plain", 1);
+        ready();
+        canvas().OnSignalMonitorAreaClick(cycling->GetVideoMonitorID(), 0, true);
+        const QModelIndex entrances =
+            mainFrame().GetOpeTree()->GetGroupModel()->GetAreaIndexByAreaID(groupID("Entrances"));
+        emit mainFrame().GetOpeTree()->SignalGroupItemCycle(entrances);
+        settle();
+    }
+
     void trigger(CLiveViewMenuMgr::LiveViewActionType type)
     {
         Vistrel::CAction* action = window().GetMenu()->GetAction(type);
@@ -156,15 +168,10 @@ TEST_F(PreviewArea, TheSelectedWallWindowsCameraIsPreviewed)
 
 TEST_F(PreviewArea, ACyclingWindowIsFollowedUntilItStops)
 {
-    auto* cycling = bind(0, 0, "Plain", 1);
-    ready();
-    canvas().OnSignalMonitorAreaClick(cycling->GetVideoMonitorID(), 0, true);
     auto& follower = mainFrame().GetPreview();
     EXPECT_FALSE(follower.IsLoopTimerRunning());
 
-    const QModelIndex entrances = mainFrame().GetOpeTree()->GetGroupModel()->GetAreaIndexByAreaID(groupID("Entrances"));
-    emit mainFrame().GetOpeTree()->SignalGroupItemCycle(entrances);
-    settle();
+    cycleGroupInAWindow();
 
     EXPECT_TRUE(follower.IsLoopTimerRunning());
     ASSERT_TRUE(waitUntil([&] { return window().IsPreviewing(); })) << lastMessage().toStdString();
@@ -180,6 +187,31 @@ TEST_F(PreviewArea, ACyclingWindowIsFollowedUntilItStops)
     mainFrame().Form().m_pBtn_Circle->click();
     settle();
     EXPECT_FALSE(follower.IsLoopTimerRunning());
+}
+
+TEST_F(PreviewArea, ACyclingWindowIsNotPreviewedBehindTheConfiguration)
+{
+    cycleGroupInAWindow();
+    auto& follower = mainFrame().GetPreview();
+    ASSERT_TRUE(waitUntil([&] { return window().IsPreviewing(); })) << lastMessage().toStdString();
+    clearLog();
+
+    mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
+    settle();
+    ASSERT_FALSE(panel().isVisible());
+    // The window goes on cycling on the wall; a timer that still runs ticks.
+    if (follower.IsLoopTimerRunning())
+        QMetaObject::invokeMethod(&follower, "OnLoopTimerOut");
+
+    EXPECT_FALSE(window().IsPreviewRunning()) << "a hidden panel previews the cycling window";
+    EXPECT_FALSE(follower.IsLoopTimerRunning());
+    EXPECT_THAT(logTypes(), testing::Not(Contains(LogType::StartLiveView)));
+
+    mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
+    settle();
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_TRUE(follower.IsLoopTimerRunning()) << "back in operate mode the window is followed again";
+    EXPECT_TRUE(waitUntil([&] { return window().IsPreviewing(); }));
 }
 
 TEST_F(PreviewArea, AReconnectingPreviewStopsWhenThePanelGoes)
