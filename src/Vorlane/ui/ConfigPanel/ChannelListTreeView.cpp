@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 
 namespace Vorlane {
@@ -48,9 +49,14 @@ void CChannelListTreeView::OnShowMenu(QPoint)
     }
     const auto category = CategoryOf(index);
     const StrGUID guid = GUIDOf(index);
+    // The menu waits for the operator while the host goes on: a channel whose device the host took away meanwhile
+    // has nothing left to open, show or hide.
+    const QPersistentModelIndex row(index);
     const QAction* chosen = m_pMenu->exec(QCursor::pos());
+    if (!row.isValid())
+        return;
     if (chosen == m_pActionConfig)
-        emit doubleClicked(index);
+        emit doubleClicked(row);
     else if (chosen == m_pActionShow || chosen == m_pActionHide)
         EmitShowHide(category, guid, chosen == m_pActionShow);
 }

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <gmock/gmock.h>
+
+#include <functional>
 #include <tuple>
 
 using namespace Vorlane;
@@ -73,12 +75,15 @@ protected:
         return names;
     }
 
-    /// Opens the tree's menu for the selected row and chooses the entry of that text, as soon as the menu shows.
-    static void choose(QTreeView& tree, const QString& entry)
+    /// Opens the tree's menu for the selected row and chooses the entry of that text, as soon as the menu shows and
+    /// what happens meanwhile has happened.
+    static void choose(QTreeView& tree, const QString& entry, const std::function<void()>& meanwhile = {})
     {
-        QTimer::singleShot(0, [entry] {
+        QTimer::singleShot(0, [entry, meanwhile] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
+            if (meanwhile)
+                meanwhile();
             for (QAction* action : menu->actions())
                 if (action->text() == entry && action->isVisible())
                     menu->setActiveAction(action);
@@ -319,6 +324,46 @@ TEST_F(ConfigPanel, ABaseMapsMenuNamesItsDeviceWhileADevicesMenuOnlyExpandsTheLi
     EXPECT_TRUE(waitUntil([&] { return maps.isExpanded(device); }));
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(opened.count(), 1);
+}
+
+// The menu waits for the operator, and the host goes on meanwhile.
+TEST_F(ConfigPanel, AChannelsMenuDoesNothingOnceTheHostHasTakenItsDeviceAway)
+{
+    auto& maps = *m_panel->Form().m_pTreeView_BaseMap;
+    auto& leds = *m_panel->Form().m_pTreeView_VirtualLED;
+    m_panel->OnBaseMapBtnClicked();
+    m_panel->OnVirtualLEDBtnClicked();
+    std::vector<StrGUID> shown;
+    QObject::connect(&maps, &CBaseMapTreeView::SignalShowHideBaseMap,
+                     [&shown](auto, const StrGUID& guid, bool) { shown.push_back(guid); });
+    QObject::connect(&leds, &CVirtualLEDTreeView::SignalShowHideVirtualLED,
+                     [&shown](auto, const StrGUID& guid, bool) { shown.push_back(guid); });
+
+    const struct {
+        QTreeView* tree;
+        const char* device;
+        const char* entry;
+    } cases[] = {
+        {&maps, "NewWall", "BaseMap Config"},
+        {&maps, "Matrix", "Hide"},
+        {&leds, "OldWall", "VirtualLED Config"},
+    };
+    for (const auto& [tree, device, entry] : cases) {
+        SCOPED_TRACE(entry);
+        QObject::disconnect(tree, &QAbstractItemView::doubleClicked, &*m_panel, nullptr);
+        const QSignalSpy opened(tree, &QAbstractItemView::doubleClicked);
+        tree->expandAll();
+        const QModelIndex row = tree->model()->index(0, 0, deviceRow(*tree, device));
+        ASSERT_TRUE(row.isValid());
+        tree->setCurrentIndex(row);
+        choose(*tree, entry, [this, tree, device] {
+            client().removeDevice(device);
+            ASSERT_TRUE(waitUntil([&] { return !deviceRow(*tree, device).isValid(); }));
+        });
+
+        EXPECT_EQ(opened.count(), 0);
+        EXPECT_THAT(shown, IsEmpty());
+    }
 }
 
 }  // namespace
