@@ -4,6 +4,7 @@
 #include "Vorlane/ui/ConfigPanel/VideoWallOutputTreeView.h"
 #include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
 #include "tests/Vorlane/ui/PanelTreeTest.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -350,7 +351,9 @@ TEST_F(ConfigPanel, AChannelsMenuDoesNothingOnceTheHostHasTakenItsDeviceAway)
     };
     for (const auto& [tree, device, entry] : cases) {
         SCOPED_TRACE(entry);
-        QObject::disconnect(tree, &QAbstractItemView::doubleClicked, &*m_panel, nullptr);
+        // The panel itself answers, and must not open the settings of a row that is no longer there.
+        WhenModal<QDialog>(
+            *m_panel, [](const QDialog& dialog) { ADD_FAILURE() << "opened " << dialog.windowTitle().toStdString(); });
         const QSignalSpy opened(tree, &QAbstractItemView::doubleClicked);
         tree->expandAll();
         const QModelIndex row = tree->model()->index(0, 0, deviceRow(*tree, device));
