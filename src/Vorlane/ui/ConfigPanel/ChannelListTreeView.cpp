@@ -6,7 +6,6 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPersistentModelIndex>
 #include <QPixmap>
 
 namespace Vorlane {
@@ -49,16 +48,11 @@ void CChannelListTreeView::OnShowMenu(QPoint)
     }
     const auto category = CategoryOf(index);
     const StrGUID guid = GUIDOf(index);
-    // The menu waits for the operator while the host goes on: a channel whose device the host took away meanwhile
-    // has nothing left to open, show or hide.
-    const QPersistentModelIndex row(index);
-    const QAction* chosen = m_pMenu->exec(QCursor::pos());
-    if (!row.isValid())
-        return;
-    if (chosen == m_pActionConfig)
-        emit doubleClicked(row);
-    else if (chosen == m_pActionShow || chosen == m_pActionHide)
-        EmitShowHide(category, guid, chosen == m_pActionShow);
+    const MenuChoice chosen = ChooseForRow(*m_pMenu, index);
+    if (chosen.action == m_pActionConfig)
+        emit doubleClicked(chosen.row);
+    else if (chosen.action == m_pActionShow || chosen.action == m_pActionHide)
+        EmitShowHide(category, guid, chosen.action == m_pActionShow);
 }
 
 // Only one channel at a time, and never a device.

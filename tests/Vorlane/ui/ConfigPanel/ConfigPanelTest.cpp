@@ -3,6 +3,8 @@
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallOutputTreeView.h"
 #include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
+#include "Vorlane/ui/Dialogs/TVWallDecOut.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
 #include "tests/Vorlane/ui/PanelTreeTest.h"
 #include "tests/support/ModalDialog.h"
 
@@ -16,8 +18,6 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <gmock/gmock.h>
-
-#include <functional>
 #include <tuple>
 
 using namespace Vorlane;
@@ -76,15 +76,12 @@ protected:
         return names;
     }
 
-    /// Opens the tree's menu for the selected row and chooses the entry of that text, as soon as the menu shows and
-    /// what happens meanwhile has happened.
-    static void choose(QTreeView& tree, const QString& entry, const std::function<void()>& meanwhile = {})
+    /// Opens the tree's menu for the selected row and chooses the entry of that text, as soon as the menu shows.
+    static void choose(QTreeView& tree, const QString& entry)
     {
-        QTimer::singleShot(0, [entry, meanwhile] {
+        QTimer::singleShot(0, [entry] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
-            if (meanwhile)
-                meanwhile();
             for (QAction* action : menu->actions())
                 if (action->text() == entry && action->isVisible())
                     menu->setActiveAction(action);
@@ -153,6 +150,67 @@ TEST_F(ConfigPanel, AScreenControllerWallListsOnlyThatController)
     for (QTreeView* tree : trees())
         EXPECT_THAT(shownDevices(*tree), Not(Contains("Controller")));
     EXPECT_THAT(shownDevices(outputs()), Contains("Plain"));
+}
+
+TEST_F(ConfigPanel, AScreenControllersOutputSettingsOutliveTheListsBeingRebuiltMeanwhile)
+{
+    admit("Controller");
+    const int number = client().device("Controller").id;
+    CVideoWallCfgTree& panel = *mainFrame().GetCfgTree();
+    panel.FilterByScreenController(number);
+    QTreeView& tree = *panel.Form().m_pTreeView_Output;
+    tree.expandAll();
+    const QModelIndex output = tree.model()->index(0, 0, deviceRow(tree, "Controller"));
+    ASSERT_TRUE(output.isValid());
+    QSignalSpy changed(&panel, &CVideoWallCfgTree::SignalScreenControllerResolutinChanged);
+
+    // While the operator looks at the output's settings, the host lets a device go, and the page lists again.
+    WhenModal<CTVWallDecOut>(mainFrame(), [&](CTVWallDecOut&) {
+        client().removeDevice("Small");
+        client().settle();
+    });
+    emit tree.doubleClicked(output);
+
+    ASSERT_EQ(changed.count(), 1);
+    const auto controller = changed.front().front().value<DevCategoryAndID>();
+    EXPECT_EQ(controller.category, zelvokorr::Device::DeviceCategory::ScreenController);
+    EXPECT_EQ(controller.id, std::string(1, static_cast<char>(number & 0xFF)));
+}
+
+TEST_F(ConfigPanel, AMenuWhoseRowWentWhileItWasOpenDoesNothing)
+{
+    admit("Controller");
+    CVideoWallCfgTree& panel = *mainFrame().GetCfgTree();
+    const auto& form = panel.Form();
+    const struct {
+        QTreeView* tree;
+        const char* device;
+        const char* entry;
+    } menus[] = {
+        {form.m_pTreeView_Output, "Controller", "Show OutputNo"},
+        {form.m_pTreeView_VirtualLED, "OldWall", "VirtualLED Config"},
+    };
+    // The settings dialog would wait for the operator.
+    QObject::disconnect(form.m_pTreeView_VirtualLED, &QAbstractItemView::doubleClicked, &panel, nullptr);
+    for (const auto& menu : menus) {
+        SCOPED_TRACE(menu.entry);
+        panel.FilterByScreenController(std::string(menu.device) == "Controller" ? client().device("Controller").id : 0);
+        menu.tree->expandAll();
+        menu.tree->setCurrentIndex(menu.tree->model()->index(0, 0, deviceRow(*menu.tree, menu.device)));
+        ASSERT_TRUE(menu.tree->currentIndex().isValid());
+        QSignalSpy numbers(form.m_pTreeView_Output, &CVideoWallOutputTreeView::SignalShowHideOutputNo);
+        QSignalSpy opened(menu.tree, &QAbstractItemView::doubleClicked);
+
+        // The host lets a device go while the menu is open, and the page lists the devices again.
+        QTimer::singleShot(0, [this, device = std::string(menu.device) == "Controller" ? "Small" : "Cards"] {
+            client().removeDevice(device);
+            client().settle();
+        });
+        choose(*menu.tree, menu.entry);
+
+        EXPECT_EQ(numbers.count(), 0);
+        EXPECT_EQ(opened.count(), 0);
+    }
 }
 
 TEST_F(ConfigPanel, OpenSectionsAskNoMoreRoomOfTheWindow)
@@ -327,43 +385,31 @@ TEST_F(ConfigPanel, ABaseMapsMenuNamesItsDeviceWhileADevicesMenuOnlyExpandsTheLi
     EXPECT_EQ(opened.count(), 1);
 }
 
-// The menu waits for the operator, and the host goes on meanwhile.
-TEST_F(ConfigPanel, AChannelsMenuDoesNothingOnceTheHostHasTakenItsDeviceAway)
+// The menu waits for the operator while the host takes the base map's own device away.
+TEST_F(ConfigPanel, ABaseMapsMenuDoesNothingOnceItsDeviceIsGone)
 {
     auto& maps = *m_panel->Form().m_pTreeView_BaseMap;
-    auto& leds = *m_panel->Form().m_pTreeView_VirtualLED;
     m_panel->OnBaseMapBtnClicked();
-    m_panel->OnVirtualLEDBtnClicked();
     std::vector<StrGUID> shown;
     QObject::connect(&maps, &CBaseMapTreeView::SignalShowHideBaseMap,
                      [&shown](auto, const StrGUID& guid, bool) { shown.push_back(guid); });
-    QObject::connect(&leds, &CVirtualLEDTreeView::SignalShowHideVirtualLED,
-                     [&shown](auto, const StrGUID& guid, bool) { shown.push_back(guid); });
+    // The panel itself answers, and must not open the settings of a row that is no longer there.
+    WhenModal<QDialog>(*m_panel,
+                       [](const QDialog& dialog) { ADD_FAILURE() << "opened " << dialog.windowTitle().toStdString(); });
+    const QSignalSpy opened(&maps, &QAbstractItemView::doubleClicked);
 
-    const struct {
-        QTreeView* tree;
-        const char* device;
-        const char* entry;
-    } cases[] = {
-        {&maps, "NewWall", "BaseMap Config"},
-        {&maps, "Matrix", "Hide"},
-        {&leds, "OldWall", "VirtualLED Config"},
-    };
-    for (const auto& [tree, device, entry] : cases) {
+    for (const auto& [device, entry] : {std::pair{"NewWall", "BaseMap Config"}, {"Matrix", "Hide"}}) {
         SCOPED_TRACE(entry);
-        // The panel itself answers, and must not open the settings of a row that is no longer there.
-        WhenModal<QDialog>(
-            *m_panel, [](const QDialog& dialog) { ADD_FAILURE() << "opened " << dialog.windowTitle().toStdString(); });
-        const QSignalSpy opened(tree, &QAbstractItemView::doubleClicked);
-        tree->expandAll();
-        const QModelIndex row = tree->model()->index(0, 0, deviceRow(*tree, device));
-        ASSERT_TRUE(row.isValid());
-        tree->setCurrentIndex(row);
-        choose(*tree, entry, [this, tree, device] {
+        maps.expandAll();
+        maps.setCurrentIndex(maps.model()->index(0, 0, deviceRow(maps, device)));
+        ASSERT_TRUE(maps.currentIndex().isValid());
+        QTimer::singleShot(0, [this, device = device] {
             client().removeDevice(device);
-            ASSERT_TRUE(waitUntil([&] { return !deviceRow(*tree, device).isValid(); }));
+            client().settle();
         });
+        choose(maps, entry);
 
+        EXPECT_FALSE(deviceRow(maps, device).isValid());
         EXPECT_EQ(opened.count(), 0);
         EXPECT_THAT(shown, IsEmpty());
     }
