@@ -37,6 +37,8 @@ void inflateCounts(Block& block)
         maximize(block.subWindowCount);
     } else if constexpr (std::is_same_v<Block, VirtualLEDCfg>) {
         maximize(block.textLength);
+    } else if constexpr (std::is_same_v<Block, PlanCfg>) {
+        maximize(block.dwWorkCounts);
     } else if constexpr (std::is_same_v<Block, NET_SDK_MANUAL_THERMOMETRY>) {
         maximize(block.rule.region.pointCount);
     }

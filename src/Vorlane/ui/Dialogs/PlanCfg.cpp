@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace Vorlane {
@@ -42,7 +43,7 @@ constexpr int ButtonMinimumWidth = 75;
 constexpr int TimeMinimumHeight = 22;
 constexpr int WorkCountsMaxLength = 3;
 constexpr int WorkCountsWidth = 40;
-constexpr int MaxWorkCounts = 256;
+constexpr std::uint32_t MaxWorkCounts = 256;
 constexpr int MaxActions = static_cast<int>(std::tuple_size_v<decltype(PlanCfg::struAction)>);
 constexpr std::size_t NameBytes = std::tuple_size_v<decltype(PlanCfg::sPlanName)>;
 
@@ -298,7 +299,7 @@ void CPlanCfg::InitWidgets()
     m_pForm->m_pPlanNameLineEdit->setValidator(
         new Vistrel::CRegExpValidator(Vistrel::CRegExpValidator::Kind::Name, this));
     m_pForm->m_pWorkCountsLineEdit->setMaxLength(WorkCountsMaxLength);
-    m_pForm->m_pWorkCountsLineEdit->setValidator(new Vistrel::CIntValidator(0, MaxWorkCounts, this));
+    m_pForm->m_pWorkCountsLineEdit->setValidator(new Vistrel::CIntValidator(0, static_cast<int>(MaxWorkCounts), this));
     m_pForm->m_pWorkCountsLineEdit->setToolTip(tr("WorkCounts ranges from 0 to 256."));
 }
 
@@ -318,7 +319,7 @@ void CPlanCfg::LoadPlan()
     }
     m_pForm->m_pModeComboBox->setCurrentIndex(m_pForm->m_pModeComboBox->findData(plan->byWorkMode));
     m_pForm->m_pPlanNameLineEdit->setText(Vistrel::ConvertToUnicode(CharArray32ToStdString(plan->sPlanName)));
-    m_pForm->m_pWorkCountsLineEdit->setText(QString::number(plan->dwWorkCounts));
+    m_pForm->m_pWorkCountsLineEdit->setText(QString::number(std::min(plan->dwWorkCounts, MaxWorkCounts)));
     if (plan->byWorkMode == PlanWorkMode::Auto) {
         const Ortelink::PlanDateTime& start = plan->struStartTime;
         m_pForm->m_pStartTimeDateTimeEdit->setDateTime(QDateTime(QDate(start.wYear, start.byMonth, start.byDay),
@@ -516,17 +517,26 @@ bool CPlanCfg::FillTiming(PlanCfg& plan) const
         plan.struStartTime.byHour = static_cast<std::uint8_t>(start.time().hour());
         plan.struStartTime.byMinute = static_cast<std::uint8_t>(start.time().minute());
         plan.struStartTime.bySecond = static_cast<std::uint8_t>(start.time().second());
-        plan.dwWorkCounts = m_pForm->m_pWorkCountsLineEdit->text().toUInt();
+        plan.dwWorkCounts = WorkCounts();
     } else if (plan.byWorkMode == PlanWorkMode::Cycle) {
         bool anyDay = false;
         for (const Forms::PlanDayRow& day : m_pForm->m_days) {
             plan.struWeekDay[day.entry] = GetWeekDayCfg(day);
             anyDay = anyDay || plan.struWeekDay[day.entry].byEnable != 0;
         }
-        plan.dwWorkCounts = m_pForm->m_pWorkCountsLineEdit->text().toUInt();
+        plan.dwWorkCounts = WorkCounts();
         return anyDay;
     }
     return true;
+}
+
+std::uint32_t CPlanCfg::WorkCounts() const
+{
+    const std::uint32_t shown = m_pForm->m_pWorkCountsLineEdit->text().toUInt();
+    // A count of more than the field holds is shown as the most it holds, and stays unless the operator typed another.
+    if (m_storedPlan && m_storedPlan->dwWorkCounts > MaxWorkCounts && shown == MaxWorkCounts)
+        return m_storedPlan->dwWorkCounts;
+    return shown;
 }
 
 void CPlanCfg::OnPlanSet()

@@ -54,6 +54,7 @@ private:
     void Renumber(int fromRow);
     /// Fills the rest of the plan from the timing fields. False when a required field is missing.
     bool FillTiming(Ortelink::PlanCfg& plan) const;
+    std::uint32_t WorkCounts() const;
 
     std::uint32_t m_planNo;
     DevCategoryAndID m_screenController;

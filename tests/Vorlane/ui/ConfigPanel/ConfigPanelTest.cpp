@@ -385,4 +385,34 @@ TEST_F(ConfigPanel, ABaseMapsMenuNamesItsDeviceWhileADevicesMenuOnlyExpandsTheLi
     EXPECT_EQ(opened.count(), 1);
 }
 
+// The menu waits for the operator while the host takes the base map's own device away.
+TEST_F(ConfigPanel, ABaseMapsMenuDoesNothingOnceItsDeviceIsGone)
+{
+    auto& maps = *m_panel->Form().m_pTreeView_BaseMap;
+    m_panel->OnBaseMapBtnClicked();
+    std::vector<StrGUID> shown;
+    QObject::connect(&maps, &CBaseMapTreeView::SignalShowHideBaseMap,
+                     [&shown](auto, const StrGUID& guid, bool) { shown.push_back(guid); });
+    // The panel itself answers, and must not open the settings of a row that is no longer there.
+    WhenModal<QDialog>(*m_panel,
+                       [](const QDialog& dialog) { ADD_FAILURE() << "opened " << dialog.windowTitle().toStdString(); });
+    const QSignalSpy opened(&maps, &QAbstractItemView::doubleClicked);
+
+    for (const auto& [device, entry] : {std::pair{"NewWall", "BaseMap Config"}, {"Matrix", "Hide"}}) {
+        SCOPED_TRACE(entry);
+        maps.expandAll();
+        maps.setCurrentIndex(maps.model()->index(0, 0, deviceRow(maps, device)));
+        ASSERT_TRUE(maps.currentIndex().isValid());
+        QTimer::singleShot(0, [this, device = device] {
+            client().removeDevice(device);
+            client().settle();
+        });
+        choose(maps, entry);
+
+        EXPECT_FALSE(deviceRow(maps, device).isValid());
+        EXPECT_EQ(opened.count(), 0);
+        EXPECT_THAT(shown, IsEmpty());
+    }
+}
+
 }  // namespace

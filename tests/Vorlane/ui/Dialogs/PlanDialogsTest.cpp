@@ -338,6 +338,31 @@ TEST_F(PlanDialogs, ARefusedPlanKeepsTheDialogOpenAndSaysWhy)
     EXPECT_FALSE(site().state("Controller").plans.contains(1));
 }
 
+// A device may report a count that the field cannot show.
+TEST_F(PlanDialogs, ACountBeyondTheFieldIsKeptUnlessTheOperatorTypesAnother)
+{
+    PlanCfg stored = plan("Runs", PlanWorkMode::Auto, {action(PlanActionType::SceneSwitch, 1, {}, 5)});
+    stored.struStartTime = {.wYear = 2026, .byMonth = 3, .byDay = 4};
+    stored.dwWorkCounts = 12;
+    store(4, stored);
+    site().answerWith(Simulator::Hostility::HugeCounts);
+    ASSERT_TRUE(device().RefreshPlans());
+    site().behave();
+    const std::uint32_t reported = device().GetPlan(4)->dwWorkCounts;
+    ASSERT_GT(reported, 256u);
+
+    {
+        CPlanCfg dialog(m_controller, 4, nullptr);
+        EXPECT_EQ(child<QLineEdit>(&dialog, "m_pWorkCountsLineEdit")->text(), "256");
+        ASSERT_TRUE(confirm(dialog));
+        EXPECT_EQ(onDevice(4).dwWorkCounts, reported);
+    }
+    CPlanCfg dialog(m_controller, 4, nullptr);
+    type(child<QLineEdit>(&dialog, "m_pWorkCountsLineEdit"), "20");
+    ASSERT_TRUE(confirm(dialog));
+    EXPECT_EQ(onDevice(4).dwWorkCounts, 20u);
+}
+
 /// What the action dialog hands back when the operator changed a field, or nothing.
 TEST_F(PlanDialogs, AnActionKeepsWhatNoListCarriesUnlessTheOperatorChangesIt)
 {
