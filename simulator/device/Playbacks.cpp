@@ -19,19 +19,24 @@ constexpr double MaxSpeed = 16;
 constexpr Moment NominalFrameMs = 40;
 constexpr Moment LongestFrameMs = 1000;
 constexpr char StartOfImage[] = "\xFF\xD8";
+/// Ends the head of a frame, which holds its time and size.
+constexpr char StartOfScan[] = "\xFF\xDA";
 
 struct FrameStart {
     Moment time = 0;
     QSize size;
 };
 
-/// The frames that begin in a piece of the stream. A frame may go on in the next piece.
+/// The frames that begin in a piece of the stream. A frame may go on in the next piece, and one whose head does not
+/// end in this piece is not counted.
 std::vector<FrameStart> framesIn(InBytes piece)
 {
     const auto bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(piece.data()), static_cast<int>(piece.size()));
     std::vector<FrameStart> frames;
     for (int start = bytes.indexOf(StartOfImage); start >= 0; start = bytes.indexOf(StartOfImage, start + 1)) {
+        if (bytes.indexOf(StartOfScan, start) < 0)
+            break;
         auto rest = QByteArray::fromRawData(bytes.constData() + start, bytes.size() - start);
         QBuffer buffer(&rest);
         QImageReader reader(&buffer, "jpeg");
