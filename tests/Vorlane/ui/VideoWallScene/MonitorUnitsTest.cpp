@@ -103,7 +103,7 @@ protected:
     }
 
     /// Whether the device was told the rectangle of the canvas, in which a cell stands for one monitor. A pixel stands
-    /// for several units, so each edge may be off by one pixel's worth.
+    /// for several units and place and size are rounded apart, so each edge may be off by two pixels' worth.
     testing::AssertionResult isOnDevice(const std::optional<tagNET_DVR_RECTCFG_EX>& told, QRect pixels)
     {
         if (!told)
@@ -119,7 +119,7 @@ protected:
             {double(told->y + told->height), origin.y() + (pixels.bottom() + 1) * perPixelY},
         };
         for (const auto& [edge, expected] : edges) {
-            if (std::abs(edge - expected) > std::max(perPixelX, perPixelY) + 1)
+            if (std::abs(edge - expected) > 2 * std::max(perPixelX, perPixelY) + 1)
                 return testing::AssertionFailure() << "told " << told->x << "," << told->y << " " << told->width << "x"
                                                    << told->height << "; an edge at " << edge << " for " << expected;
         }
@@ -182,6 +182,27 @@ TEST_P(FullHdMonitors, TheDevicesAreToldEveryRectangleInTheirUnits)
     ASSERT_THAT(written, SizeIs(1));
     EXPECT_TRUE(isOnDevice(written.back().at<Ortelink::VirtualLEDCfg>().rect, leds[0]->geometry()));
     EXPECT_TRUE(leds[0]->geometry().intersects(at(1, 1)->geometry()));
+}
+
+TEST_P(FullHdMonitors, AWindowMadeLowerThanTheDecodersLeastSideShowsWhatTheDecoderHas)
+{
+    ASSERT_EQ(bind(0, 0, "NewWall", 1), cellOnDevice(0, 0));
+    const QRect first = at(0, 0)->geometry();
+    const QSize quarter = first.size() / 4;
+    CVideoWallState::Instance()->SetSelGroupCamera({.cameraID = client().camera("Gate").id});
+    bandOver(first.topLeft() + QPoint(quarter.width(), quarter.height()),
+             first.topLeft() + QPoint(3 * quarter.width(), 3 * quarter.height()), tab());
+    const auto drawn = monitors(VideoMonitorType::Roam, tab());
+    ASSERT_THAT(drawn, SizeIs(1));
+    CVideoMonitorBase* window = drawn.front();
+
+    // Half a monitor high is 540 units; a quarter, 270, is less than the 480 that the decoder makes of it.
+    site().clearJournal();
+    dragBy(window, QPoint(window->width() / 2, 3), QPoint(0, quarter.height()));
+    ASSERT_THAT(site().calls(Command::SetWallWindowEx), SizeIs(1));
+    const auto held = site().state("NewWall").windows.at(stateOf(window)->roam.windowNo & 0xFFFF).rect;
+    EXPECT_GE(held.height, 480u);
+    EXPECT_TRUE(isOnDevice(held, window->geometry())) << "the page shows the window as the decoder has it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, FullHdMonitors,
