@@ -504,7 +504,8 @@ protected:
         for (CVideoMonitorBase* window : windowsOfTheDecoder()) {
             for (int index = 0; index < window->GetWindowCount(); ++index) {
                 const SubAreaState& area = window->GetSubArea(index)->GetState();
-                if (area.decoding && area.picture.isEmpty())
+                // While the still is taken, the window shows the frames of the loading animation.
+                if (area.decoding && (area.picture.isEmpty() || area.picture.startsWith(":/")))
                     return false;
             }
         }
