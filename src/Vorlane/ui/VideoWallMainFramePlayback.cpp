@@ -97,6 +97,16 @@ void CVideoWallMainFrame::TogglePlaybackOnWall(const VideoMonitorID& vmID, int i
         ShowInformation(tr("Playback num already achieved maximum."), this);
         return;
     }
+    CWallVideoPlayWnd* player = window->GetPlayWnd();
+    if (playing) {
+        if (player->IsFullScreen())
+            player->SetFullScreen(false);
+        // A decoding that the decoder keeps keeps the window in playback, where it can be stopped again.
+        if (!player->StopPlay()) {
+            ShowInformation(tr("Operate failed!") + CPublicClientController::GetErrorInfo(), this);
+            return;
+        }
+    }
     monitor->SetSubAreaLocalPlay(index, !playing);
 
     if (!playing) {
@@ -111,10 +121,6 @@ void CVideoWallMainFrame::TogglePlaybackOnWall(const VideoMonitorID& vmID, int i
         m_pOpeTree->ResetGroupIcons();
         m_pOpeTree->UpdateSignalInputIcons();
     } else {
-        CWallVideoPlayWnd* player = window->GetPlayWnd();
-        if (player->IsFullScreen())
-            player->SetFullScreen(false);
-        player->StopPlay();
         m_form.m_pTimeSliderBar->hide();
         m_pOpeTree->ShowRecordSearch(false);
         m_form.m_pControlTool_Bar->show();
@@ -224,6 +230,8 @@ void CVideoWallMainFrame::OnFileSearch()
     const std::time_t begin = files.front()->GetFileBegTime();
     if (!player->StartGetStream(begin)) {
         ShowInformation(tr("Start get stream failed!"), this);
+        // Without a stream the decoder would show black, in a decoding that nothing offers to stop.
+        player->StopPlay();
         return;
     }
     player->SetPlayTime(begin);

@@ -25,6 +25,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace Vorlane;
 using namespace testing;
 using zelvokorr::LogType;
@@ -139,6 +145,54 @@ protected:
     }
 
     void slowSearches() { Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Slow); }
+
+    /// The window plays yesterday's recordings of "Gate" from 8:00, on the wall and beside it.
+    void playYesterday()
+    {
+        gotoPlayback();
+        searchYesterday();
+        ASSERT_TRUE(allShow(yesterdayAt(8))) << messages().join("\n").toStdString();
+    }
+    void chooseFromPlayer(Corvina::CPlaybackMenuManager::PlaybackActionType type)
+    {
+        player()->GetPlaybackMenu()->GetAction(type)->trigger();
+        settle();
+    }
+    bool offered(Corvina::CPlaybackMenuManager::PlaybackActionType type)
+    {
+        const QAction* action = player()->GetPlaybackMenu()->GetAction(type);
+        return action->isVisible() && action->isEnabled();
+    }
+    void clickSlider(std::time_t time)
+    {
+        QTest::mouseClick(&slider(), Qt::LeftButton, {}, slider().PositionOf(0, time));
+        settle();
+    }
+
+    /// What the menu, the local player and the slider show is what the decoder does.
+    void expectPageAgreesWithDecoder()
+    {
+        using Menu = Corvina::CPlaybackMenuManager;
+        CWallVideoPlayWnd* wnd = player();
+        const auto playbacks = wallPlaybacks();
+        ASSERT_EQ(playbacks.size(), wnd->IsPassiveDecoding() ? 1u : 0u);
+        EXPECT_EQ(offered(Menu::Stop), wnd->IsPassiveDecoding()) << "Stop is offered while there is one to stop";
+        if (!wnd->IsPlaying())
+            return;
+        const bool paused = wnd->GetPlayCtrl()->IsPause();
+        EXPECT_EQ(playbacks.front().paused, paused);
+        EXPECT_EQ(offered(Menu::SequencePlay), paused);
+        EXPECT_EQ(offered(Menu::Pause), !paused);
+        EXPECT_EQ(playbacks.front().speed, std::exp2(wnd->GetSpeedStep()));
+        // The slider follows the local player once a second, and the decoder may be a picture ahead.
+        EXPECT_TRUE(waitUntil([&] {
+            const auto wall = wallTime();
+            const auto shown = slider().GetPlayTime(0);
+            return wall && shown && std::abs(*wall - localTime()) <= 2 && std::abs(*shown - localTime()) <= 2;
+        })) << "wall "
+            << wallTime().value_or(-1) << ", local " << localTime() << ", slider "
+            << slider().GetPlayTime(0).value_or(-1);
+    }
 
     VideoMonitorID m_cell;
 };
@@ -289,6 +343,24 @@ TEST_F(WallPlayback, AWindowThatLeftPlaybackDuringTheSearchIsNotStarted)
     EXPECT_THAT(logTypes(), Not(Contains(LogType::StartWallPlayback)));
 }
 
+TEST_F(WallPlayback, AStreamThatCannotStartLeavesNoDecodingOnTheWall)
+{
+    slowSearches();
+    WhenModal<Vistrel::CChaseDialog>(mainFrame(), [&](Vistrel::CChaseDialog& dialog) {
+        // The recordings are found, and then the recorder cannot be reached for them.
+        Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Up);
+        EXPECT_TRUE(waitUntil([&] { return !player()->GetSearchController()->IsSearching(); }));
+        Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Cut);
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
+    });
+    gotoPlayback();
+    Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Up);
+
+    EXPECT_THAT(messages(), Contains("Start get stream failed!"));
+    EXPECT_THAT(wallPlaybacks(), IsEmpty()) << "the decoder would show black until the window left playback";
+    EXPECT_FALSE(player()->IsPassiveDecoding());
+}
+
 TEST_F(WallPlayback, APausedStreamEndsPromptlyWithItsWindow)
 {
     playPaused(m_cell);
@@ -326,5 +398,91 @@ TEST_F(WallPlayback, APausedStreamEndsPromptlyWhenTheProgramQuits)
     restart();
     EXPECT_TRUE(!wnd || !wnd->IsPassiveDecoding());
 }
+
+class RefusedPlaybackControl;
+
+/// A control of the playback whose call the decoder refuses.
+struct RefusedControl {
+    const char* name;
+    const char* refusedCall;
+    std::function<void(RefusedPlaybackControl&)> prepare;
+    std::function<void(RefusedPlaybackControl&)> act;
+    /// The operator is told with a text that begins so.
+    const char* told;
+    /// The control, asked for again once the decoder takes it, did what it does.
+    std::function<bool(RefusedPlaybackControl&)> worked;
+};
+
+void PrintTo(const RefusedControl& control, std::ostream* out)
+{
+    *out << control.name;
+}
+
+class RefusedPlaybackControl : public WallPlayback, public testing::WithParamInterface<RefusedControl> {
+public:
+    static std::vector<RefusedControl> controls();
+};
+
+std::vector<RefusedControl> RefusedPlaybackControl::controls()
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    using Test = RefusedPlaybackControl;
+    static constexpr char ControlCall[] = "NET_DVR_MatrixPassiveDecodeControl";
+    static constexpr char StopCall[] = "NET_DVR_MatrixStopPassiveDecode";
+    const auto nothing = [](Test&) {};
+    const auto pause = [](Test& test) { test.chooseFromPlayer(Menu::Pause); };
+    const auto seek = [](Test& test) { test.clickSlider(yesterdayAt(12, 2)); };
+    const auto wall = [](Test& test) { return test.wallPlaybacks().front(); };
+    return {
+        {"Pause", ControlCall, nothing, pause, "Operate failed!",
+         [=](Test& test) { return wall(test).paused && test.offered(Menu::SequencePlay); }},
+        {"Resume", ControlCall, pause, [](Test& test) { test.chooseFromPlayer(Menu::SequencePlay); },
+         "Start video play on wall failed!",
+         [=](Test& test) { return !wall(test).paused && test.offered(Menu::Pause); }},
+        {"Fast", ControlCall, nothing, [](Test& test) { test.chooseFromPlayer(Menu::Fast); }, "Operate failed!",
+         [=](Test& test) { return wall(test).speed == 2 && test.player()->GetSpeedStep() == 1; }},
+        {"Slow", ControlCall, nothing, [](Test& test) { test.chooseFromPlayer(Menu::Slow); }, "Operate failed!",
+         [=](Test& test) { return wall(test).speed == 0.5 && test.player()->GetSpeedStep() == -1; }},
+        {"Seek", ControlCall, nothing, seek, "Start video play on wall failed!",
+         [](Test& test) { return test.allShow(yesterdayAt(12)); }},
+        {"SeekWhilePaused", ControlCall, pause, seek, "Start video play on wall failed!",
+         [](Test& test) { return test.allShow(yesterdayAt(12)) && test.offered(Menu::Pause); }},
+        {"Stop", StopCall, nothing, [](Test& test) { test.chooseFromPlayer(Menu::Stop); }, "Operate failed!",
+         [](Test& test) {
+             return test.wallPlaybacks().empty() && std::ranges::count(logTypes(), LogType::StopWallPlayback) == 1;
+         }},
+        {"LeavePlayback", StopCall, nothing, [](Test& test) { test.gotoPlayback(); }, "Operate failed!",
+         [](Test& test) {
+             return !test.playsBack(test.m_cell) && test.wallPlaybacks().empty() && test.decodesLive("Gate");
+         }},
+    };
+}
+
+TEST_P(RefusedPlaybackControl, ChangesNothingTellsAndWorksWhenAskedAgain)
+{
+    const RefusedControl& control = GetParam();
+    playYesterday();
+    control.prepare(*this);
+    clearLog();
+    clearMessages();
+    site().refuse(control.refusedCall);
+
+    control.act(*this);
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith(control.told));
+    EXPECT_TRUE(slider().isEnabled());
+    EXPECT_TRUE(playsBack(m_cell));
+    expectPageAgreesWithDecoder();
+    EXPECT_THAT(logTypes(), Not(Contains(LogType::StopWallPlayback)));
+
+    site().behave();
+    control.act(*this);
+    EXPECT_TRUE(control.worked(*this)) << messages().join("\n").toStdString();
+    if (playsBack(m_cell))
+        expectPageAgreesWithDecoder();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCall, RefusedPlaybackControl, testing::ValuesIn(RefusedPlaybackControl::controls()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

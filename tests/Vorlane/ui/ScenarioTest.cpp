@@ -498,14 +498,13 @@ protected:
         return seen;
     }
 
-    /// Every window that decodes shows a picture.
+    /// Every window that decodes shows its camera's still, not the loading frame that is drawn in a corner until then.
     bool allPicturesShown()
     {
         for (CVideoMonitorBase* window : windowsOfTheDecoder()) {
             for (int index = 0; index < window->GetWindowCount(); ++index) {
                 const SubAreaState& area = window->GetSubArea(index)->GetState();
-                // While the still is taken, the window shows the frames of the loading animation.
-                if (area.decoding && (area.picture.isEmpty() || area.picture.startsWith(":/")))
+                if (area.decoding && (area.picture.isEmpty() || !area.pictureRect.isNull()))
                     return false;
             }
         }

@@ -190,17 +190,22 @@ void CLiveViewController::StopPreview()
 
 void CLiveViewController::RemoveCamera(zelvokorr::ID cameraID)
 {
-    const ICamera* camera = FindCamera(cameraID);
-    if (!camera || camera->GetID() == zelvokorr::NoID)
+    // The host has let go of the camera by the time it says so: no camera source finds it, only its identifier is
+    // left to go by.
+    if (cameraID == zelvokorr::NoID)
         return;
 
-    if (const ICamera* previewed = m_pPreview->GetPreviewCamera(); previewed && previewed->GetID() == camera->GetID()) {
+    if (const ICamera* previewed = m_pPreview->GetPreviewCamera(); previewed && previewed->GetID() == cameraID) {
         StopVoiceTalk(previewed);
+        // Finishes the recording too.
         m_pPreview->StopPreview();
         m_pPreview->SetParam(nullptr);
     }
     if (IsCycling()) {
-        m_pCycle->RemoveCamera(camera);
+        for (const ICamera* queued : m_pCycle->GetICameraQue()) {
+            if (queued->GetID() == cameraID)
+                m_pCycle->RemoveCamera(queued);
+        }
         if (m_pCycle->GetICameraQue().empty())
             StopCycle();
     }

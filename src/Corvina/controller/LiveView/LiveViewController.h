@@ -58,7 +58,7 @@ public:
     bool StartPreview(zelvokorr::ID cameraID, Livora::StreamType streamType);
     /// Stops the cycle instead while one runs.
     void StopPreview();
-    /// The host no longer has the camera.
+    /// The host no longer has the camera. A recording of it is finished as a stop finishes it.
     void RemoveCamera(zelvokorr::ID cameraID);
     bool RefreshPlay();
     /// True from the start to the stop, also while reconnecting.
@@ -118,6 +118,8 @@ signals:
 
 private:
     zelvokorr::ICamera* FindCamera(zelvokorr::ID cameraID) const;
+    /// The record of the camera whose recording finished; empty when the controller does not know it.
+    std::optional<zelvokorr::CameraStruct> RecordedCamera(zelvokorr::ID cameraID) const;
     /// The camera being previewed, or null.
     zelvokorr::ICamera* PreviewedCamera() const;
     bool CanPreview(const zelvokorr::ICamera* camera, Quintar::ShowNoPrivilegeWay way) const;
@@ -148,6 +150,8 @@ private:
     CLiveViewMenuMgr* m_pMenuMgr;
     CLiveViewControllerPlugin* m_pCameras;
     std::time_t m_recordStartTime;
+    /// The camera of the recording, whose file is finished after the host may have let go of the camera.
+    std::optional<zelvokorr::CameraStruct> m_recordedCamera;
     bool m_bEagle = false;
     bool m_bManualThermometry = false;
 

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 
 #include <ctime>
+#include <optional>
 
 using Quintar::CameraRight;
 using Quintar::CInformationMgr;
@@ -188,8 +189,12 @@ bool CLiveViewController::StartRecord()
     if (!Host()->CheckCameraOperRight(CameraRight::Record, camera->GetID(), camera->GetName(), m_pParentWidget,
                                       ShowNoPrivilegeWay::Message))
         return false;
-    if (m_pPreview->IsRecord() || m_pPreview->StartRecord())
+    if (m_pPreview->IsRecord())
         return true;
+    if (m_pPreview->StartRecord()) {
+        m_recordedCamera = camera->GetCameraStruct();
+        return true;
+    }
 
     const Fundal::Error::ErrorCode error = CPublicClientController::GetErrorCode();
     CInformationMgr::Instance()->ShowLastErrorInfo(CPublicClientController::GetErrorInfoByCode(error), NameOf(*camera),
@@ -203,10 +208,19 @@ void CLiveViewController::StopRecord()
         m_pPreview->StopRecord();
 }
 
+std::optional<zelvokorr::CameraStruct> CLiveViewController::RecordedCamera(zelvokorr::ID cameraID) const
+{
+    if (m_recordedCamera && m_recordedCamera->id == cameraID)
+        return m_recordedCamera;
+    if (const ICamera* camera = FindCamera(cameraID))
+        return camera->GetCameraStruct();
+    return std::nullopt;
+}
+
 void CLiveViewController::SetRecordFinishFileState(const Corvina::CLiveViewEvent& event)
 {
-    const ICamera* camera = FindCamera(event.GetCameraID());
-    if (!camera)
+    const std::optional<zelvokorr::CameraStruct> record = RecordedCamera(event.GetCameraID());
+    if (!record)
         return;
 
     const std::string path = event.GetText();
@@ -236,10 +250,9 @@ void CLiveViewController::SetRecordFinishFileState(const Corvina::CLiveViewEvent
     if (!QFile::rename(file, finalFile))
         return;
 
-    const zelvokorr::CameraStruct record = camera->GetCameraStruct();
-    Host()->WriteVideoLog(LogType::StartLocalRecord, m_recordStartTime, record, names.video, names.cover, begin, end);
+    Host()->WriteVideoLog(LogType::StartLocalRecord, m_recordStartTime, *record, names.video, names.cover, begin, end);
     const std::time_t now = std::time(nullptr);
-    Host()->WriteVideoLog(LogType::StopLocalRecord, now, record, names.video, names.cover, begin, end);
+    Host()->WriteVideoLog(LogType::StopLocalRecord, now, *record, names.video, names.cover, begin, end);
     m_recordStartTime = now;
     CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(finalFile, m_pParentWidget,
                                                                     CInformationMgr::TextKind::FilePath);

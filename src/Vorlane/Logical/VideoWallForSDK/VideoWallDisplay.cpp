@@ -157,7 +157,8 @@ std::optional<OutputCfg> CVideoWallDisplay::GetOutputCfgByIndex(LoginID login, O
 std::optional<OutputCfg> CVideoWallDisplay::GetOutputResolution(LoginID login, std::uint32_t output)
 {
     if (const auto cfg = GetItem<DecOutputCfg>(login, output))
-        return OutputCfg{.resolution = cfg->resolution, .displayFormat = cfg->displayFormat};
+        return OutputCfg{
+            .resolution = cfg->resolution, .videoStandard = cfg->videoStandard, .displayFormat = cfg->displayFormat};
     return ReadOutputFromDisplayCfg(login, output);
 }
 

@@ -61,7 +61,7 @@ public:
     /// The output command gives no display format here.
     static std::optional<OutputCfg> GetOutputCfg(LoginID login, std::uint32_t output);
     static std::optional<OutputCfg> GetOutputCfgByIndex(LoginID login, OutputIndex index);
-    /// The output command gives no video standard and no picture values here.
+    /// The output command gives no picture values here. A BNC output's video standard comes with it, for it is set too.
     static std::optional<OutputCfg> GetOutputResolution(LoginID login, std::uint32_t output);
     /// The output command takes the video standard when the display format is 0, and the resolution otherwise.
     static bool SetOutputCfg(LoginID login, std::uint32_t output, const OutputCfg& wanted);

@@ -118,10 +118,8 @@ CBackGroundCfg::CBackGroundCfg(QWidget* parent)
     : CBaseDialog(parent)
     , m_pForm(std::make_unique<Forms::BackgroundCfg>(GetSetUpUiWidget()))
 {
-    SetCloseBtnVisible(true);
-    setFixedSize(CPictureUpload::PlainSize);
-    SetTitle(tr("Background Settings"));
-    CPictureUpload::SetUpPathField(m_pForm->m_pComboBox_FilePath);
+    CPictureUpload::SetUpDialog(this, tr("Background Settings"), m_pForm->m_pComboBox_FilePath,
+                                [this](const QString& path) { OnPicChange(path); });
     InitMatrixList();
 
     connect(m_pForm->m_pComboBox_Matrix, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -129,11 +127,6 @@ CBackGroundCfg::CBackGroundCfg(QWidget* parent)
     connect(m_pForm->m_pBtn_Upload, &QPushButton::clicked, this, &CBackGroundCfg::OnUploadPic);
     connect(m_pForm->m_pBtn_Show, &QPushButton::clicked, this, &CBackGroundCfg::OnShowPic);
     connect(m_pForm->m_pBtn_Hide, &QPushButton::clicked, this, &CBackGroundCfg::OnHidePic);
-    connect(m_pForm->m_pComboBox_FilePath, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
-        // Clearing the field when another matrix is chosen is no choice of a file.
-        if (index >= 0)
-            OnPicChange(m_pForm->m_pComboBox_FilePath->itemText(index));
-    });
 }
 
 CBackGroundCfg::~CBackGroundCfg() = default;

@@ -32,17 +32,11 @@ CBackGroundCfgEx::CBackGroundCfgEx(DevCategoryAndID device, int pictureNo, QWidg
     , m_pForm(std::make_unique<Forms::BackgroundCfgEx>(GetSetUpUiWidget()))
     , m_device(std::move(device))
 {
-    SetCloseBtnVisible(true);
-    setFixedSize(CPictureUpload::PlainSize);
-    SetTitle(tr("Upload BackGround"));
-    CPictureUpload::SetUpPathField(m_pForm->m_pComboBox_FilePath);
+    CPictureUpload::SetUpDialog(this, tr("Upload BackGround"), m_pForm->m_pComboBox_FilePath,
+                                [this](const QString& path) { OnPicChange(path); });
     InitPictureList();
 
     connect(m_pForm->m_pBtn_Upload, &QPushButton::clicked, this, &CBackGroundCfgEx::OnUploadPic);
-    connect(m_pForm->m_pComboBox_FilePath, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
-        if (index >= 0)
-            OnPicChange(m_pForm->m_pComboBox_FilePath->itemText(index));
-    });
 }
 
 CBackGroundCfgEx::~CBackGroundCfgEx() = default;

@@ -91,16 +91,10 @@ CBaseMapCfg::CBaseMapCfg(QWidget* parent)
     : CBaseDialog(parent)
     , m_pForm(std::make_unique<Forms::BaseMapCfg>(GetSetUpUiWidget()))
 {
-    SetCloseBtnVisible(true);
-    setFixedSize(CPictureUpload::PlainSize);
-    SetTitle(tr("BaseMap Settings"));
-    CPictureUpload::SetUpPathField(m_pForm->m_pComboBox_FilePath);
+    CPictureUpload::SetUpDialog(this, tr("BaseMap Settings"), m_pForm->m_pComboBox_FilePath,
+                                [this](const QString& path) { OnPicChange(path); });
 
     connect(m_pForm->m_pBtn_Upload, &QPushButton::clicked, this, &CBaseMapCfg::OnUploadPic);
-    connect(m_pForm->m_pComboBox_FilePath, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
-        if (index >= 0)
-            OnPicChange(m_pForm->m_pComboBox_FilePath->itemText(index));
-    });
 }
 
 CBaseMapCfg::~CBaseMapCfg() = default;

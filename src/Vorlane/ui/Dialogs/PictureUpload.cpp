@@ -8,6 +8,7 @@
 #include "Vistrel/Utility.h"
 #include "Vistrel/WaitWatcher.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -31,6 +32,20 @@ constexpr std::int32_t Complete = 100;
 constexpr int SideUnit = 16;
 
 }  // namespace
+
+void CPictureUpload::SetUpDialog(Vistrel::CBaseDialog* dialog, const QString& title, Vistrel::CPathComboBox* field,
+                                 const std::function<void(const QString&)>& onChosen)
+{
+    dialog->SetCloseBtnVisible(true);
+    dialog->setFixedSize(PlainSize);
+    dialog->SetTitle(title);
+    SetUpPathField(field);
+    QObject::connect(field, qOverload<int>(&QComboBox::currentIndexChanged), dialog, [field, onChosen](int index) {
+        // A field that is cleared, as when another device is chosen, has no file chosen.
+        if (index >= 0)
+            onChosen(field->itemText(index));
+    });
+}
 
 void CPictureUpload::SetUpPathField(Vistrel::CPathComboBox* field)
 {

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,9 @@ class QLabel;
 class QWidget;
 
 namespace Vistrel {
+class CBaseDialog;
 class CPathComboBox;
-}
+}  // namespace Vistrel
 
 namespace Vorlane {
 
@@ -36,6 +38,10 @@ public:
     static constexpr QSize PlainSize{330, 180};
     static constexpr QSize PreviewSize{330, 480};
 
+    /// The frame that the picture dialogs share: the close button, the size without a preview, the title and the path
+    /// field, each file chosen in which is handed to onChosen.
+    static void SetUpDialog(Vistrel::CBaseDialog* dialog, const QString& title, Vistrel::CPathComboBox* field,
+                            const std::function<void(const QString&)>& onChosen);
     /// One existing JPEG file.
     static void SetUpPathField(Vistrel::CPathComboBox* field);
     /// Enlarges the dialog and shows the picture stretched over the label; an unreadable file shows nothing.

@@ -99,6 +99,14 @@ bool IsBNC(const DecodeOutputInfo& output)
     return output.GetOutputType() == OutputType::BNC;
 }
 
+std::vector<QModelIndex> ChildRows(const QAbstractItemModel& model, const QModelIndex& parent)
+{
+    std::vector<QModelIndex> rows;
+    for (int row = 0; row < model.rowCount(parent); ++row)
+        rows.push_back(model.index(row, 0, parent));
+    return rows;
+}
+
 QString LabelOf(const DecodeOutputInfo& output)
 {
     return "(" + Vistrel::ConvertToUnicode(output.GetName()) + ":" + Vistrel::ConvertToUnicode(output.GetOutputName()) +
@@ -262,74 +270,110 @@ CTVWallDecOut::~CTVWallDecOut() = default;
 
 bool CTVWallDecOut::InitFromDevice()
 {
-    Forms::DlgTVWallDecOut& form = *m_pForm;
-    m_output = CDisplayDevDataMgr::Instance()->GetChannelByGUID(m_category, m_outputGUID);
-    if (!m_output)
+    if (!FindOnlineOutput())
         return false;
-    if (!m_output->IsOnline()) {
-        Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("The output is not online."),
-                                                                                 parentWidget());
-        return false;
-    }
     if (!m_bScreen)
         InitOutputModel();
 
     const auto outputNo = static_cast<std::uint32_t>(m_output->GetOutputNo());
-    const std::optional<VideoWallForSDK::OutputCfg> readCfg = ReadOutputCfg(outputNo);
-    if (!readCfg)
+    const std::optional<VideoWallForSDK::OutputCfg> read = ReadOutputCfg(outputNo);
+    if (!read)
         return false;
-    const VideoWallForSDK::OutputCfg& read = *readCfg;
+    KeepReadValues(*read);
+    const auto resource = CResourceMgr::Instance()->GetResource({m_category, m_output->GetDeviceGUID()});
+    if (!resource)
+        return false;
+    FillDisplayFormats(*resource);
+    ApplyDisplayFormat(CurrentDisplayFormat().value_or(BNC));
+    ConnectCombos();
+    SelectReadSettings(*read);
+    ShowName();
+    InitPictureSliders(resource->GetWallAbility(outputNo));
+    ShowPictureValues();
+    return true;
+}
+
+bool CTVWallDecOut::FindOnlineOutput()
+{
+    m_output = CDisplayDevDataMgr::Instance()->GetChannelByGUID(m_category, m_outputGUID);
+    if (!m_output)
+        return false;
+    if (m_output->IsOnline())
+        return true;
+    Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("The output is not online."),
+                                                                             parentWidget());
+    return false;
+}
+
+void CTVWallDecOut::KeepReadValues(const VideoWallForSDK::OutputCfg& read)
+{
     if (read.picture) {
         const Ortelink::PictureValues& values = *read.picture;
         m_readPicture.emplace();
         for (std::size_t value = 0; value < PictureValues.size(); ++value)
             (*m_readPicture)[value] = values.*PictureValues[value].value;
     }
-    (read.videoStandard == Ortelink::VideoStandardNTSC ? form.m_pRadioButtonNTSC : form.m_pRadioButtonPAL)
+    (read.videoStandard == Ortelink::VideoStandardNTSC ? m_pForm->m_pRadioButtonNTSC : m_pForm->m_pRadioButtonPAL)
         ->setChecked(true);
+}
 
-    const auto resource = CResourceMgr::Instance()->GetResource({m_category, m_output->GetDeviceGUID()});
-    if (!resource)
-        return false;
-    for (const OutputType type : resource->GetOutputTypesOfChannel(m_outputGUID)) {
+void CTVWallDecOut::FillDisplayFormats(const CBaseResource& resource)
+{
+    for (const OutputType type : resource.GetOutputTypesOfChannel(m_outputGUID)) {
         const auto format = static_cast<std::size_t>(type);
         if (format < DisplayFormatNames.size())
-            form.m_pComboBoxDispFormat->addItem(DisplayFormatNames[format], static_cast<unsigned int>(format));
+            m_pForm->m_pComboBoxDispFormat->addItem(DisplayFormatNames[format], static_cast<unsigned int>(format));
     }
-    const unsigned int format = CurrentDisplayFormat().value_or(BNC);
-    ShowFormatWidgets(format);
-    FillResolutions(format);
-    RefreshBatchOutputs();
+}
 
-    connect(form.m_pComboBoxDispFormat, qOverload<int>(&QComboBox::currentIndexChanged), this,
+void CTVWallDecOut::ApplyDisplayFormat(unsigned int displayFormat)
+{
+    ShowFormatWidgets(displayFormat);
+    FillResolutions(displayFormat);
+    RefreshBatchOutputs();
+}
+
+void CTVWallDecOut::ConnectCombos()
+{
+    connect(m_pForm->m_pComboBoxDispFormat, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CTVWallDecOut::DispFormatComboSelected);
-    connect(form.m_pComboBoxResolution, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    connect(m_pForm->m_pComboBoxResolution, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CTVWallDecOut::ResolutionComboChanged);
+}
+
+void CTVWallDecOut::SelectReadSettings(const VideoWallForSDK::OutputCfg& read)
+{
+    Forms::DlgTVWallDecOut& form = *m_pForm;
     if (form.m_pComboBoxDispFormat->count() <= 1)
         form.m_pComboBoxDispFormat->setEnabled(false);
     else
         form.m_pComboBoxDispFormat->setCurrentIndex(form.m_pComboBoxDispFormat->findData(read.displayFormat));
     form.m_pComboBoxResolution->setCurrentIndex(form.m_pComboBoxResolution->findData(read.resolution));
+}
 
-    if (m_bScreen) {
-        form.m_pLineEditOutputName->setText(tr("Screen") + QString::number(m_bigScreenNo));
-        for (QWidget* widget :
-             std::initializer_list<QWidget*>{form.m_pLabelFormat, form.m_pComboBoxDispFormat, form.m_pLabelVideo,
-                                             form.m_pRadioButtonPAL, form.m_pRadioButtonNTSC})
-            widget->hide();
-    } else {
+void CTVWallDecOut::ShowName()
+{
+    Forms::DlgTVWallDecOut& form = *m_pForm;
+    if (!m_bScreen) {
         form.m_pLineEditOutputName->setText(Vistrel::ConvertToUnicode(m_output->GetOutputName()));
+        return;
     }
+    form.m_pLineEditOutputName->setText(tr("Screen") + QString::number(m_bigScreenNo));
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{form.m_pLabelFormat, form.m_pComboBoxDispFormat, form.m_pLabelVideo,
+                                         form.m_pRadioButtonPAL, form.m_pRadioButtonNTSC})
+        widget->hide();
+}
 
-    InitPictureSliders(resource->GetWallAbility(outputNo));
+void CTVWallDecOut::ShowPictureValues()
+{
     for (std::size_t value = 0; value < PictureValues.size(); ++value) {
-        Vistrel::CSlider* slider = form.m_pPictureSliders[value];
+        Vistrel::CSlider* slider = m_pForm->m_pPictureSliders[value];
         slider->setValue(m_readPicture ? (*m_readPicture)[value] : 0);
         slider->SetToolTipVisible(true);
         // Only what was read or what the operator moves is written, so that a value is never lost to a slider's range.
         connect(slider, &QSlider::valueChanged, this, [this, value] { m_movedSliders[value] = true; });
     }
-    return true;
 }
 
 std::optional<VideoWallForSDK::OutputCfg> CTVWallDecOut::ReadOutputCfg(std::uint32_t outputNo)
@@ -448,10 +492,7 @@ void CTVWallDecOut::DispFormatComboSelected(int iSelectedItemIndex)
 {
     if (iSelectedItemIndex == -1)
         return;
-    const unsigned int format = CurrentDisplayFormat().value_or(BNC);
-    ShowFormatWidgets(format);
-    FillResolutions(format);
-    RefreshBatchOutputs();
+    ApplyDisplayFormat(CurrentDisplayFormat().value_or(BNC));
 }
 
 void CTVWallDecOut::ResolutionComboChanged(int iIndex)
@@ -481,80 +522,84 @@ void CTVWallDecOut::RefreshBatchOutputs()
     const auto format = CurrentDisplayFormat();
     if (m_bScreen || !m_pBatchModel || !format)
         return;
-    QAbstractItemModel* model = m_pBatchModel;
-    Vistrel::CTreeView* view = m_pForm->m_pTableViewOutputs;
-    const auto outputsOf = [model](const QModelIndex& device) {
-        std::vector<QModelIndex> outputs;
-        for (int row = 0; row < model->rowCount(device); ++row)
-            outputs.push_back(model->index(row, 0, device));
-        return outputs;
-    };
-    const auto hide = [view](const QModelIndex& row, bool bHide) {
-        view->setRowHidden(row.row(), row.parent(), bHide);
-    };
-
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex device = model->index(row, 0);
-        hide(device, false);
-        SetIndexEnabled(model, device, true);
-        for (const QModelIndex& output : outputsOf(device)) {
-            hide(output, false);
-            SetIndexEnabled(model, output, true);
-        }
-    }
-
+    ResetBatchRows();
     const bool bnc = *format == BNC;
     const std::uint32_t resolution = bnc ? 0 : m_pForm->m_pComboBoxResolution->currentData().toUInt();
-    const bool ownController = m_category == DeviceCategory::ScreenController;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        for (const QModelIndex& output : outputsOf(model->index(row, 0))) {
-            const DevCategoryAndID key = CDecodeDeviceMgrModel::GetOutputDevCategoryAndID(output);
-            const auto info =
-                key.id.empty() ? std::nullopt : CDisplayDevDataMgr::Instance()->GetChannelByGUID(key.category, key.id);
-            if (!info)
-                continue;
-            if (key.category == m_category && key.id == m_outputGUID) {
-                // The dialog's own output always takes part.
-                model->setData(output, Qt::Checked, Vistrel::CheckedRole);
-                SetIndexEnabled(model, output, false);
-                continue;
-            }
-            if (ownController)
-                continue;
-            hide(output, bnc != IsBNC(*info));
-            if (bnc)
-                continue;
-            const auto supported = GetSupportedResolutions(static_cast<int>(key.category), key.id,
-                                                           static_cast<unsigned int>(info->GetOutputType()));
-            if (supported.empty())
-                continue;
-            const bool offers = supported.contains(resolution);
-            if (!offers)
-                model->setData(output, Qt::Unchecked, Vistrel::CheckedRole);
-            SetIndexEnabled(model, output, offers);
-        }
+    for (const QModelIndex& device : ChildRows(*m_pBatchModel, {})) {
+        for (const QModelIndex& output : ChildRows(*m_pBatchModel, device))
+            OfferBatchOutput(output, bnc, resolution);
     }
+    for (const QModelIndex& device : ChildRows(*m_pBatchModel, {}))
+        SettleDeviceRow(device);
+}
 
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex device = model->index(row, 0);
-        bool allHidden = true;
-        bool allDisabled = true;
-        for (const QModelIndex& output : outputsOf(device)) {
-            if (view->isRowHidden(output.row(), device))
-                continue;
-            allHidden = false;
-            allDisabled = allDisabled && !IsIndexEnabled(model, output);
+void CTVWallDecOut::ResetBatchRows()
+{
+    for (const QModelIndex& device : ChildRows(*m_pBatchModel, {})) {
+        SetRowHidden(device, false);
+        SetIndexEnabled(m_pBatchModel, device, true);
+        for (const QModelIndex& output : ChildRows(*m_pBatchModel, device)) {
+            SetRowHidden(output, false);
+            SetIndexEnabled(m_pBatchModel, output, true);
         }
-        const bool controllerRow = device.data(Vistrel::NodeTypeRole).toInt() == Quintar::ScreenControllerNode;
-        bool bHide = allHidden;
-        if (controllerRow != ownController)
-            bHide = true;
-        else if (ownController)
-            bHide =
-                allHidden || device.data(Vistrel::DeviceGUIDRole).toString().toStdString() != m_output->GetDeviceGUID();
-        hide(device, bHide);
-        SetIndexEnabled(model, device, !allDisabled);
     }
+}
+
+void CTVWallDecOut::OfferBatchOutput(const QModelIndex& output, bool bnc, std::uint32_t resolution)
+{
+    QAbstractItemModel* model = m_pBatchModel;
+    const DevCategoryAndID key = CDecodeDeviceMgrModel::GetOutputDevCategoryAndID(output);
+    const auto info =
+        key.id.empty() ? std::nullopt : CDisplayDevDataMgr::Instance()->GetChannelByGUID(key.category, key.id);
+    if (!info)
+        return;
+    if (key.category == m_category && key.id == m_outputGUID) {
+        // The dialog's own output always takes part.
+        model->setData(output, Qt::Checked, Vistrel::CheckedRole);
+        SetIndexEnabled(model, output, false);
+        return;
+    }
+    if (m_category == DeviceCategory::ScreenController)
+        return;
+    SetRowHidden(output, bnc != IsBNC(*info));
+    if (bnc)
+        return;
+    const auto supported = GetSupportedResolutions(static_cast<int>(key.category), key.id,
+                                                   static_cast<unsigned int>(info->GetOutputType()));
+    if (supported.empty())
+        return;
+    const bool offers = supported.contains(resolution);
+    if (!offers)
+        model->setData(output, Qt::Unchecked, Vistrel::CheckedRole);
+    SetIndexEnabled(model, output, offers);
+}
+
+void CTVWallDecOut::SettleDeviceRow(const QModelIndex& device)
+{
+    const Vistrel::CTreeView* view = m_pForm->m_pTableViewOutputs;
+    bool allHidden = true;
+    bool allDisabled = true;
+    for (const QModelIndex& output : ChildRows(*m_pBatchModel, device)) {
+        if (view->isRowHidden(output.row(), device))
+            continue;
+        allHidden = false;
+        allDisabled = allDisabled && !IsIndexEnabled(m_pBatchModel, output);
+    }
+    // A screen controller's dialog offers only its own device's outputs, and any other dialog no screen controller.
+    const bool ownController = m_category == DeviceCategory::ScreenController;
+    const bool controllerRow = device.data(Vistrel::NodeTypeRole).toInt() == Quintar::ScreenControllerNode;
+    bool bHide = allHidden;
+    if (controllerRow != ownController)
+        bHide = true;
+    else if (ownController)
+        bHide = allHidden || device.data(Vistrel::DeviceGUIDRole).toString().toStdString() != m_output->GetDeviceGUID();
+    SetRowHidden(device, bHide);
+    SetIndexEnabled(m_pBatchModel, device, !allDisabled);
+}
+
+void CTVWallDecOut::SetRowHidden(const QModelIndex& row, bool bHide)
+{
+    m_pForm->m_pTableViewOutputs->setRowHidden(row.row(), row.parent(), bHide);
 }
 
 void CTVWallDecOut::SetIndexEnabled(QAbstractItemModel* model, const QModelIndex& index, bool enabled)
@@ -589,7 +634,8 @@ OutputPictureParam CTVWallDecOut::GetPictureValues() const
 
 bool CTVWallDecOut::WritesResolution(unsigned int displayFormat) const
 {
-    return m_bScreen || m_category == DeviceCategory::ScreenController || displayFormat != BNC;
+    // A BNC output, a screen controller's too, has no resolution to choose and takes its video standard.
+    return m_bScreen || displayFormat != BNC;
 }
 
 void CTVWallDecOut::OnBtnOkClick()
@@ -654,7 +700,9 @@ void CTVWallDecOut::SetOutput(const Target& target)
 {
     const DecodeOutputInfo* output = target.output ? &*target.output : nullptr;
     const bool bnc = m_job.displayFormat == BNC;
-    if (!output || (target.key.category != DeviceCategory::ScreenController && IsBNC(*output) != bnc)) {
+    const bool controller = target.key.category == DeviceCategory::ScreenController;
+    // A screen controller's resolution is that of all its outputs, of either kind; a video standard is a BNC output's.
+    if (!output || ((!controller || bnc) && IsBNC(*output) != bnc)) {
         // Outputs of the other kind are left out; the dialog's own output is never left out unnoticed.
         if (target.bOwn)
             m_failedOutputs.append(LabelOf(output ? *output : *m_output) +
@@ -675,8 +723,11 @@ void CTVWallDecOut::SetOutput(const Target& target)
         const auto noIndex = static_cast<std::uint32_t>(DecodeOutputInfo::GetInvalidIndex());
         succeeded = Display::SetOutputResolutionByIndex(login, {0, noIndex, outputNo, 0}, m_job.resolution,
                                                         m_job.videoStandard, format);
-    } else if (target.key.category == DeviceCategory::ScreenController) {
+    } else if (controller && !bnc) {
         succeeded = Display::SetAllOutputsResolution(login, outputNo, m_job.resolution);
+    } else if (controller) {
+        succeeded =
+            Display::SetOutputCfg(login, outputNo, {.videoStandard = m_job.videoStandard, .displayFormat = format});
     } else {
         VideoWallForSDK::OutputCfg wanted{
             .resolution = m_job.resolution, .videoStandard = m_job.videoStandard, .displayFormat = format};

@@ -26,6 +26,7 @@ struct DlgTVWallDecOut;
 namespace VideoWallForSDK {
 struct OutputCfg;
 }
+class CBaseResource;
 class CCheckedDecoderOutputModel;
 
 /// The picture values of an output: brightness, contrast, sharpness, saturation, hue. An empty one is left as the
@@ -78,6 +79,8 @@ private:
         std::vector<Target> targets;
     };
 
+    /// False, with a message for one that is offline, for an output that cannot be set.
+    bool FindOnlineOutput();
     void InitOutputModel();
     /// The output's settings as the device has them, by the kind of output; none when a joined screen's cannot be read.
     /// A screen controller's output has no display format, whose fields this hides.
@@ -85,10 +88,24 @@ private:
     ResolutionNames GetSupportedResolutions(int category, const std::string& outputGUID,
                                             unsigned int displayFormat) const;
     std::string GetResolutionName(unsigned int code) const;
+    void KeepReadValues(const VideoWallForSDK::OutputCfg& read);
+    void FillDisplayFormats(const CBaseResource& resource);
+    /// The fields, the resolutions and the batch list that the display format calls for.
+    void ApplyDisplayFormat(unsigned int displayFormat);
+    void ConnectCombos();
+    void SelectReadSettings(const VideoWallForSDK::OutputCfg& read);
+    void ShowName();
     void InitPictureSliders(const Tarvex::WallAbility& ability);
+    void ShowPictureValues();
     void ShowFormatWidgets(unsigned int displayFormat);
     void FillResolutions(unsigned int displayFormat);
     void RefreshBatchOutputs();
+    void ResetBatchRows();
+    /// Shows, checks and enables the output's row as the chosen settings allow.
+    void OfferBatchOutput(const QModelIndex& output, bool bnc, std::uint32_t resolution);
+    /// Hides a device's row when none of its outputs is offered, and disables it when none can be chosen.
+    void SettleDeviceRow(const QModelIndex& device);
+    void SetRowHidden(const QModelIndex& row, bool bHide);
     static void SetIndexEnabled(QAbstractItemModel* model, const QModelIndex& index, bool enabled);
     static bool IsIndexEnabled(QAbstractItemModel* model, const QModelIndex& index);
     OutputPictureParam GetPictureValues() const;

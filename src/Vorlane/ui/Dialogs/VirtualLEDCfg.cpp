@@ -17,6 +17,8 @@
 #include <QGridLayout>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 
 namespace Vorlane {
@@ -29,6 +31,16 @@ constexpr int RowHeight = 24;
 /// Of the text field, the part that the dialog writes.
 constexpr std::size_t MaxTextBytes = 128;
 constexpr std::uint32_t DefaultMaxTextLength = 128;
+
+/// What the device says its LED takes of a text. No text at all, or more than the record's field holds, is no figure
+/// that an edit can keep to: the usual length stands instead.
+std::uint32_t MaxTextLength(std::optional<std::uint32_t> reported)
+{
+    constexpr std::size_t FieldBytes = std::tuple_size_v<decltype(VirtualLEDCfg::text)>;
+    if (!reported || *reported == 0 || *reported > FieldBytes)
+        return DefaultMaxTextLength;
+    return *reported;
+}
 
 /// A name of the device's ability and the byte that stands for it.
 struct Option {
@@ -279,8 +291,7 @@ bool CVirtualLEDCfg::Init(int category, const std::string& virtualLEDGUID)
     m_pLabelMoveSpeed->setVisible(speeds);
     if (!FillCombo(m_pComboBoxFontSize, resource->GetVirtualLEDFontSizes(), FontSizes))
         AddOptions(m_pComboBoxFontSize, FontSizes);
-    const std::uint32_t maxLength = resource->GetVirtualLEDMaxTextLen().value_or(DefaultMaxTextLength);
-    m_pTextEditVirtualLEDText->SetMaxLength(static_cast<int>(maxLength));
+    m_pTextEditVirtualLEDText->SetMaxLength(static_cast<int>(MaxTextLength(resource->GetVirtualLEDMaxTextLen())));
     return InitFromDevice();
 }
 

@@ -292,12 +292,22 @@ bool CWallPTZCtrlWnd::PTZControl(std::int32_t command, std::int32_t stop, std::i
     const PTZAction action = stop == 0 ? PTZAction::Start : PTZAction::Stop;
     if (action == PTZAction::Start && speed < 0)
         speed = Speed();
-    // The device's answer is left in its last error; the buttons have nothing to show for it.
-    if (const auto target = ResolveTarget())
-        target->Apply([&](auto& part, auto... at) {
-            return part.PTZControl(at..., static_cast<PTZCommand>(command), action, speed);
-        });
+    const auto target = ResolveTarget();
+    if (!target)
+        return false;
+    const auto done = target->Apply([&](auto& part, auto... at) {
+        return part.PTZControl(at..., static_cast<PTZCommand>(command), action, speed);
+    });
+    // A motion that does not start shows itself on the wall; one that does not stop goes on where nobody looks.
+    if (action == PTZAction::Stop && done && !*done)
+        TellFailure();
     return false;
+}
+
+void CWallPTZCtrlWnd::TellFailure()
+{
+    Quintar::CInformationMgr::Instance()->ShowLastErrorInfo(Quintar::CPublicClientController::GetErrorInfo(), {},
+                                                            tr("PTZ control failed."), this);
 }
 
 bool CWallPTZCtrlWnd::PTZPreset(std::int32_t preset)
@@ -373,8 +383,7 @@ std::optional<bool> CWallPTZCtrlWnd::SwitchToggle(const Toggle& toggle)
     // A window of another kind has no camera to switch; auto pan then says nothing, the others that it failed.
     if (!switched || !*switched) {
         if (toggle.timer)
-            Quintar::CInformationMgr::Instance()->ShowLastErrorInfo(Quintar::CPublicClientController::GetErrorInfo(),
-                                                                    {}, tr("PTZ control failed."), this);
+            TellFailure();
         return std::nullopt;
     }
     return !wasOn;

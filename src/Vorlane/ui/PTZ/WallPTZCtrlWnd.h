@@ -100,6 +100,8 @@ private:
     int GetBtnCommand(QObject* watched) const;
     /// Switches a light, wiper or auto pan; false when the device refused or the window cannot steer.
     std::optional<bool> SwitchToggle(const Toggle& toggle);
+    /// The device's refusal, with its reason.
+    void TellFailure();
     void ClickToggle(const Toggle& toggle);
     void UpdateToggle(const Toggle& toggle);
     void Blink(const Toggle& toggle);

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 using namespace std::chrono_literals;
 using Corvina::CPlaybackMenuManager;
@@ -87,6 +88,14 @@ Quintar::CPublicClientController& Client()
 void ShowInformation(const QString& text, const QWidget* parent)
 {
     Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, parent);
+}
+
+/// Takes back what went before a step that failed, and keeps that step's error as the last one. Always false.
+bool TakeBack(const std::function<void()>& undo)
+{
+    const Fundal::Error::ErrorCode error = Fundal::Error::GetLastError();
+    undo();
+    return Fail(error);
 }
 
 zelvokorr::ILocalFileRegistry* LocalFileRegistry()
@@ -185,7 +194,8 @@ bool CWallVideoPlayWnd::SetGetStreamParams()
 
 bool CWallVideoPlayWnd::StartPassiveDecode(Ortelink::LoginID login, int channel, std::uint32_t port)
 {
-    StopPlay();
+    if (!StopPlay())
+        return false;
     if (Vorlane::CVideoPlayCtrl* player = GetPlayCtrl(); player && player->IsClips())
         StopClip();
 
@@ -218,16 +228,16 @@ bool CWallVideoPlayWnd::SetPlayPosition(std::time_t time)
     const Qrt_Guard guard(m_lock);
     if (!m_pFetcher)
         return false;
-    if (IsPassiveDecoding()) {
+    if (m_passiveHandle >= 0) {
         if (time <= 0)
             return Fail(InvalidParameter);
-        Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
-        if (player && player->IsPause() && player->Pause(false)) {
-            SendControl(PassiveControl::Resume);
+        if (const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl(); player && player->IsPause()) {
+            if (!PauseBoth(false))
+                return false;
             UpdateMenuState();
         }
-        SendControl(PassiveControl::ResetBuffer);
-        return m_pFetcher->SetGetStreamTime(time);
+        // What the decoder has buffered would show before the new time.
+        return SendControl(PassiveControl::ResetBuffer) && m_pFetcher->SetGetStreamTime(time);
     }
     // Starting again puts the recording on the wall, which the right has to allow as much as the first start.
     return CheckPlaybackRight(m_cameraID) && PlayAgainFrom(time);
@@ -237,12 +247,8 @@ bool CWallVideoPlayWnd::PlayAgainFrom(std::time_t time)
 {
     if (!StartPassiveDecode(m_login, m_channel, m_port))
         return false;
-    if (StartGetStream(time))
-        return true;
     // Without a stream the decoder would only show black.
-    const Fundal::Error::ErrorCode error = Fundal::Error::GetLastError();
-    StopPlay();
-    return Fail(error);
+    return StartGetStream(time) || TakeBack([this] { StopPlay(); });
 }
 
 void CWallVideoPlayWnd::ClearPlayBuffer()
@@ -255,20 +261,25 @@ bool CWallVideoPlayWnd::StopPlay()
 {
     // Closed first: the stream thread looks at the handle before every wait and every piece. Once the fetcher has
     // stopped, that thread is gone, and the decoding can end.
-    const Ortelink::Handle handle = m_passiveHandle.exchange(Ortelink::NoHandle);
+    const Ortelink::Handle fed = m_passiveHandle.exchange(Ortelink::NoHandle);
     StopGetStream();
-    if (handle < 0) {
-        StopLocalPlay();
-        return true;
-    }
-
-    const bool stopped = CVideoWallDecoder::StopPassiveDecode(handle);
-    if (stopped) {
-        if (const zelvokorr::ICamera* camera = Client().GetICameraByID(m_cameraID))
-            Client().WriteDecodOprateLog(zelvokorr::LogType::StopWallPlayback, camera->GetCameraStruct());
-    }
+    const Ortelink::Handle handle = fed >= 0 ? fed : std::exchange(m_unendedHandle, Ortelink::NoHandle);
+    const bool stopped = handle < 0 || EndPassiveDecode(handle);
     StopLocalPlay();
+    // Stop is offered for as long as there is something to stop.
+    m_pPlaybackMenu->SetActionEnabled(Action::Stop, IsPlaying() || m_unendedHandle >= 0);
     return stopped;
+}
+
+bool CWallVideoPlayWnd::EndPassiveDecode(Ortelink::Handle handle)
+{
+    if (!CVideoWallDecoder::StopPassiveDecode(handle)) {
+        m_unendedHandle = handle;
+        return false;
+    }
+    if (const zelvokorr::ICamera* camera = Client().GetICameraByID(m_cameraID))
+        Client().WriteDecodOprateLog(zelvokorr::LogType::StopWallPlayback, camera->GetCameraStruct());
+    return true;
 }
 
 void CWallVideoPlayWnd::SetFullScreen(bool on)
@@ -361,14 +372,16 @@ void CWallVideoPlayWnd::OnPlaybackMenu(Corvina::PlaybackMenuParam param)
         SequencePlay();
         return;
     case Action::Pause:
-        if (player->Pause(true)) {
-            SendControl(PassiveControl::Pause);
+        if (PauseBoth(true))
             UpdateMenuState();
-        }
+        else
+            TellRefusal();
         return;
     case Action::Stop:
         if (StopLocalPlay() && StopPlay())
             StopGetStream();
+        else
+            TellRefusal();
         emit signalStopPlay();
         return;
     case Action::Fast:
@@ -376,10 +389,7 @@ void CWallVideoPlayWnd::OnPlaybackMenu(Corvina::PlaybackMenuParam param)
         ChangeSpeed(param.actionType == Action::Fast);
         return;
     case Action::PlaySingleFrame:
-        if (player->Frame()) {
-            SendControl(PassiveControl::SingleFrame);
-            m_speedStep = 0;
-        }
+        PlaySingleFrame();
         return;
     case Action::Snapshot:
         TakeSnapshot();
@@ -592,6 +602,43 @@ bool CWallVideoPlayWnd::SendControl(PassiveControl control) const
     return CVideoWallDecoder::PassiveDecodeControl(m_login, static_cast<std::uint32_t>(m_channel), control);
 }
 
+bool CWallVideoPlayWnd::ControlBoth(PassiveControl control, const std::function<bool()>& change,
+                                    const std::function<void()>& undo)
+{
+    return change() && (SendControl(control) || TakeBack(undo));
+}
+
+bool CWallVideoPlayWnd::PauseBoth(bool pause)
+{
+    Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
+    return ControlBoth(
+        pause ? PassiveControl::Pause : PassiveControl::Resume, [&] { return player->Pause(pause); },
+        [&] { player->Pause(!pause); });
+}
+
+void CWallVideoPlayWnd::PlaySingleFrame()
+{
+    Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
+    const bool paused = player->IsPause();
+    const bool stepped = ControlBoth(
+        PassiveControl::SingleFrame, [&] { return player->Frame(); },
+        [&] {
+            // The frame is not shown, and the speed and the pause are as they were.
+            player->SetPlaySpeed(m_speedStep);
+            player->Pause(paused);
+        });
+    if (!stepped) {
+        TellRefusal();
+        return;
+    }
+    m_speedStep = 0;
+}
+
+void CWallVideoPlayWnd::TellRefusal()
+{
+    ShowInformation(tr("Operate failed!") + Quintar::CPublicClientController::GetErrorInfo(), this);
+}
+
 void CWallVideoPlayWnd::UpdateMenuState()
 {
     const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
@@ -613,14 +660,12 @@ void CWallVideoPlayWnd::SetPlayActionsEnabled(bool enabled)
 void CWallVideoPlayWnd::ChangeSpeed(bool faster)
 {
     Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
-    if (!(faster ? player->Fast() : player->Slow()))
-        return;
-    if (!SendControl(faster ? PassiveControl::Faster : PassiveControl::Slower)) {
-        // The wall goes on at its speed, and so does the local player, which has to show the same time.
-        if (faster)
-            player->Slow();
-        else
-            player->Fast();
+    const bool changed = faster ? ControlBoth(
+                                      PassiveControl::Faster, [&] { return player->Fast(); }, [&] { player->Slow(); })
+                                : ControlBoth(
+                                      PassiveControl::Slower, [&] { return player->Slow(); }, [&] { player->Fast(); });
+    if (!changed) {
+        TellRefusal();
         return;
     }
     m_speedStep += faster ? 1 : -1;
@@ -639,8 +684,7 @@ void CWallVideoPlayWnd::SequencePlay()
             m_bPlayActionsEnabled = true;
             return;
         }
-    } else if (player->Pause(false)) {
-        SendControl(PassiveControl::Resume);
+    } else if (PauseBoth(false)) {
         UpdateMenuState();
         return;
     }

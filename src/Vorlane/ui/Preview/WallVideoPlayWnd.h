@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -78,13 +79,15 @@ public:
 
     /// Hands the camera and the files found to the fetcher. False without a camera or files.
     bool SetGetStreamParams();
-    /// Ends what played before, and has the decoder take a pushed stream.
+    /// Ends what played before, and has the decoder take a pushed stream. False also when the decoder would not end
+    /// what played before: a second decoding would be one that the window cannot end.
     bool StartPassiveDecode(Ortelink::LoginID login, int channel, std::uint32_t port);
     bool StartGetStream(std::time_t start);
     /// Seeks both the wall and the local player; restarts the playback when it had stopped.
     bool SetPlayPosition(std::time_t time);
     void ClearPlayBuffer();
-    /// Ends the passive decoding, the stream and the local playback. False when the decoder refused to stop.
+    /// Ends the passive decoding, the stream and the local playback. False when the decoder refused to stop; it then
+    /// keeps the decoding, and so does the window, which asks again at the next stop.
     bool StopPlay();
 
     void SetFullScreen(bool on);
@@ -92,7 +95,8 @@ public:
     void SetFullScreenActionText(bool fullScreen);
 
     bool IsPlaying() const override;
-    bool IsPassiveDecoding() const { return m_passiveHandle >= 0; }
+    /// The decoder holds a decoding of this window, be it fed or one that it refused to end.
+    bool IsPassiveDecoding() const { return m_passiveHandle >= 0 || m_unendedHandle >= 0; }
     /// 0 normal, +n n steps faster, -n n steps slower.
     int GetSpeedStep() const { return m_speedStep; }
     int GetPlayerWindowIndex() const;
@@ -136,8 +140,17 @@ private:
     /// Always true.
     bool StopLocalPlay();
     void StopGetStream();
+    /// Keeps the decoding when the decoder refuses.
+    bool EndPassiveDecode(Ortelink::Handle handle);
     void StopClip();
     bool SendControl(Ortelink::PassiveControl control) const;
+    /// Changes the local player, and the wall the same way. A change that the decoder refuses is taken back from the
+    /// local player, which has to show what the wall shows; the decoder's error stays the last one.
+    bool ControlBoth(Ortelink::PassiveControl control, const std::function<bool()>& change,
+                     const std::function<void()>& undo);
+    bool PauseBoth(bool pause);
+    void PlaySingleFrame();
+    void TellRefusal();
     void UpdateMenuState();
     void SetPlayActionsEnabled(bool enabled);
     void ChangeSpeed(bool faster);
@@ -166,7 +179,10 @@ private:
     std::shared_ptr<Corvina::CSearchCameraFileController> m_pSearch;
     Vorlane::PlaybackSearchParam m_searchParam;
     int m_speedStep = 0;
+    /// The decoding that the stream thread feeds.
     std::atomic<Ortelink::Handle> m_passiveHandle = Ortelink::NoHandle;
+    /// A decoding that the decoder refused to end. Only the GUI thread sees it: nothing feeds it any more.
+    Ortelink::Handle m_unendedHandle = Ortelink::NoHandle;
     Ortelink::LoginID m_login = Ortelink::NoLogin;
     int m_channel = -1;
     std::uint32_t m_port = 0;

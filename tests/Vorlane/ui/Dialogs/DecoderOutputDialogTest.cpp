@@ -7,6 +7,7 @@
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/ui/Dialogs/CheckedDecoderOutputModel.h"
 #include "Vorlane/ui/Dialogs/TVWallDecOut.h"
+#include "simulator/Models.h"
 #include "tests/Vorlane/ui/Dialogs/DialogTest.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@ using namespace Vorlane;
 using Ortelink::Command;
 using Ortelink::ResolutionCode;
 using Simulator::Output;
+using Simulator::OutputType;
 
 namespace {
 
@@ -27,6 +29,15 @@ constexpr std::uint32_t Hd = ResolutionCode(1280, 720, 60);
 
 class DecoderOutputDialog : public DialogTest {
 protected:
+    /// The screen controller also drives a BNC screen.
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = DialogTest::describeSite();
+        std::ranges::find(description.devices, "Controller", &Simulator::DeviceDescription::name)->outputs =
+            Simulator::describeOutputs({{OutputType::DVI, 4}, {OutputType::BNC, 1}});
+        return description;
+    }
+
     void SetUp() override
     {
         DialogTest::SetUp();
@@ -213,6 +224,32 @@ TEST_F(DecoderOutputDialog, MatricesAndScreenControllersTakeTheResolutionTheirWa
             EXPECT_EQ(deviceOutput(device, each).settings.resolution, FullHd) << device << " " << each;
     }
     EXPECT_THAT(Quintar::CInformationMgr::Instance()->GetMessages(), IsEmpty());
+}
+
+// A BNC screen has no resolution to choose, and must not give the controller's other screens none.
+TEST_F(DecoderOutputDialog, AScreenControllersBncOutputTakesItsVideoStandard)
+{
+    admit("Controller");
+    auto dialog = open("Controller", "BNC 1");
+    EXPECT_TRUE(child<QComboBox>(dialog.get(), "m_pComboBoxResolution")->isHidden());
+    child<QRadioButton>(dialog.get(), "m_pRadioButtonNTSC")->setChecked(true);
+    // The batch list offers the controller's DVI screens too.
+    ASSERT_TRUE(child<QTreeView>(dialog.get(), "m_pTableViewOutputs")
+                    ->model()
+                    ->setData(row(*dialog, output("Controller", "DVI 2")), Qt::Checked, Qt::CheckStateRole));
+
+    EXPECT_TRUE(confirm(*dialog));
+
+    EXPECT_THAT(Quintar::CInformationMgr::Instance()->GetMessages(), IsEmpty());
+    EXPECT_EQ(deviceOutput("Controller", "BNC 1").settings.videoStandard, Ortelink::VideoStandardNTSC);
+    for (const char* each : {"DVI 1", "DVI 2", "DVI 3", "DVI 4"})
+        EXPECT_EQ(deviceOutput("Controller", each).settings.resolution, FullHd) << each;
+
+    // Opened again, the dialog shows the standard that it set, and confirming it unchanged keeps it.
+    auto again = open("Controller", "BNC 1");
+    EXPECT_TRUE(child<QRadioButton>(again.get(), "m_pRadioButtonNTSC")->isChecked());
+    EXPECT_TRUE(confirm(*again));
+    EXPECT_EQ(deviceOutput("Controller", "BNC 1").settings.videoStandard, Ortelink::VideoStandardNTSC);
 }
 
 // The list holds only decoding devices, matrices and screen controllers.

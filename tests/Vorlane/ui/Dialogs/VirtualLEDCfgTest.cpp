@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Vorlane;
 using namespace Ortelink;
@@ -17,6 +18,19 @@ using namespace Ortelink;
 class VirtualLEDDialog : public DialogTest {
 protected:
     static constexpr int Decoder = 1;
+
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = DialogTest::describeSite();
+        if (m_ledTextBytes) {
+            std::ranges::find(description.devices, "OldWall", &Simulator::DeviceDescription::name)
+                ->abilities.led.maxTextLength = m_ledTextBytes;
+        }
+        return description;
+    }
+
+    /// What OldWall says its LED takes, from the next start on; without it, 128.
+    std::optional<std::uint32_t> m_ledTextBytes;
 
     zelvokorr::VirtualLEDStruct led(const std::string& device = "OldWall")
     {
@@ -65,6 +79,30 @@ TEST_F(VirtualLEDDialog, TheTextIsCutToWhatTheDeviceTakesAndNothingOfTheOldOneSt
     EXPECT_EQ(after.textLength, 128u);
     EXPECT_EQ(Fundal::StringUtil::FieldText(after.text), QString(64, QChar(0xE9)).toStdString());
     EXPECT_TRUE(std::all_of(after.text.begin() + 128, after.text.end(), [](char c) { return c == 0; }));
+}
+
+// Taken as they stand, such figures would leave an edit that drops every character.
+TEST_F(VirtualLEDDialog, ALengthThatTheTextFieldCannotHoldLeavesTheTextEditable)
+{
+    for (const std::uint32_t figure : {0u, 513u, std::numeric_limits<std::uint32_t>::max()}) {
+        SCOPED_TRACE(figure);
+        m_ledTextBytes = figure;
+        restart();
+        CVirtualLEDCfg dialog;
+        ASSERT_TRUE(dialog.Init(Decoder, led().guid));
+        setText(dialog, "Exit");
+        EXPECT_EQ(child<Vistrel::CTextEdit>(&dialog, "m_pTextEditVirtualLEDText")->toPlainText(), "Exit");
+        ASSERT_TRUE(confirm(dialog));
+        EXPECT_EQ(Fundal::StringUtil::FieldText(held().text), "Exit");
+    }
+
+    // A figure that the field holds is the device's own.
+    m_ledTextBytes = 3;
+    restart();
+    CVirtualLEDCfg dialog;
+    ASSERT_TRUE(dialog.Init(Decoder, led().guid));
+    setText(dialog, "Exit");
+    EXPECT_EQ(child<Vistrel::CTextEdit>(&dialog, "m_pTextEditVirtualLEDText")->toPlainText(), "Exi");
 }
 
 TEST_F(VirtualLEDDialog, ValuesThatNoListCarriesStayAsTheDeviceHasThem)

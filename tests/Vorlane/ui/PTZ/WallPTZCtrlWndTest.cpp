@@ -65,6 +65,22 @@ TEST_F(PTZWindow, AHeldButtonTurnsTheCameraOfTheSelectedWindowUntilReleased)
     EXPECT_THAT(site().journal(), IsEmpty());
 }
 
+TEST_F(PTZWindow, AReleaseThatTheDeviceRefusesTellsThatTheCameraGoesOnTurning)
+{
+    decodeGate();
+    QWidget* up = form().m_pBtnUp;
+    press(up, up->rect().center());
+    site().refuse("NET_DVR_PTZControlWithSpeed_Other");
+    release(up, up->rect().center());
+    EXPECT_THAT(ptz().running, ElementsAre(PTZCommand::Up));
+    EXPECT_TRUE(lastMessage().contains("PTZ control failed.")) << lastMessage().toStdString();
+
+    site().behave();
+    press(up, up->rect().center());
+    release(up, up->rect().center());
+    EXPECT_THAT(ptz().running, IsEmpty());
+}
+
 TEST_F(PTZWindow, KeysRunTheirCommandsAtTheirOwnSpeedOrTheSliders)
 {
     decodeGate();

@@ -13,12 +13,15 @@
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
 
 #include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -269,6 +272,25 @@ TEST_F(PreviewArea, TheMenuAndToolBarActOnThePreview)
 
     // The panel still names the camera, so the next drop of it starts the preview again.
     preview("Gate");
+}
+
+TEST_F(PreviewArea, ACameraThatTheHostRemovesStopsAndItsRecordingIsFinished)
+{
+    preview("Gate");
+    trigger(CLiveViewMenuMgr::StartRecording);
+    ASSERT_TRUE(waitUntil([&] { return window().IsRecording(); }));
+    clearLog();
+
+    client().removeCamera(camera("Gate"));
+
+    EXPECT_TRUE(waitUntil([&] { return !window().IsPreviewRunning(); })) << "the preview shows a camera that is gone";
+    const auto records = logRecords();
+    const auto stopped = std::ranges::find(records, LogType::StopLocalRecord, &zelvokorr::OperationLogStruct::type);
+    ASSERT_NE(stopped, records.end()) << "the recording is logged as any other";
+    // The file is under its final name, with its cover beside it.
+    const QString path = QString::fromStdString(stopped->text).section(" (", 0, 0);
+    EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+    EXPECT_EQ(QImageReader(QString(path).replace(".mjpeg", ".jpg")).format(), "jpeg");
 }
 
 TEST_F(PreviewArea, FullScreenComesAndGoes)

@@ -214,26 +214,57 @@ TEST_F(WallPlayWindow, PauseAndSequencePlayHoldAndResumeTheWallToo)
     EXPECT_EQ(wnd->GetSpeedStep(), 1);
 }
 
-TEST_F(WallPlayWindow, StopTellsTheWallWindowEvenWhenTheDecoderRefusesAndSequencePlayStartsAgain)
+TEST_F(WallPlayWindow, ASingleFrameThatTheDecoderRefusesLeavesTheLocalPlayerAsItWas)
+{
+    play();
+    choose(Menu::Fast);
+    const auto singleFrame = [&] {
+        wnd->OnPlaybackMenu({.actionType = Menu::PlaySingleFrame});
+        settle();
+    };
+    site().refuse("NET_DVR_MatrixPassiveDecodeControl");
+    singleFrame();
+    EXPECT_FALSE(wnd->GetPlayCtrl()->IsPause());
+    EXPECT_FALSE(decoder().paused);
+    EXPECT_EQ(wnd->GetSpeedStep(), 1);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Operate failed!"));
+
+    site().behave();
+    singleFrame();
+    EXPECT_TRUE(wnd->GetPlayCtrl()->IsPause());
+    EXPECT_TRUE(decoder().paused);
+    EXPECT_EQ(wnd->GetSpeedStep(), 0);
+}
+
+TEST_F(WallPlayWindow, ARefusedStopKeepsTheDecodingToBeStoppedAgainBeforeAnotherStarts)
 {
     play();
     const QSignalSpy stops(wnd, &CWallVideoPlayWnd::signalStopPlay);
     site().refuse("NET_DVR_MatrixStopPassiveDecode");
     choose(Menu::Stop);
-    EXPECT_EQ(stops.size(), 1);
+    EXPECT_EQ(stops.size(), 1) << "the wall window is told in any case";
     EXPECT_FALSE(wnd->IsPlaying());
-    EXPECT_FALSE(wnd->IsPassiveDecoding());
+    EXPECT_TRUE(wnd->IsPassiveDecoding()) << "the decoder keeps the decoding, and so does the window";
+    EXPECT_THAT(decoderPlaybacks(), SizeIs(1));
+    EXPECT_TRUE(offered(Menu::Stop)) << "the stop can be asked for again";
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Operate failed!"));
     EXPECT_THAT(logTypes(), Not(Contains(LogType::StopWallPlayback)));
-    EXPECT_TRUE(offered(Menu::SequencePlay));
-    site().behave();
 
     const int starts = passiveStarts();
     choose(Menu::SequencePlay);
+    EXPECT_EQ(passiveStarts(), starts) << "no second decoding over one that the window could not end";
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Start video play on wall failed!"));
+    site().behave();
+
+    choose(Menu::SequencePlay);
     EXPECT_EQ(passiveStarts(), starts + 1);
+    EXPECT_THAT(logTypes(), Contains(LogType::StopWallPlayback)) << "the kept decoding ended first";
+    EXPECT_THAT(decoderPlaybacks(), SizeIs(1));
     EXPECT_TRUE(waitUntil([&] { return wnd->GetPlayCtrl()->GetOSDTime() >= yesterdayAt(8); }));
 
     ASSERT_TRUE(wnd->StopPlay());
-    EXPECT_THAT(logTypes(), Contains(LogType::StopWallPlayback));
+    EXPECT_THAT(decoderPlaybacks(), IsEmpty());
+    EXPECT_FALSE(offered(Menu::Stop));
 }
 
 TEST_F(WallPlayWindow, WithoutThePlaybackRightNothingGoesBackOnTheWall)
