@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/SiteDescription.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QImage>
@@ -7,8 +9,8 @@
 
 namespace Simulator {
 
-inline constexpr QSize CameraResolution{640, 360};
-/// The band at the top of a camera's picture with its name and clock, at the camera's resolution.
+/// The band at the top of a camera's picture with its name and clock, in a picture of CameraResolution. It grows with
+/// the picture.
 inline constexpr int CaptionHeight = 34;
 
 /// What a camera sees at a time: a street with traffic, under its name and a clock. The name decides what the street

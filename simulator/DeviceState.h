@@ -3,6 +3,8 @@
 #include "Ortelink/Camera.h"
 #include "Ortelink/Sdk.h"
 
+#include <QSize>
+
 #include <compare>
 #include <map>
 #include <optional>
@@ -81,10 +83,13 @@ struct Playback {
     double speed = 1;
     bool paused = false;
     std::size_t receivedBytes = 0;
-    double backlogMs = 0;  ///< How much of the recording waits in the buffer.
+    std::size_t refusedPieces = 0;  ///< For which the buffer had no room.
+    double backlogMs = 0;           ///< How much of the recording waits in the buffer,
+    double backlogBytes = 0;        ///< and how many bytes of it.
     Moment drainedAt = 0;
     std::optional<Moment> lastFrameTime;
     Moment frameMs = 0;
+    QSize pictureSize;  ///< Of the frames that it was given.
 };
 
 struct Upload {

@@ -1,5 +1,6 @@
 #include "simulator/SiteDescription.h"
 
+#include "Ortelink/Picture.h"
 #include "simulator/JsonEntry.h"
 #include "simulator/Models.h"
 
@@ -8,6 +9,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <array>
 
 namespace Simulator {
 namespace {
@@ -15,9 +17,14 @@ namespace {
 constexpr int MaxByte = 255;
 constexpr int MaxPort = 65535;
 constexpr int MaxCell = 19;
+constexpr int MaxMonitorSide = 65535;
+constexpr int MaxPictureSide = 8192;
 constexpr int MaxWindows = 1024;
 constexpr int MaxWindowCameras = 36;
 constexpr int MinutesPerDay = 24 * 60;
+constexpr int MaxHeadBytes = 4096;
+constexpr int MaxPieceBytes = 16 << 20;
+constexpr int MaxLedText = sizeof(Ortelink::VirtualLEDCfg::text);
 
 template <class T, class Key, class Member>
 const T* findBy(const std::vector<T>& items, const Key& key, Member member)
@@ -31,13 +38,20 @@ int nextId(const auto& items)
     return static_cast<int>(items.size()) + 1;
 }
 
-Cell readCell(const JsonEntry& entry)
+/// Such as [row, column] or [width, height].
+std::array<std::uint32_t, 2> readPair(const JsonEntry& entry, const QString& form, int least, int most)
 {
     const auto numbers = entry.items();
     if (numbers.size() != 2)
-        entry.fail("must be [row, column]");
-    return {static_cast<std::uint32_t>(numbers[0].number(0, MaxCell)),
-            static_cast<std::uint32_t>(numbers[1].number(0, MaxCell))};
+        entry.fail("must be " + form);
+    return {static_cast<std::uint32_t>(numbers[0].number(least, most)),
+            static_cast<std::uint32_t>(numbers[1].number(least, most))};
+}
+
+Cell readCell(const JsonEntry& entry)
+{
+    const auto [row, column] = readPair(entry, "[row, column]", 0, MaxCell);
+    return {row, column};
 }
 
 void readBytes(const JsonEntry& entry, std::vector<std::uint32_t>& numbers)
@@ -46,6 +60,32 @@ void readBytes(const JsonEntry& entry, std::vector<std::uint32_t>& numbers)
         numbers.clear();
     for (const JsonEntry& item : entry.items())
         item.readInto(numbers.emplace_back(), MaxByte);
+}
+
+OptionNames readNames(const JsonEntry& entry)
+{
+    if (!entry.exists())
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (const JsonEntry& name : entry.items())
+        names.push_back(name.text());
+    return names;
+}
+
+/// A device that describes its LEDs reports only what it names.
+void readLedAbilities(const JsonEntry& entry, LedAbilities& led)
+{
+    if (!entry.exists())
+        return;
+    entry.allowKeys({"displayModes", "moveModes", "moveDirections", "moveSpeeds", "fontSizes", "maxTextLength"});
+    led = {.displayModes = readNames(entry["displayModes"]),
+           .moveModes = readNames(entry["moveModes"]),
+           .moveDirections = readNames(entry["moveDirections"]),
+           .moveSpeeds = readNames(entry["moveSpeeds"]),
+           .fontSizes = readNames(entry["fontSizes"]),
+           .maxTextLength = std::nullopt};
+    if (entry["maxTextLength"].exists())
+        led.maxTextLength = entry["maxTextLength"].number(1, MaxLedText);
 }
 
 void readAbilities(const JsonEntry& entry, Abilities& abilities)
@@ -67,7 +107,7 @@ void readAbilities(const JsonEntry& entry, Abilities& abilities)
                                          {"streamIdDecoding", &abilities.streamIdDecoding},
                                          {"resolveServerDecoding", &abilities.resolveServerDecoding},
                                          {"zeroChannelDecoding", &abilities.zeroChannelDecoding}};
-    QStringList keys{"windows", "divisions", "protocols"};
+    QStringList keys{"windows", "divisions", "protocols", "virtualLed"};
     for (const auto& [key, count] : counts) {
         entry[key].readInto(*count, MaxByte);
         keys << key;
@@ -80,6 +120,7 @@ void readAbilities(const JsonEntry& entry, Abilities& abilities)
     entry["windows"].readInto(abilities.windows, MaxWindows);
     readBytes(entry["divisions"], abilities.divisions);
     readBytes(entry["protocols"], abilities.protocols);
+    readLedAbilities(entry["virtualLed"], abilities.led);
 }
 
 void readAccess(const JsonEntry& entry, Access& access)
@@ -129,8 +170,8 @@ void readOutputs(const JsonEntry& device, std::vector<OutputDescription>& output
 DeviceDescription readDevice(const JsonEntry& entry)
 {
     entry.allowKeys({"name", "type", "address", "port", "category", "featureWord", "online", "user", "password",
-                     "access", "outputs", "placed", "offlineOutputs", "windows", "signalInputs", "abilities",
-                     "cameras"});
+                     "access", "monitorSize", "outputs", "placed", "offlineOutputs", "windows", "signalInputs",
+                     "abilities", "recordedStream", "cameras"});
     std::uint16_t port = DefaultPort;
     entry["port"].readInto(port, MaxPort);
     auto device = describeDevice(entry["type"].number(), entry["name"].text(), entry["address"].text(), port);
@@ -146,8 +187,17 @@ DeviceDescription readDevice(const JsonEntry& entry)
     entry["user"].readInto(device.access.user);
     entry["password"].readInto(device.access.password);
     readAccess(entry["access"], device.access);
+    if (entry["monitorSize"].exists()) {
+        const auto [width, height] = readPair(entry["monitorSize"], "[width, height]", 1, MaxMonitorSide);
+        device.monitorSize = {width, height};
+    }
     readOutputs(entry, device.outputs);
     readAbilities(entry["abilities"], device.abilities);
+    const JsonEntry stream = entry["recordedStream"];
+    stream.allowKeys({"headBytes", "pieceBytes"});
+    if (stream["headBytes"].exists())
+        device.recordedStream.headBytes = stream["headBytes"].number(1, MaxHeadBytes);
+    stream["pieceBytes"].readInto(device.recordedStream.pieceBytes, MaxPieceBytes);
 
     if (entry["signalInputs"].exists())
         device.signalInputs.clear();
@@ -178,7 +228,7 @@ void readCameras(const JsonEntry& list, const std::string& deviceGuid, SiteDescr
     std::uint32_t channel = 0;
     for (const JsonEntry& entry : list.items()) {
         entry.allowKeys({"name", "channel", "ptz", "zeroChannel", "panoramic", "thermal", "streamId", "streamServer",
-                         "recordings"});
+                         "pictureSize", "frameRate", "recordings"});
         entry["channel"].readInto(++channel);
         CameraDescription camera{nextId(site.cameras), entry["name"].text(), deviceGuid, channel};
         if (site.findCamera(camera.name))
@@ -192,6 +242,12 @@ void readCameras(const JsonEntry& list, const std::string& deviceGuid, SiteDescr
         if (camera.streamServerId != NoId &&
             !findBy(site.streamServers, camera.streamServerId, &StreamServerDescription::id))
             entry["streamServer"].fail("names no stream server");
+        if (entry["pictureSize"].exists()) {
+            const auto [width, height] = readPair(entry["pictureSize"], "[width, height]", 1, MaxPictureSide);
+            camera.pictureSize = QSize(static_cast<int>(width), static_cast<int>(height));
+        }
+        if (entry["frameRate"].exists())
+            camera.frameRate = entry["frameRate"].number(1, MaxByte);
         for (const JsonEntry& recording : entry["recordings"].items())
             camera.recordings.push_back(readRecording(recording));
         site.cameras.push_back(std::move(camera));

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -25,9 +26,14 @@ enum class RecordingType { Continuous, Motion, Alarm, Manual };
 
 /// The bit of the feature word by which a decoder announces the newer wall commands.
 inline constexpr std::uint32_t NewerWallCommands = 4;
-/// Width and height of one monitor in wall coordinates.
-inline constexpr std::uint32_t UnitScreenSize = 1920;
+/// The page places its walls this far apart in a device's coordinates, whatever the size of their monitors.
+inline constexpr std::uint32_t WallSpacing = 19200;
+/// Rows and columns of one wall. The cells of a site file beyond them lie on the further walls.
+inline constexpr std::uint32_t CellsPerWall = 10;
 inline constexpr std::uint16_t DefaultPort = 8000;
+/// What a camera sends unless the site file says otherwise.
+inline constexpr QSize CameraResolution{640, 360};
+inline constexpr std::uint32_t CameraFrameRate = 10;
 inline constexpr int NoId = -1;
 
 struct Access {
@@ -43,6 +49,12 @@ struct Access {
 struct Cell {
     std::uint32_t row = 0;
     std::uint32_t column = 0;
+};
+
+/// One monitor of a wall, in the wall's coordinates.
+struct MonitorSize {
+    std::uint32_t width = 1920;
+    std::uint32_t height = 1080;
 };
 
 struct OutputDescription {
@@ -66,6 +78,18 @@ struct SignalInputDescription {
     std::string name;
 };
 
+using OptionNames = std::optional<std::vector<std::string>>;
+
+/// The options of a virtual LED, by the names that the device gives them. A device may leave any of them out.
+struct LedAbilities {
+    OptionNames displayModes = std::vector<std::string>{"transparent", "translucent", "cover"};
+    OptionNames moveModes = std::vector<std::string>{"normal", "smooth", "static"};
+    OptionNames moveDirections = std::vector<std::string>{"lefttoright", "righttoleft", "toptobottom", "bottomtotop"};
+    OptionNames moveSpeeds = std::vector<std::string>{"speed1", "speed2"};
+    OptionNames fontSizes = std::vector<std::string>{"1times", "2times", "4times"};
+    std::optional<std::uint32_t> maxTextLength = 128;
+};
+
 /// What a device can do. Things that it has several of are numbered from 1, and a count of 0 means that it has none.
 struct Abilities {
     std::uint32_t decodeChannels = 0;  ///< Those that are joined to the windows of an output.
@@ -77,9 +101,9 @@ struct Abilities {
     std::uint32_t baseMapWindows = 0;
     std::uint32_t logos = 0;
     std::uint32_t virtualLeds = 0;
-    std::optional<std::uint32_t> ledTextBytes;  ///< The longest text that the device says an LED takes, if not 128.
     std::vector<std::uint32_t> divisions{1, 4, 9, 16};  ///< Window counts.
     std::vector<std::uint32_t> protocols;
+    LedAbilities led;             ///< Of each of its virtual LEDs.
     bool cards = false;           ///< Has one decoding card for each type of output.
     bool outputSettings = false;  ///< Has the output block with its picture values.
     bool cycling = false;
@@ -92,6 +116,12 @@ struct Abilities {
     bool zeroChannelDecoding = false;
 };
 
+/// How a recorder sends a recording: a head, then the frames, cut into pieces.
+struct RecordedStreamDescription {
+    std::uint32_t headBytes = 40;
+    std::uint32_t pieceBytes = 0;  ///< 0 sends each frame as a piece of its own.
+};
+
 struct DeviceDescription {
     std::string guid;  ///< Follows from address and port, so it is the same in every run.
     std::string name;
@@ -101,11 +131,13 @@ struct DeviceDescription {
     std::string address;
     std::uint16_t port = DefaultPort;
     Access access;
-    bool online = true;  ///< A device that is not refuses every login.
+    bool online = true;       ///< A device that is not refuses every login.
+    MonitorSize monitorSize;  ///< Of the monitors on its wall.
     std::vector<OutputDescription> outputs;
     std::vector<WindowDescription> windows;
     std::vector<SignalInputDescription> signalInputs;
     Abilities abilities;
+    RecordedStreamDescription recordedStream;
 };
 
 struct RecordingDescription {
@@ -132,6 +164,8 @@ struct CameraDescription {
     bool thermal = false;
     int streamId = NoId;
     int streamServerId = NoId;
+    QSize pictureSize = CameraResolution;  ///< Of its main stream; the sub-stream has half of it.
+    std::uint32_t frameRate = CameraFrameRate;
     std::vector<RecordingDescription> recordings;
 };
 

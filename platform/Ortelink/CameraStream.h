@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -31,6 +32,14 @@ struct Recording {
     std::uint32_t bytesPerSecond = 0;
 };
 
+/// How a recorder sends a camera's recordings: the head that begins the stream, then the frames, one frame interval of
+/// recorded time apart and cut into pieces of its own size.
+struct RecordedStreamForm {
+    QByteArray head;
+    std::chrono::milliseconds frameInterval = FrameInterval;
+    std::size_t pieceBytes = 0;  ///< 0 when each frame comes as a piece of its own.
+};
+
 struct ChannelFeatures {
     bool panoramic = false;
     bool tracking = false;
@@ -42,6 +51,7 @@ std::optional<LiveFrame> FetchLiveFrame(std::int32_t cameraID, StreamQuality qua
 /// All recordings of the camera, oldest first. A slow recorder keeps the caller waiting until the stop is requested.
 std::optional<std::vector<Recording>> ListRecordings(std::int32_t cameraID, const std::stop_token& stop);
 std::optional<QByteArray> FetchRecordedFrame(std::int32_t cameraID, const QDateTime& time);
+std::optional<RecordedStreamForm> GetRecordedStreamForm(std::int32_t cameraID);
 
 std::optional<ChannelFeatures> GetChannelFeatures(std::int32_t loginID, std::int32_t channel);
 

@@ -5,7 +5,6 @@
 #include "Ortelink/CameraStream.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 
 using Fundal::Error::Fail;
@@ -14,8 +13,12 @@ using Fundal::Error::InvalidParameter;
 namespace Rewindo {
 namespace {
 
-constexpr std::array<char, 40> FileHead{"Motion JPEG"};
 constexpr std::int64_t MillisecondsPerSecond = 1000;
+
+std::span<const std::byte> BytesOf(const QByteArray& bytes)
+{
+    return std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
 
 }  // namespace
 
@@ -44,6 +47,10 @@ bool CGetStramOnWall::StartGetStream(std::time_t time)
     StopGetStream();
     if (!SeekTo(time) || !Ortelink::FetchRecordedFrame(m_cameraID, QDateTime::fromMSecsSinceEpoch(m_seekTarget)))
         return false;
+    const auto form = Ortelink::GetRecordedStreamForm(m_cameraID);
+    if (!form)
+        return false;
+    m_form = *form;
     m_thread = std::jthread(std::bind_front(&CGetStramOnWall::Fetch, this));
     return true;
 }
@@ -78,23 +85,38 @@ bool CGetStramOnWall::SeekTo(std::time_t time)
 
 void CGetStramOnWall::Fetch(const std::stop_token& stop)
 {
-    m_pSink->OnStreamData(StreamDataType::FileHead, std::as_bytes(std::span(FileHead)));
+    m_pSink->OnStreamData(StreamDataType::FileHead, BytesOf(m_form.head));
 
     std::optional<std::int64_t> moment;
+    QByteArray unsent;  // frames of which the recorder has not yet sent a whole piece
     while (!stop.stop_requested()) {
-        if (const std::int64_t target = m_seekTarget.exchange(NoSeek); target != NoSeek)
+        if (const std::int64_t target = m_seekTarget.exchange(NoSeek); target != NoSeek) {
             moment = target;
+            unsent.clear();
+        }
 
         const auto frame =
             moment ? Ortelink::FetchRecordedFrame(m_cameraID, QDateTime::fromMSecsSinceEpoch(*moment)) : std::nullopt;
         if (!frame) {
             // At the end a seek may still come, and a lost recorder may come back.
-            Fundal::SleepUnlessStopped(stop, Ortelink::FrameInterval);
+            SendPieces(unsent, 0);
+            Fundal::SleepUnlessStopped(stop, m_form.frameInterval);
             continue;
         }
-        m_pSink->OnStreamData(StreamDataType::Stream, std::as_bytes(std::span(frame->constData(), frame->size())));
-        moment = NextRecorded(*moment + Ortelink::FrameInterval.count());
+        unsent += *frame;
+        SendPieces(unsent, m_form.pieceBytes);
+        moment = NextRecorded(*moment + m_form.frameInterval.count());
     }
+}
+
+void CGetStramOnWall::SendPieces(QByteArray& unsent, std::size_t pieceBytes)
+{
+    const auto bytes = BytesOf(unsent);
+    const std::size_t piece = pieceBytes == 0 ? bytes.size() : pieceBytes;
+    std::size_t sent = 0;
+    for (; piece > 0 && bytes.size() - sent >= piece; sent += piece)
+        m_pSink->OnStreamData(StreamDataType::Stream, bytes.subspan(sent, piece));
+    unsent.remove(0, static_cast<int>(sent));
 }
 
 }  // namespace Rewindo

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Ortelink/CameraStream.h"
 #include "Rewindo/PlaybackFile.h"
 #include "zelvokorr/ICamera.h"
+
+#include <QByteArray>
 
 #include <atomic>
 #include <cstddef>
@@ -21,7 +24,8 @@ public:
     virtual void OnStreamData(StreamDataType type, std::span<const std::byte> data) = 0;
 };
 
-/// Fetches a camera's recordings as one stream: a head, and then the frames, without the gaps between the files.
+/// Fetches a camera's recordings as one stream: a head, and then the frames, without the gaps between the files. Both
+/// come in the recorder's own sizes.
 class CGetStramOnWall {
 public:
     /// Stops the stream. False without a camera, a file or a sink, and then nothing can be started.
@@ -43,9 +47,12 @@ private:
     std::optional<std::int64_t> NextRecorded(std::int64_t moment) const;
     bool SeekTo(std::time_t time);
     void Fetch(const std::stop_token& stop);
+    /// Sends the whole pieces of what the recorder has, and keeps the rest. A piece size of 0 sends everything.
+    void SendPieces(QByteArray& unsent, std::size_t pieceBytes);
 
     zelvokorr::ID m_cameraID = zelvokorr::NoID;
     PlaybackFiles m_files;
+    Ortelink::RecordedStreamForm m_form;
     CStreamDataCallBack* m_pSink = nullptr;
     std::atomic<std::int64_t> m_seekTarget = NoSeek;
     std::jthread m_thread;

@@ -75,8 +75,8 @@ public:
         flag("matrixBaseMap", m_device.is(Category::Matrix) && abilities.baseMapWindows > 0);
         number("pictureView", abilities.pictureView);
         if (m_device.hasWall()) {
-            number("unitWidth", UnitScreenSize);
-            number("unitHeight", UnitScreenSize);
+            number("unitWidth", m_device.description.monitorSize.width);
+            number("unitHeight", m_device.description.monitorSize.height);
             numbers("divisions", abilities.divisions);
         }
         slotRange("windows", abilities.windows);
@@ -134,16 +134,17 @@ private:
 
     void writeLed()
     {
-        constexpr std::uint32_t MaxTextLength = 128;
         if (m_device.abilities().virtualLeds == 0)
             return;
+        const LedAbilities& led = m_device.abilities().led;
         m_xml.writeEmptyElement("virtualLED");
-        m_xml.writeAttribute("displayModes", "transparent,translucent,cover");
-        m_xml.writeAttribute("moveModes", "normal,smooth,static");
-        m_xml.writeAttribute("moveDirections", "lefttoright,righttoleft,toptobottom,bottomtotop");
-        m_xml.writeAttribute("moveSpeeds", "speed1,speed2");
-        m_xml.writeAttribute("fontSizes", "1times,2times,4times");
-        number("maxTextLength", m_device.abilities().ledTextBytes.value_or(MaxTextLength));
+        names("displayModes", led.displayModes);
+        names("moveModes", led.moveModes);
+        names("moveDirections", led.moveDirections);
+        names("moveSpeeds", led.moveSpeeds);
+        names("fontSizes", led.fontSizes);
+        if (led.maxTextLength)
+            number("maxTextLength", *led.maxTextLength);
     }
 
     void flag(const char* name, bool value) { number(name, value); }
@@ -151,9 +152,20 @@ private:
 
     void numbers(const char* name, const auto& values)
     {
+        list(name, values, [](auto value) { return QString::number(value); });
+    }
+
+    void names(const char* name, const OptionNames& options)
+    {
+        if (options)
+            list(name, *options, &QString::fromStdString);
+    }
+
+    void list(const char* name, const auto& values, const auto& text)
+    {
         QStringList texts;
-        for (const auto value : values)
-            texts << QString::number(value);
+        for (const auto& value : values)
+            texts << text(value);
         m_xml.writeAttribute(name, texts.join(','));
     }
 

@@ -1,7 +1,5 @@
 #include "simulator/device/Decoding.h"
 
-#include "Ortelink/CameraStream.h"
-#include "simulator/CameraPicture.h"
 #include "simulator/device/Sources.h"
 #include "simulator/device/Windows.h"
 
@@ -16,7 +14,6 @@ constexpr std::uint32_t ByteMask = 0xFF;
 constexpr auto PlayingBack = static_cast<DecodeState>(2);
 constexpr std::uint8_t MotionJpeg = 6;
 constexpr std::uint8_t RtpPackets = 9;
-constexpr std::uint8_t FrameRate = std::chrono::seconds(1) / FrameInterval;
 constexpr std::uint8_t CpuLoad = 12;
 
 Moment runningMs(const Channel& channel)
@@ -24,9 +21,27 @@ Moment runningMs(const Channel& channel)
     return std::max<Moment>(0, now() - channel.since);
 }
 
-bool isPlayingBack(const Device& device, std::uint32_t channel)
+const Playback* playbackIn(const Device& device, std::uint32_t channel)
 {
-    return std::ranges::count(device.state.playbacks | std::views::values, keyOf(device, channel), &Playback::channel);
+    const auto playbacks = device.state.playbacks | std::views::values;
+    const auto found = std::ranges::find(playbacks, keyOf(device, channel), &Playback::channel);
+    return found == playbacks.end() ? nullptr : &*found;
+}
+
+struct Picture {
+    QSize size;
+    std::uint32_t frameRate = 0;
+};
+
+/// A decoder sees the picture of the camera that it decodes, or of the recording that it is given.
+Picture pictureIn(const SiteDescription& site, const Device& device, std::uint32_t number, const Channel& channel)
+{
+    if (const Playback* playback = playbackIn(device, number)) {
+        const Moment frameMs = playback->frameMs;
+        return {playback->pictureSize, frameMs > 0 ? static_cast<std::uint32_t>(MsPerSecond / frameMs) : 0};
+    }
+    const CameraDescription* camera = Sources::findCamera(site, currentSource(channel));
+    return camera ? Picture{camera->pictureSize, camera->frameRate} : Picture{CameraResolution, CameraFrameRate};
 }
 
 /// Ends whatever the channel shows. Its settings stay.
@@ -128,7 +143,7 @@ void setCycling(Device& device, std::uint32_t channel, bool cycling)
 
 DecChanInfo info(Device& device, std::uint32_t number)
 {
-    if (isPlayingBack(device, number))
+    if (playbackIn(device, number))
         return {.decodeState = PlayingBack};
     const Channel channel = look(device, number);
     const LoopEntry source = currentSource(channel);
@@ -148,36 +163,37 @@ DecChanInfo windowInfo(Device& device, std::uint32_t channel)
     return info(device, channel);
 }
 
-DecodeStatusInfo status(Device& device, std::uint32_t number)
+DecodeStatusInfo status(const SiteDescription& site, Device& device, std::uint32_t number)
 {
     const Channel channel = look(device, number);
-    if (!channel.decoding || !(currentSource(channel).enabled || isPlayingBack(device, number)))
+    if (!channel.decoding || !(currentSource(channel).enabled || playbackIn(device, number)))
         return {};
+    const Picture picture = pictureIn(site, device, number, channel);
     return {.decodeState = ChannelUsed,
             .streamType = MotionJpeg,
             .packetType = RtpPackets,
-            .videoFrameRate = FrameRate,
+            .videoFrameRate = static_cast<std::uint8_t>(picture.frameRate),
             .cpuLoad = CpuLoad,
-            .videoFrames = static_cast<std::uint32_t>(runningMs(channel) * FrameRate / MsPerSecond),
-            .width = CameraResolution.width(),
-            .height = CameraResolution.height(),
+            .videoFrames = static_cast<std::uint32_t>(runningMs(channel) * picture.frameRate / MsPerSecond),
+            .width = static_cast<std::uint16_t>(picture.size.width()),
+            .height = static_cast<std::uint16_t>(picture.size.height()),
             .videoStandard = VideoStandardPAL};
 }
 
-DecoderDevStatus deviceStatus(Device& device)
+DecoderDevStatus deviceStatus(const SiteDescription& site, Device& device)
 {
     require(device.abilities().decodeChannels > 0, Errors::NotSupported);
     DecoderDevStatus all;
     for (std::uint32_t index = 0; index < all.channels.size() && index < device.abilities().decodeChannels; ++index)
-        all.channels[index] = status(device, index + 1);
+        all.channels[index] = status(site, device, index + 1);
     return all;
 }
 
-WndStatus windowStatus(Device& device, WndStatusCond window)
+WndStatus windowStatus(const SiteDescription& site, Device& device, WndStatusCond window)
 {
     require(window.subWindow <= MaxOutputWindows, Errors::UnknownChannel);
     const std::uint32_t id = OnFirstWall(Windows::numberOf(device, window.windowNo));
-    const DecodeStatusInfo channel = status(device, id | window.subWindow << 16);
+    const DecodeStatusInfo channel = status(site, device, id | window.subWindow << 16);
     return {.decodeState = channel.decodeState,
             .streamType = channel.streamType,
             .packetType = channel.packetType,

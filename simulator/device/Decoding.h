@@ -22,9 +22,10 @@ void setCycling(Device& device, std::uint32_t channel, bool cycling);
 
 DecChanInfo info(Device& device, std::uint32_t channel);
 DecChanInfo windowInfo(Device& device, std::uint32_t channel);
-DecodeStatusInfo status(Device& device, std::uint32_t channel);
-DecoderDevStatus deviceStatus(Device& device);
-WndStatus windowStatus(Device& device, WndStatusCond window);
+/// Of the picture that the channel shows.
+DecodeStatusInfo status(const SiteDescription& site, Device& device, std::uint32_t channel);
+DecoderDevStatus deviceStatus(const SiteDescription& site, Device& device);
+WndStatus windowStatus(const SiteDescription& site, Device& device, WndStatusCond window);
 
 EZoomCfg zoom(Device& device, std::uint32_t channel);
 void setZoom(Device& device, const ZoomParam& zoom);

@@ -9,9 +9,17 @@
 namespace Simulator {
 namespace {
 
-tagNET_DVR_RECTCFG_EX rectOf(Cell cell, std::uint32_t rows = 1, std::uint32_t columns = 1)
+/// Where a row or column of the site file begins, on its wall.
+std::uint32_t startOf(std::uint32_t cell, std::uint32_t side)
 {
-    return {cell.column * UnitScreenSize, cell.row * UnitScreenSize, columns * UnitScreenSize, rows * UnitScreenSize};
+    return cell / CellsPerWall * WallSpacing + cell % CellsPerWall * side;
+}
+
+tagNET_DVR_RECTCFG_EX rectOf(const DeviceDescription& device, Cell cell, std::uint32_t rows = 1,
+                             std::uint32_t columns = 1)
+{
+    const MonitorSize& unit = device.monitorSize;
+    return {startOf(cell.column, unit.width), startOf(cell.row, unit.height), columns * unit.width, rows * unit.height};
 }
 
 void openWindow(DeviceState& state, const SiteDescription& site, const DeviceDescription& device,
@@ -19,7 +27,7 @@ void openWindow(DeviceState& state, const SiteDescription& site, const DeviceDes
 {
     const auto number = static_cast<std::uint32_t>(state.windows.size()) + 1;
     Window& window = state.windows[number];
-    window = {.rect = rectOf(described.cell, described.rows, described.columns), .layer = number};
+    window = {.rect = rectOf(device, described.cell, described.rows, described.columns), .layer = number};
 
     const auto& divisions = device.abilities.divisions;
     const auto division =
@@ -42,7 +50,7 @@ DeviceState factoryState(const SiteDescription& site, const DeviceDescription& d
     equip(state, site, device);
     for (const OutputDescription& output : device.outputs) {
         if (output.cell)
-            state.positions[output.number] = rectOf(*output.cell);
+            state.positions[output.number] = rectOf(device, *output.cell);
     }
     for (const WindowDescription& window : device.windows)
         openWindow(state, site, device, window);

@@ -11,25 +11,48 @@
 namespace Simulator::Playbacks {
 namespace {
 
+// What the decoder buffers, in time and in bytes. A piece that does not fit waits.
 constexpr double BufferMs = 500;
+constexpr double BufferBytes = 1 << 20;
 constexpr double MaxSpeed = 16;
-/// For data that carries no time, and for the frame after a gap in the recording.
+/// For the first frame, and for the frame after a gap in the recording.
 constexpr Moment NominalFrameMs = 40;
 constexpr Moment LongestFrameMs = 1000;
+constexpr char StartOfImage[] = "\xFF\xD8";
+/// Ends the head of a frame, which holds its time and size.
+constexpr char StartOfScan[] = "\xFF\xDA";
 
-std::optional<Moment> timeOf(InBytes frame)
+struct FrameStart {
+    Moment time = 0;
+    QSize size;
+};
+
+/// The frames that begin in a piece of the stream. A frame may go on in the next piece, and one whose head does not
+/// end in this piece is not counted.
+std::vector<FrameStart> framesIn(InBytes piece)
 {
-    auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()));
-    if (!bytes.startsWith("\xFF\xD8"))
-        return std::nullopt;
-    QBuffer buffer(&bytes);
-    const auto time = QDateTime::fromString(QImageReader(&buffer, "jpeg").text("Time"), Qt::ISODateWithMs);
-    return time.isValid() ? std::optional(time.toMSecsSinceEpoch()) : std::nullopt;
+    const auto bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(piece.data()), static_cast<int>(piece.size()));
+    std::vector<FrameStart> frames;
+    for (int start = bytes.indexOf(StartOfImage); start >= 0; start = bytes.indexOf(StartOfImage, start + 1)) {
+        if (bytes.indexOf(StartOfScan, start) < 0)
+            break;
+        auto rest = QByteArray::fromRawData(bytes.constData() + start, bytes.size() - start);
+        QBuffer buffer(&rest);
+        QImageReader reader(&buffer, "jpeg");
+        const auto time = QDateTime::fromString(reader.text("Time"), Qt::ISODateWithMs);
+        if (time.isValid())
+            frames.push_back({time.toMSecsSinceEpoch(), reader.size()});
+    }
+    return frames;
 }
 
 void play(Playback& playback, double ms)
 {
-    playback.backlogMs = std::max(0.0, playback.backlogMs - ms);
+    const double left = std::max(0.0, playback.backlogMs - ms);
+    // The bytes go with the time that they hold, and what holds no time is dropped.
+    playback.backlogBytes = playback.backlogMs > 0 ? playback.backlogBytes * left / playback.backlogMs : 0;
+    playback.backlogMs = left;
 }
 
 void drain(Playback& playback)
@@ -86,6 +109,7 @@ void control(Device& device, std::uint32_t channel, PassiveControl control)
         return;
     case PassiveControl::ResetBuffer:
         playback.backlogMs = 0;
+        playback.backlogBytes = 0;
         playback.lastFrameTime.reset();
         return;
     }
@@ -97,13 +121,19 @@ void receive(Device& device, Handle handle, InBytes data)
     Playback& playback = playbackOf(device, handle);
     require(playback.channel != ChannelKey{}, Errors::UnknownChannel);
     drain(playback);
-    require(playback.backlogMs < BufferMs * std::max(1.0, playback.speed), Errors::NoResource);
+    const bool fits = playback.backlogMs < BufferMs * std::max(1.0, playback.speed) &&
+                      static_cast<double>(data.size()) <= BufferBytes - playback.backlogBytes;
+    playback.refusedPieces += fits ? 0 : 1;
+    require(fits, Errors::NoResource);
 
-    const auto time = timeOf(data);
-    const Moment step = time && playback.lastFrameTime ? *time - *playback.lastFrameTime : 0;
-    playback.frameMs = step > 0 && step <= LongestFrameMs ? step : NominalFrameMs;
-    playback.lastFrameTime = time;
-    playback.backlogMs += static_cast<double>(playback.frameMs);
+    for (const FrameStart& frame : framesIn(data)) {
+        const Moment step = playback.lastFrameTime ? frame.time - *playback.lastFrameTime : 0;
+        playback.frameMs = step > 0 && step <= LongestFrameMs ? step : NominalFrameMs;
+        playback.lastFrameTime = frame.time;
+        playback.backlogMs += static_cast<double>(playback.frameMs);
+        playback.pictureSize = frame.size;
+    }
+    playback.backlogBytes += static_cast<double>(data.size());
     playback.receivedBytes += data.size();
 }
 

@@ -17,6 +17,8 @@ namespace Ortelink {
 namespace {
 
 constexpr std::uint32_t BytesPerSecond = 300'000;
+/// What a recording's head begins with, whatever its length.
+constexpr char StreamHead[] = "Motion JPEG";
 /// A recorder's codes, in the order of RecordingType.
 constexpr std::array RecordTypes{0, 1, 2, 6};
 
@@ -46,7 +48,7 @@ std::optional<LiveFrame> FetchLiveFrame(std::int32_t cameraID, StreamQuality qua
     const auto camera = reach(cameraID);
     if (!camera)
         return std::nullopt;
-    const QSize size = quality == StreamQuality::Sub ? CameraResolution / 2 : CameraResolution;
+    const QSize size = quality == StreamQuality::Sub ? camera->pictureSize / 2 : camera->pictureSize;
     return LiveFrame{shoot(*camera, QDateTime::currentDateTime(), size), camera->thermal};
 }
 
@@ -69,7 +71,20 @@ std::optional<std::vector<Recording>> ListRecordings(std::int32_t cameraID, cons
 std::optional<QByteArray> FetchRecordedFrame(std::int32_t cameraID, const QDateTime& time)
 {
     const auto camera = reach(cameraID);
-    return camera ? std::optional(shoot(*camera, time, CameraResolution)) : std::nullopt;
+    return camera ? std::optional(shoot(*camera, time, camera->pictureSize)) : std::nullopt;
+}
+
+std::optional<RecordedStreamForm> GetRecordedStreamForm(std::int32_t cameraID)
+{
+    const auto camera = reach(cameraID);
+    if (!camera)
+        return std::nullopt;
+    const SiteDescription site = Site::current()->description();
+    const RecordedStreamDescription& stream = site.findDevice(camera->deviceGuid)->recordedStream;
+    QByteArray head = QByteArray(StreamHead).leftJustified(static_cast<int>(stream.headBytes), '\0', true);
+    return RecordedStreamForm{.head = std::move(head),
+                              .frameInterval = std::chrono::milliseconds(MsPerSecond / camera->frameRate),
+                              .pieceBytes = stream.pieceBytes};
 }
 
 }  // namespace Ortelink

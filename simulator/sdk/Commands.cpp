@@ -24,17 +24,39 @@ void answerList(const Exchange& exchange, OutBytes buffer, const std::vector<Rec
     exchange.answer(buffer, count);
 }
 
-template <class Record, class Condition>
-Reader reads(Route route, Record (*read)(Device&, Condition), std::vector<Record> (*readAll)(Device&) = nullptr)
+/// `read` answers for one condition, `readAll` with every record where the command has that form.
+template <class Condition, class Record>
+Reader readsBy(Route route, const std::function<Record(Exchange&, const Condition&)>& read,
+               std::vector<Record> (*readAll)(Device&))
 {
     return {route,
             [read](Exchange& exchange, InBytes condition, OutBytes record) {
-                exchange.answer(record, read(exchange.device(), blockFrom<Condition>(condition)));
+                exchange.answer(record, read(exchange, blockFrom<Condition>(condition)));
             },
             [readAll](Exchange& exchange, OutBytes buffer) {
                 require(readAll != nullptr, Errors::NotSupported);
                 answerList(exchange, buffer, readAll(exchange.device()));
             }};
+}
+
+template <class Record, class Condition>
+Reader reads(Route route, Record (*read)(Device&, Condition), std::vector<Record> (*readAll)(Device&) = nullptr)
+{
+    return readsBy<Condition, Record>(
+        route, [read](Exchange& exchange, const Condition& condition) { return read(exchange.device(), condition); },
+        readAll);
+}
+
+/// For what a device answers by what it receives from the rest of the site.
+template <class Record, class Condition>
+Reader reads(Route route, Record (*read)(const SiteDescription&, Device&, Condition))
+{
+    return readsBy<Condition, Record>(
+        route,
+        [read](Exchange& exchange, const Condition& condition) {
+            return read(exchange.network.site, exchange.device(), condition);
+        },
+        nullptr);
 }
 
 template <class Result, class Record>

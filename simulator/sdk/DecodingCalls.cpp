@@ -102,14 +102,16 @@ bool NET_DVR_MatrixGetDecChanInfo_V41(LoginID login, std::uint32_t channel, DecC
 bool NET_DVR_MatrixGetDecChanStatus(LoginID login, std::uint32_t channel, DecChanStatus& status)
 {
     return serve({__func__, login, channel}, [&](Exchange& exchange) {
-        status = exchange.sent(DecChanStatus{.decoding = Decoding::status(exchange.device(), channel).decodeState});
+        status = exchange.sent(
+            DecChanStatus{.decoding = Decoding::status(exchange.network.site, exchange.device(), channel).decodeState});
     });
 }
 
 bool NET_DVR_MatrixGetDeviceStatus_V41(LoginID login, DecoderDevStatus& status)
 {
-    return serve({__func__, login},
-                 [&](Exchange& exchange) { status = exchange.sent(Decoding::deviceStatus(exchange.device())); });
+    return serve({__func__, login}, [&](Exchange& exchange) {
+        status = exchange.sent(Decoding::deviceStatus(exchange.network.site, exchange.device()));
+    });
 }
 
 bool NET_DVR_GetDVRIPByResolveSvr_EX(std::string_view serverAddress, std::uint16_t serverPort,

@@ -137,7 +137,7 @@ TEST_F(ClientWindow, OffersTheGuideUntilTheOperatorHasCompletedIt)
 TEST_F(ClientWindow, TheAlarmEntryOffersTheCamerasOfNowAndRaisesTheChosenOnesAlarm)
 {
     const QStringList atStart = offeredCameras();
-    EXPECT_THAT(atStart, AllOf(SizeIs(10), Contains("Gate"), Contains("Remote")));
+    EXPECT_THAT(atStart, AllOf(SizeIs(11), Contains("Gate"), Contains("Remote")));
     alarmMenu()->hide();
     clientMenu()->hide();
 

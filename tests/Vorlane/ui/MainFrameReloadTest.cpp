@@ -166,9 +166,9 @@ TEST_F(WallReload, APointBelongsToTheWallOfItsSquareAndLiesInItWithinItsCells)
     } cases[] = {
         {{0, 0}, west, true},
         {{19199, 0}, west, false},  // beyond the fourth column
-        {{4 * 1920 - 1, 4 * 1920 - 1}, west, true},
+        {{4 * 1920 - 1, 4 * 1080 - 1}, west, true},
         {{19200, 0}, east, true},
-        {{19200 + 2 * 1920 - 1, 1919}, east, true},
+        {{19200 + 2 * 1920 - 1, 1079}, east, true},
         {{19200 + 2 * 1920, 0}, east, false},
         {{0, 19200}, -1, false},
         {{0xFFFFFFFFLL, 0}, -1, false},

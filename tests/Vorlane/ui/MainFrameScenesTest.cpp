@@ -221,11 +221,11 @@ TEST_F(MainFrameScenes, AWallDecoderThatLogsInDuringTheCallJoinsTheSceneAndTheWa
     emit panel().SignalSwitchScence(2);
     CDisplayDevData& newWall = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf("NewWall"));
     CWallWindowData& windows = newWall.GetWallWindowData();
-    const auto inScene2 = windows.OpenWindowEx({.x = 0, .y = 0, .width = 1920, .height = 1920});
+    const auto inScene2 = windows.OpenWindowEx({.x = 0, .y = 0, .width = 1920, .height = 1080});
     ASSERT_TRUE(inScene2);
     ASSERT_TRUE(newWall.GetSceneData().SceneControl(2, Ortelink::SceneCommand::Save));
     ASSERT_TRUE(windows.CloseWindowEx(*inScene2));
-    ASSERT_TRUE(windows.OpenWindowEx({.x = 1920, .y = 1920, .width = 1920, .height = 1920}));
+    ASSERT_TRUE(windows.OpenWindowEx({.x = 1920, .y = 1080, .width = 1920, .height = 1080}));
     ASSERT_TRUE(newWall.GetSceneData().SceneControl(3, Ortelink::SceneCommand::Save));
     ASSERT_TRUE(newWall.GetSceneData().SceneControl(2, Ortelink::SceneCommand::Call));
     client().logout("NewWall");

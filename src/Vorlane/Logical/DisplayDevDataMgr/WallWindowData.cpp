@@ -150,7 +150,8 @@ bool CWallWindowData::MoveWindowEx(std::uint32_t window, const tagNET_DVR_RECTCF
 {
     if (!WithLogin(CVideoWallRoam::MoveRoamWindowEx, window, rect))
         return false;
-    m_params.SetRect(window, rect);
+    // As the device has it, which may be larger than asked for.
+    m_params.SetRect(window, CVideoWallRoam::MovedRectEx(rect));
     return true;
 }
 

@@ -123,8 +123,13 @@ bool CVideoWallRoam::MoveRoamWindowEx(LoginID login, std::uint32_t window, const
     return ModifyWindow<WallWindowParam>(login, OnFirstWall(window), LogMoveError, [&](auto& param) {
         LogMove(rect);
         SetEnabled(param, true);
-        param.rect = {rect.x, rect.y, std::max(rect.width, MinWindowSideEx), std::max(rect.height, MinWindowSideEx)};
+        param.rect = MovedRectEx(rect);
     });
+}
+
+tagNET_DVR_RECTCFG_EX CVideoWallRoam::MovedRectEx(const tagNET_DVR_RECTCFG_EX& rect)
+{
+    return {rect.x, rect.y, std::max(rect.width, MinWindowSideEx), std::max(rect.height, MinWindowSideEx)};
 }
 
 bool CVideoWallRoam::CloseRoamWindow(LoginID login, std::uint32_t window)

@@ -43,6 +43,8 @@ public:
     static bool MoveRoamWindow(LoginID login, std::uint32_t window, const Ortelink::tagNET_DVR_RECTCFG& rect);
     /// Takes a number or an id. Sides that are too short for the device are lengthened.
     static bool MoveRoamWindowEx(LoginID login, std::uint32_t window, const Ortelink::tagNET_DVR_RECTCFG_EX& rect);
+    /// What MoveRoamWindowEx() sends for the rectangle: a window that is no narrower and no lower than 480.
+    static Ortelink::tagNET_DVR_RECTCFG_EX MovedRectEx(const Ortelink::tagNET_DVR_RECTCFG_EX& rect);
     static bool CloseRoamWindow(LoginID login, std::uint32_t window);
     static bool CloseRoamWindowEx(LoginID login, std::uint32_t windowID);
     static bool CloseAllWindows(LoginID login, std::uint32_t wallNo);

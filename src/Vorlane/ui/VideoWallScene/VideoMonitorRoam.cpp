@@ -231,9 +231,14 @@ bool CVideoMonitorRoam::ApplyGeometry()
     const auto alignment = state->device.category == DeviceCategory::Matrix ? CWallCoordConverter::Alignment::Stepped
                                                                             : CWallCoordConverter::Alignment::Exact;
     CWallWindowData& windows = device->GetWallWindowData(state->devWallNo);
-    if (resource->IsVideoWallCmdSupported())
-        return windows.MoveWindowEx(state->roam.windowNo,
-                                    m_converter.WidgetRectToDevRectAligned(geometry(), alignment));
+    if (resource->IsVideoWallCmdSupported()) {
+        if (!windows.MoveWindowEx(state->roam.windowNo, m_converter.WidgetRectToDevRectAligned(geometry(), alignment)))
+            return false;
+        // The decoder makes a small window larger, and the page shows it as the decoder does.
+        if (const auto moved = windows.GetWallWindowParam(state->roam.windowNo))
+            SetWindowRect(moved->rect);
+        return true;
+    }
     return windows.MoveWindow(state->roam.windowNo, m_converter.WidgetRectToDevRect16(geometry(), alignment));
 }
 

@@ -86,6 +86,21 @@ TEST_F(DecodeStateDialog, ARoamWindowShowsItsNumberAndNoChannel)
     EXPECT_EQ(cameras(dialog)->rowCount(), 1);
 }
 
+TEST_F(DecodeStateDialog, ShowsThePictureOfTheCameraThatTheWindowDecodes)
+{
+    bindCell(0, 0, "NewWall");
+    CVideoMonitorBase* window = openRoamWindow(0, 0);
+    ASSERT_NE(window, nullptr);
+    for (const auto& [camera, size, rate] : {std::tuple{"Lobby", "640 X 360", "10"}, {"Wide", "1920 X 1080", "25"}}) {
+        ASSERT_TRUE(canvas().StartDecode(window->GetVideoMonitorID(), 0, client().camera(camera).id, -1, {}));
+        settle();
+        CDecChannelState dialog(window->GetVideoMonitorID(), 0, nullptr);
+        ASSERT_TRUE(dialog.Init());
+        EXPECT_EQ(field(dialog, "m_pLineEdit_WH"), size) << camera;
+        EXPECT_EQ(field(dialog, "m_pLineEdit_VdFramerate"), rate) << camera;
+    }
+}
+
 TEST_F(DecodeStateDialog, TheCameraTableOpensAndClosesWithItsToggle)
 {
     const VideoMonitorID cell = bindCell(0, 0, "Plain");

@@ -22,12 +22,14 @@ protected:
     Simulator::SiteDescription describeSite() const override
     {
         Simulator::SiteDescription description = DialogTest::describeSite();
-        std::ranges::find(description.devices, "OldWall", &Simulator::DeviceDescription::name)->abilities.ledTextBytes =
-            m_ledTextBytes;
+        if (m_ledTextBytes) {
+            std::ranges::find(description.devices, "OldWall", &Simulator::DeviceDescription::name)
+                ->abilities.led.maxTextLength = m_ledTextBytes;
+        }
         return description;
     }
 
-    /// What OldWall says its LED takes, from the next start on.
+    /// What OldWall says its LED takes, from the next start on; without it, 128.
     std::optional<std::uint32_t> m_ledTextBytes;
 
     zelvokorr::VirtualLEDStruct led(const std::string& device = "OldWall")
@@ -162,4 +164,59 @@ TEST_F(VirtualLEDDialog, AnLEDThatCannotBeFoundGivesAReasonOfItsOwn)
         EXPECT_FALSE(dialog.Init(category, guid));
         EXPECT_EQ(Fundal::Error::GetLastError(), Fundal::Error::InvalidParameter);
     }
+}
+
+/// The LED of a model that reports some of its options only: it cannot scroll, has one speed and takes short texts.
+class VirtualLEDDialogOfAPlainModel : public VirtualLEDDialog {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription site = VirtualLEDDialog::describeSite();
+        auto& device = *std::ranges::find(site.devices, "OldWall", &Simulator::DeviceDescription::name);
+        device.abilities.led = {.displayModes = std::vector<std::string>{"cover", "blinking"},
+                                .moveModes = std::nullopt,
+                                .moveDirections = std::nullopt,
+                                .moveSpeeds = std::nullopt,
+                                .fontSizes = std::vector<std::string>{"2times"},
+                                .maxTextLength = 16};
+        return site;
+    }
+
+    static QStringList items(const CVirtualLEDCfg& dialog, const char* name)
+    {
+        const auto* combo = child<QComboBox>(&dialog, name);
+        QStringList texts;
+        for (int index = 0; index < combo->count(); ++index)
+            texts << combo->itemText(index);
+        return texts;
+    }
+};
+
+TEST_F(VirtualLEDDialogOfAPlainModel, OffersWhatTheModelReportsAndKeepsWhatItDoesNot)
+{
+    VirtualLEDCfg scrolling;
+    scrolling.displayMode = LEDDisplayMode::Cover;
+    scrolling.moveDirection = LEDMoveDirection::TopToBottom;
+    scrolling.moveSpeed = LEDMoveSpeed::Speed2;
+    scrolling.fontSize = LEDFontSize::TwoTimes;
+    store(scrolling);
+
+    CVirtualLEDCfg dialog;
+    ASSERT_TRUE(dialog.Init(Decoder, led().guid));
+    EXPECT_EQ(items(dialog, "m_pComboBoxDisplayMode"), QStringList{"cover"});
+    EXPECT_EQ(items(dialog, "m_pComboBoxMoveMode"), QStringList({"Normal", "Smooth"}));
+    EXPECT_EQ(items(dialog, "m_pComboBoxFontSize"), QStringList{"2times"});
+    for (const char* hidden :
+         {"m_pComboBoxMoveDirection", "m_pLabelMoveDirection", "m_pComboBoxMoveSpeed", "m_pLabelMoveSpeed"})
+        EXPECT_TRUE(child<QWidget>(&dialog, hidden)->isHidden()) << hidden;
+
+    setText(dialog, QString(40, 'x'));
+    EXPECT_EQ(child<Vistrel::CTextEdit>(&dialog, "m_pTextEditVirtualLEDText")->toPlainText(), QString(16, 'x'));
+    ASSERT_TRUE(confirm(dialog));
+    const VirtualLEDCfg after = held();
+    EXPECT_EQ(Fundal::StringUtil::FieldText(after.text), std::string(16, 'x'));
+    EXPECT_EQ(after.textLength, 16u);
+    EXPECT_EQ(after.moveDirection, LEDMoveDirection::TopToBottom);
+    EXPECT_EQ(after.moveSpeed, LEDMoveSpeed::Speed2);
+    EXPECT_EQ(after.displayMode, LEDDisplayMode::Cover);
 }

@@ -144,6 +144,9 @@ TEST_F(PreviewArea, ADroppedCameraShowsItsMovingPicture)
 
     EXPECT_FALSE(panel().StartPreview(camera("Gate"), CPreviewDlg::PanelStreamType)) << "it plays already";
     EXPECT_TRUE(window().IsPreviewing());
+
+    drop(&panel(), "GroupStream", camerasPayload({camera("Wide")}));
+    EXPECT_TRUE(waitUntil([&] { return window().GetPictureSize() == QSize(1920, 1080); })) << "of the camera's size";
 }
 
 TEST_F(PreviewArea, TheSelectedWallWindowsCameraIsPreviewed)

@@ -50,18 +50,18 @@ protected:
 
     Ortelink::LoginID login() { return site().loginOf("Plain"); }
 
-    /// Gate's recordings of yesterday, found and handed to the fetcher.
-    void findRecordings()
+    /// The camera's recordings of yesterday, found and handed to the fetcher.
+    void findRecordings(const std::string& name = "Gate")
     {
-        wnd->SetCameraID(idOf("Gate"));
-        ASSERT_TRUE(wnd->GetSearchController()->SearchRecordFiles(camera("Gate"), yesterdayAt(7), yesterdayAt(13)));
+        wnd->SetCameraID(idOf(name));
+        ASSERT_TRUE(wnd->GetSearchController()->SearchRecordFiles(camera(name), yesterdayAt(7), yesterdayAt(13)));
         ASSERT_TRUE(waitUntil([&] { return !wnd->GetSearchController()->IsSearching(); }));
         ASSERT_TRUE(wnd->SetGetStreamParams());
     }
     /// As the page starts a playback: on the decoder's first channel, from yesterday's 8:00.
-    void play()
+    void play(const std::string& name = "Gate")
     {
-        findRecordings();
+        findRecordings(name);
         ASSERT_TRUE(wnd->StartPassiveDecode(login(), Channel, 0));
         ASSERT_TRUE(wnd->StartGetStream(yesterdayAt(8)));
         wnd->SetPlayTime(yesterdayAt(8));
@@ -346,6 +346,26 @@ TEST_F(WallPlayWindow, GivesTheDecoderFortyBytesOfTheFirstHeadAndHoldsDataUntilT
     feed(Rewindo::StreamDataType::Stream, 0x40001);
     joinFeeders();
     EXPECT_EQ(decoder().receivedBytes, 40u + 0x40000 + 0x40001);
+}
+
+TEST_F(WallPlayWindow, PlaysTheLongerHeadAndTheLargePiecesOfARecorderWholeOnTheWallAndHere)
+{
+    // The recorder begins with a head of 64 bytes and sends frames of 1920 x 1080 in pieces of 600,000 bytes.
+    play("Wide");
+    // Paused, the decoder plays nothing, so the pieces that follow find no room in its buffer.
+    choose(Menu::Pause);
+    ASSERT_TRUE(waitUntil([&] { return decoder().refusedPieces > 0; }));
+    choose(Menu::SequencePlay);
+    const std::size_t before = decoder().receivedBytes;
+    const std::time_t shown = wnd->GetPlayCtrl()->GetOSDTime();
+    ASSERT_TRUE(waitUntil([&] { return decoder().receivedBytes > before + 2 * 600'000; }));
+    EXPECT_TRUE(waitUntil([&] { return wnd->GetPlayCtrl()->GetOSDTime() > shown; })) << "the window plays on too";
+
+    const Simulator::Playback wall = decoder();
+    EXPECT_EQ(wall.pictureSize, QSize(1920, 1080)) << "whole frames reach the decoder";
+    EXPECT_EQ(wall.frameMs, 40) << "at 25 frames a second";
+    EXPECT_TRUE(wnd->StopPlay());
+    EXPECT_THAT(decoderPlaybacks(), IsEmpty());
 }
 
 TEST_F(WallPlayWindow, ReportsASnapshotToTheHostOnlyWhenItKeepsAList)

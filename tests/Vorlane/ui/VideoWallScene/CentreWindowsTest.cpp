@@ -390,9 +390,9 @@ TEST_F(CentreWindows, VirtualLEDWithoutRectangleTakesAQuarterOfTheCell)
     ASSERT_TRUE(led);
 
     tagNET_DVR_RECTCFG_EX expected = cellOnDevice("OldWall", 1, 0);
-    // The device's cells are 1920 units high.
-    ASSERT_EQ(expected.height, 1920u);
-    expected.height = 480;
+    // The device's cells are 1080 units high.
+    ASSERT_EQ(expected.height, 1080u);
+    expected.height = 270;
     EXPECT_EQ(held("OldWall").virtualLeds.at(1).rect, expected);
     EXPECT_EQ(stateOf(led->GetVideoMonitorID()).areaType, VMAreaDevType::VirtualLED);
     EXPECT_EQ(stateOf(led->GetVideoMonitorID()).name, "OldWall:VirtualLED");
