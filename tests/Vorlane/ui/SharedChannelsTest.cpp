@@ -1,5 +1,8 @@
+#include "Fundal/Error.h"
 #include "Ortelink/Display.h"
+#include "Ortelink/Errors.h"
 #include "Ortelink/Sdk.h"
+#include "Quintar/PublicClientController.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/ui/Dialogs/SelectCutNum.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
@@ -168,4 +171,20 @@ TEST_F(SharedChannels, ARefusedDivisionLeavesEveryOutputAsItWasAndWorksWhenRepea
             return;
     }
     ADD_FAILURE() << "the division made more than " << MostCalls << " device calls";
+}
+
+TEST_F(SharedChannels, ADecoderThatWillNotClearThePartnersWindowsIsNotDividedAndSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    const auto before = outputs();
+
+    site().refuse("NET_DVR_MatrixSetDisplayCfg_V41");
+    choose(DivideModeType::Four);
+    site().behave();
+
+    EXPECT_EQ(outputs(), before);
+    EXPECT_EQ(cell(0, 0)->GetWindowCount(), 1);
+    const QString refused =
+        Quintar::CPublicClientController::GetErrorInfoByCode(Fundal::Error::DeviceError(Ortelink::Errors::Refused));
+    EXPECT_EQ(lastMessage(), "Window division failed!" + refused);
 }
