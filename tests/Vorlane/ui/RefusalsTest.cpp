@@ -659,6 +659,25 @@ const std::vector<Action> Actions = [] {
                        },
                        [](Refusals& test) { test.canvas().OnSignalMonitorCloseBtnClick(test.firstCellID()); },
                        [](Refusals& test) { return test.firstCell()->GetAreaDevType() == VMAreaDevType::None; }});
+    // The tool bar's buttons that start and stop every window of the wall.
+    for (const bool bStart : {true, false}) {
+        actions.push_back({bStart ? "StartAllDecoding" : "StopAllDecoding", OlderDecoder, true,
+                           [bStart](Refusals& test) {
+                               test.bind(0, 0, OlderDecoder, 1);
+                               test.drop(test.firstCell(), "GroupStream", test.camerasPayload({test.camera("Gate")}));
+                               ASSERT_TRUE(test.decodes(OlderDecoder, "Gate"));
+                               test.canvas().SetOperateMode(true);
+                               if (bStart)
+                                   test.toolBar().OnAllStopPlay();
+                           },
+                           [bStart](Refusals& test) {
+                               if (bStart)
+                                   test.toolBar().OnAllStartPlay();
+                               else
+                                   test.toolBar().OnAllStopPlay();
+                           },
+                           [bStart](Refusals& test) { return test.decodes(OlderDecoder, "Gate") == bStart; }});
+    }
     // The older decoders without a wall of their own have no windows, scenes or pictures.
     for (const char* device : {Older, Newer}) {
         addWindowActions(actions, device);
