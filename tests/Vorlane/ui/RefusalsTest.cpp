@@ -620,6 +620,23 @@ void addPictureActions(std::vector<Action>& actions, const char* device)
              const auto leds = test.site().state(name).virtualLeds;
              return !leds.empty() && Fundal::StringUtil::FieldText(leds.begin()->second.text) == std::string("Refused");
          }});
+    actions.push_back(
+        {"DropPicture", device, true,
+         [name](Refusals& test) {
+             test.canvas().SetOperateMode(false);
+             test.bind(0, 0, name, 1);
+         },
+         [name](Refusals& test) {
+             const DevCategoryAndID key = test.keyOf(name);
+             test.drop(
+                 test.firstCell(), "BackGroundData",
+                 QString("%1#%2#picture-2#2").arg(static_cast<int>(key.category)).arg(QString::fromStdString(key.id)));
+         },
+         [name](Refusals& test) {
+             const auto state = test.site().state(name);
+             return test.monitors(VideoMonitorType::BaseMap).size() == 1 && state.baseMapWindows.size() == 1 &&
+                    std::ranges::any_of(state.baseMaps, [](const auto& shown) { return shown.second.shown != 0; });
+         }});
     actions.push_back({"BaseMapDialog", device, true,
                        [name](Refusals& test) {
                            test.canvas().SetOperateMode(false);

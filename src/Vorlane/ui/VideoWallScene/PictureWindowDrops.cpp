@@ -156,8 +156,10 @@ void CPictureWindowDrops::ShowBackgroundElsewhere(CBaseMapDataEx& baseMaps, cons
     }
     const auto window =
         CVideoWallCenter::Instance()->OpenBaseMapWindow(*windowNo, picture.pictureNo, current, *rect, QRect());
-    if (!window)
+    if (!window) {
+        ShowFailure(CVideoMonitorFrame::tr("Open the BaseMap window failed."));
         return;
+    }
     Adopt(window);
     if (const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(current))
         StackUnderVirtualLED(window, state->device);
