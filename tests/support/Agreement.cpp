@@ -193,17 +193,27 @@ private:
         }
     }
 
-    void compareJoinedScreens()
+    /// The monitors of a kind against the device's records in use, by the number that each carries.
+    template <class Records>
+    void compareNumbered(const std::string& part, VideoMonitorType::Type kind,
+                         std::uint32_t (*numberOf)(const MonitorStateStruct&), const Records& records)
     {
         std::set<std::uint32_t> shown;
-        for (const Monitor& screen : monitorsOf(m_key, VideoMonitorType::Connect))
-            shown.insert(screen.state.connect.bigScreenNo);
+        for (const Monitor& monitor : monitorsOf(m_key, kind))
+            shown.insert(numberOf(monitor.state));
         std::set<std::uint32_t> held;
-        for (const auto& [number, cfg] : m_state.joinedScreens) {
+        for (const auto& [number, cfg] : records) {
             if (cfg.enabled != 0)
                 held.insert(number);
         }
-        m_differences.compareSets(what("the joined screens"), shown, held);
+        m_differences.compareSets(what(part), shown, held);
+    }
+
+    void compareJoinedScreens()
+    {
+        compareNumbered(
+            "the joined screens", VideoMonitorType::Connect,
+            [](const MonitorStateStruct& state) { return state.connect.bigScreenNo; }, m_state.joinedScreens);
     }
 
     void compareRoamWindows()
@@ -257,25 +267,12 @@ private:
 
     void compareFloatingPictures()
     {
-        std::set<std::uint32_t> baseMaps;
-        for (const Monitor& window : monitorsOf(m_key, VideoMonitorType::BaseMap))
-            baseMaps.insert(window.state.baseMap.windowNo);
-        std::set<std::uint32_t> heldBaseMaps;
-        for (const auto& [number, cfg] : m_state.baseMapWindows) {
-            if (cfg.enabled != 0)
-                heldBaseMaps.insert(number);
-        }
-        m_differences.compareSets(what("the base-map windows"), baseMaps, heldBaseMaps);
-
-        std::set<std::uint32_t> leds;
-        for (const Monitor& window : monitorsOf(m_key, VideoMonitorType::VirtualLED))
-            leds.insert(window.state.virtualLED.ledNo);
-        std::set<std::uint32_t> heldLeds;
-        for (const auto& [number, cfg] : m_state.virtualLeds) {
-            if (cfg.enabled != 0)
-                heldLeds.insert(number);
-        }
-        m_differences.compareSets(what("the virtual-LED windows"), leds, heldLeds);
+        compareNumbered(
+            "the base-map windows", VideoMonitorType::BaseMap,
+            [](const MonitorStateStruct& state) { return state.baseMap.windowNo; }, m_state.baseMapWindows);
+        compareNumbered(
+            "the virtual-LED windows", VideoMonitorType::VirtualLED,
+            [](const MonitorStateStruct& state) { return state.virtualLED.ledNo; }, m_state.virtualLeds);
     }
 
     const std::string m_name;

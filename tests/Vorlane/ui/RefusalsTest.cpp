@@ -13,7 +13,6 @@
 #include "Vorlane/ui/ConfigPanel/BaseMapTreeView.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
 #include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
-#include "Vorlane/ui/Dialogs/AddVideoWallDialog.h"
 #include "Vorlane/ui/Dialogs/BaseMapCfg.h"
 #include "Vorlane/ui/Dialogs/LayoutCfgDlg.h"
 #include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
@@ -105,6 +104,7 @@ public:
     }
 
     // The steps of the actions are written outside the fixture.
+    using DecodingCanvasTest::answerWallDialog;
     using DecodingCanvasTest::bandOver;
     using DecodingCanvasTest::bandOverCells;
     using DecodingCanvasTest::bind;
@@ -371,17 +371,6 @@ public:
         client().logout(device == Older ? Newer : Older);
         ASSERT_TRUE(waitUntil([] { return CVWMainToolBar::GetDecodeDevices().size() == 1; }));
         settle();
-    }
-
-    /// The next wall dialog is filled in and confirmed.
-    void answerWallDialog(const QString& name, int rows, int columns)
-    {
-        WhenModal<CAddVideoWallDialog>(mainFrame(), [=](CAddVideoWallDialog& dialog) {
-            dialog.findChild<QLineEdit*>("m_pLineEditName")->setText(name);
-            dialog.findChild<QLineEdit*>("m_pEditRow")->setText(QString::number(rows));
-            dialog.findChild<QLineEdit*>("m_pEditColumn")->setText(QString::number(columns));
-            dialog.GetConfirmBtn()->click();
-        });
     }
 
     void addWall(const QString& name)

@@ -1,17 +1,13 @@
 #include "Ortelink/Command.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
-#include "Vorlane/ui/Dialogs/AddVideoWallDialog.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
-#include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <gmock/gmock.h>
 
 using namespace Vorlane;
@@ -237,12 +233,7 @@ TEST_F(PictureDrops, APictureShownAlreadyMovesItsOwnWindow)
 
 TEST_F(PictureDrops, AWindowShownOnAnotherWallMovesOntoTheWallItIsDroppedOn)
 {
-    WhenModal<CAddVideoWallDialog>(mainFrame(), [](CAddVideoWallDialog& dialog) {
-        dialog.findChild<QLineEdit*>("m_pLineEditName")->setText("Second");
-        dialog.findChild<QLineEdit*>("m_pEditRow")->setText("2");
-        dialog.findChild<QLineEdit*>("m_pEditColumn")->setText("2");
-        dialog.GetConfirmBtn()->click();
-    });
+    answerWallDialog("Second", 2, 2);
     mainFrame().GetWallTab().OnAddVideoWall();
     settle();
     const DevCategoryAndID device = keyOf("OldWall");
