@@ -189,7 +189,7 @@ private:
         for (int index = 0; index < std::min(windows, onDevice); ++index) {
             const std::uint8_t channel = held->second.display.decodeChannels[static_cast<std::size_t>(index)];
             if (channel != 0)
-                m_windows.push_back({cellName(cell.state), cell.widget.get(), index, {channel, 1}});
+                m_windows.push_back({cellName(cell.state), cell.widget.get(), index, Simulator::ChannelKey{channel}});
         }
     }
 
@@ -286,6 +286,7 @@ private:
 void compareStoredWalls(CVideoWallMainFrame& page, Differences& differences)
 {
     std::map<int, TVWallInfo> rows;
+    // As a start reads them; it also moves an origin off the grid onto it, as a start would.
     for (const TVWallInfo& row : SelectAllTVWalls())
         rows[row.id] = row;
     std::set<int> stored;
