@@ -257,6 +257,11 @@ void Client::settle()
     d->context.notifier.settle();
 }
 
+void Client::tellObservers()
+{
+    d->context.notifier.flush();
+}
+
 void Client::raiseAlarm(ID cameraId)
 {
     const CameraStruct camera = d->camera(cameraId).GetCameraStruct();

@@ -52,6 +52,9 @@ public:
     void holdCaptures(bool bHold);
     /// Runs the event loop until all observers have heard everything, and what they queued has been handled.
     void settle();
+    /// Returns once all observers have heard everything, on their thread; what they queued for the GUI thread waits
+    /// for its event loop.
+    void tellObservers();
 
     /// Motion in front of a camera, which is its own linked camera.
     void raiseAlarm(zelvokorr::ID cameraId);

@@ -18,6 +18,7 @@ enum class UploadOutcome { Succeeds, Fails, Stalls };
 struct Faults {
     std::map<Command, std::uint32_t> refusedCommands;
     std::map<std::string, std::uint32_t> refusedFunctions;
+    std::set<std::string> heldFunctions;
     std::map<Command, std::uint32_t> refusedItems;
     int callsUntilFailure = 0;
     std::uint32_t failure = 0;

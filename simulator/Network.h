@@ -4,6 +4,7 @@
 #include "simulator/Faults.h"
 #include "simulator/device/Device.h"
 
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
@@ -34,6 +35,8 @@ struct Network {
     Handle newHandle() { return ++lastHandle; }
 
     std::mutex mutex;
+    /// Told when the held calls may go on.
+    std::condition_variable released;
     SiteDescription site;
     std::map<std::string, Device> devices;              ///< By GUID.
     std::map<std::string, std::uint32_t> addedDevices;  ///< How many cameras each has, by GUID.

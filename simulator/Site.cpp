@@ -52,6 +52,8 @@ Site::Site(SiteDescription description, const QString& stateFolder)
 
 Site::~Site()
 {
+    // A call that still waits would keep its thread to the end.
+    release();
     Network::setCurrent(nullptr);
     auto feeds = std::exchange(Locked(m_pNetwork)->feeds, {});
     feeds.clear();
@@ -149,6 +151,17 @@ void Site::refuse(const std::string& function, std::uint32_t error)
     Locked(m_pNetwork)->faults.refusedFunctions[function] = error;
 }
 
+void Site::hold(const std::string& function)
+{
+    Locked(m_pNetwork)->faults.heldFunctions.insert(function);
+}
+
+void Site::release()
+{
+    Locked(m_pNetwork)->faults.heldFunctions.clear();
+    m_pNetwork->released.notify_all();
+}
+
 void Site::refuseItems(Command command, std::uint32_t status)
 {
     Locked(m_pNetwork)->faults.refusedItems[command] = status;
@@ -179,6 +192,7 @@ void Site::setUploadOutcome(UploadOutcome outcome)
 void Site::behave()
 {
     Locked(m_pNetwork)->faults = {};
+    m_pNetwork->released.notify_all();
 }
 
 std::vector<Call> Site::journal() const

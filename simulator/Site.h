@@ -52,6 +52,9 @@ public:
     /// Every such call fails, until behave().
     void refuse(Command command, std::uint32_t error = Ortelink::Errors::Refused);
     void refuse(const std::string& function, std::uint32_t error = Ortelink::Errors::Refused);
+    /// Such calls wait, as a device that is slow to answer, until release() or behave(). The other calls go on.
+    void hold(const std::string& function);
+    void release();
     /// The call goes through, but does nothing and gives each item this status.
     void refuseItems(Command command, std::uint32_t status = Ortelink::Errors::Refused);
     /// Only the n-th call from now fails; 1 is the next.

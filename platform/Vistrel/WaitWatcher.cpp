@@ -2,6 +2,8 @@
 
 #include "Vistrel/ChaseDialog.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QtConcurrentRun>
@@ -11,13 +13,13 @@ namespace Vistrel {
 void CWaitWatcher::Run(const std::function<void()>& task, const std::function<void()>& onCancel, QWidget* parent,
                        const QString& text)
 {
+    const CBusyScope busy(*this);
     const QPointer dialog =
         new CChaseDialog(parent, ":/ZelvoKorr/Dialog/Images/Public/Control/Dialog/Loading.gif", text,
                          onCancel ? CChaseDialog::Cancel::Offered : CChaseDialog::Cancel::Hidden);
     if (onCancel)
         CChaseDialog::ReConnect(dialog->GetCancelBtn(), dialog.data(), onCancel);
 
-    ++m_running;
     QFutureWatcher<void> watcher;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, dialog, &CChaseDialog::OnStopChaseByAccept);
     watcher.setFuture(QtConcurrent::run(task));
@@ -27,13 +29,26 @@ void CWaitWatcher::Run(const std::function<void()>& task, const std::function<vo
     // A task that can be cancelled is told to end, since it may be waiting for what this thread no longer delivers.
     if (onCancel && !watcher.isFinished())
         onCancel();
-    watcher.waitForFinished();
+    // A task may also wait for a call that it has queued to this thread, as the making of a wall's cells does, so the
+    // calls go on being delivered until it has returned. The operator's input has no dialog left to go to.
+    while (!watcher.isFinished())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     delete dialog;
-    if (--m_running > 0)
+}
+
+CWaitWatcher::CBusyScope::CBusyScope(CWaitWatcher& watcher)
+    : m_watcher(watcher)
+{
+    ++m_watcher.m_running;
+}
+
+CWaitWatcher::CBusyScope::~CBusyScope()
+{
+    if (--m_watcher.m_running > 0)
         return;
     // Work deferred by the last one may start another task, and defer further work.
-    auto deferred = std::move(m_deferred);
-    m_deferred.clear();
+    auto deferred = std::move(m_watcher.m_deferred);
+    m_watcher.m_deferred.clear();
     for (auto& work : deferred)
         work();
 }

@@ -59,6 +59,19 @@ public:
     /// Runs the work at once, or on the GUI thread when the last running task has returned.
     void RunWhenIdle(std::function<void()> work);
 
+    /// While it lives, deferred work waits as it does while a task runs, and it runs when the last one goes: for a
+    /// caller that goes on with what its task left once the task has returned.
+    class CBusyScope {
+    public:
+        explicit CBusyScope(CWaitWatcher& watcher);
+        ~CBusyScope();
+        CBusyScope(const CBusyScope&) = delete;
+        CBusyScope& operator=(const CBusyScope&) = delete;
+
+    private:
+        CWaitWatcher& m_watcher;
+    };
+
 private:
     void Run(const std::function<void()>& task, const std::function<void()>& onCancel, QWidget* parent,
              const QString& text);

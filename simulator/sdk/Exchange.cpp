@@ -1,5 +1,6 @@
 #include "simulator/sdk/Exchange.h"
 
+#include <mutex>
 #include <random>
 
 namespace Simulator {
@@ -68,7 +69,9 @@ bool serveWithoutDevice(const Request& request, const Handler& handler)
         return false;
     }
 
-    const std::scoped_lock lock(network->mutex);
+    std::unique_lock lock(network->mutex);
+    // A held call lets go of the site while it waits, so that the others are answered meanwhile.
+    network->released.wait(lock, [&] { return !network->faults.heldFunctions.contains(request.function); });
     Exchange exchange{*network, deviceOf(*network, request)};
     try {
         applyFaults(network->faults, request);

@@ -5,6 +5,7 @@
 #include "Vistrel/Utility.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -87,6 +88,12 @@ bool VorlaneTest::addDevice(zelvokorr::Device::DeviceCategory category, const Qu
     const bool added = Quintar::CPublicClientController::Instance()->DeviceAdd(category, param, nullptr);
     client().settle();
     return added;
+}
+
+void VorlaneTest::refuseDatabaseWrites(bool bRefuse)
+{
+    ASSERT_TRUE(
+        Vorlane::CTVWallDBConn::Instance()->Execute(bRefuse ? "PRAGMA query_only = ON;" : "PRAGMA query_only = OFF;"));
 }
 
 void VorlaneTest::settle()

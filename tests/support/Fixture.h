@@ -48,6 +48,9 @@ protected:
     /// Has the host add the device, as the module's add-device buttons do, and waits for its report.
     bool addDevice(zelvokorr::Device::DeviceCategory category, const Quintar::DeviceLoginParamForAdd& param);
 
+    /// Has the module's database refuse every write, as a read-only file does, or take them again.
+    static void refuseDatabaseWrites(bool bRefuse);
+
     /// Lets the notify loop and the event loop deliver what has been posted to them.
     static void settle();
     /// Runs the event loop until the condition holds. False if it never does.

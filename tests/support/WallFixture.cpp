@@ -5,6 +5,8 @@
 #include "Vistrel/WarningDlg.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/Dialogs/AddVideoWallDialog.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
@@ -50,6 +52,18 @@ void WallTest::showPage()
     widget->show();
     ASSERT_TRUE(waitUntil([widget] { return widget->isVisible(); }));
     settle();
+}
+
+void WallTest::showScreenControllerWall(const std::string& name, int rows, int columns)
+{
+    TVWallInfo wall;
+    wall.name = name;
+    wall.row = rows;
+    wall.column = columns;
+    wall.deviceID = ScreenControllerWallDeviceID;
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(wall));
+    restart();
+    showPage();
 }
 
 CVideoWallMainFrame& WallTest::mainFrame()

@@ -36,6 +36,9 @@ protected:
 
     /// Shows the page again after restart().
     void showPage();
+    /// Stores a screen controller's wall of that size, and starts again with the page shown: the wall is then the
+    /// page's second tab.
+    void showScreenControllerWall(const std::string& name, int rows, int columns);
 
     Vorlane::CVideoWallMainFrame& mainFrame();
     /// The page of the wall in that tab.

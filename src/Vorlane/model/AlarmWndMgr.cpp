@@ -82,13 +82,12 @@ void ClearMark(std::optional<AlarmWndInfo> row)
     UpdateAlarmWnd(*row);
 }
 
-void EnsureGlobalRow()
+bool EnsureGlobalRow()
 {
-    if (!SelectAlarmWnd(GlobalRowID))
-        InsertAlarmWnd({.id = GlobalRowID, .sceneNo = EveryScene});
+    return SelectAlarmWnd(GlobalRowID) || InsertAlarmWnd({.id = GlobalRowID, .sceneNo = EveryScene});
 }
 
-void WriteGlobalRow(const MonitorStateStruct& state, int subWnd, bool alarm)
+bool WriteGlobalRow(const MonitorStateStruct& state, int subWnd, bool alarm)
 {
     AlarmWndInfo row{
         .id = GlobalRowID, .subWndID = subWnd, .sceneNo = EveryScene, .isAlarm = alarm, .deviceGUID = state.device.id};
@@ -98,15 +97,15 @@ void WriteGlobalRow(const MonitorStateStruct& state, int subWnd, bool alarm)
         row.windowType = AlarmWindowType::JoinedScreen;
         row.windowID = state.connect.bigScreenNo;
     }
-    EnsureGlobalRow();
-    UpdateAlarmWnd(row);
+    return EnsureGlobalRow() && UpdateAlarmWnd(row);
 }
 
-void WriteSceneRow(const MonitorStateStruct& state, int subWnd, bool alarm)
+bool WriteSceneRow(const MonitorStateStruct& state, int subWnd, bool alarm)
 {
+    // A scene without a row keeps no mark, and has none to lose.
     std::optional<AlarmWndInfo> row = CurrentSceneRow();
     if (!row)
-        return;
+        return true;
     // A global mark whose monitor is gone would hide the new one.
     if (alarm)
         ClearMark(SelectAlarmWnd(GlobalRowID));
@@ -116,7 +115,7 @@ void WriteSceneRow(const MonitorStateStruct& state, int subWnd, bool alarm)
     row->subWndID = subWnd;
     row->deviceGUID = state.device.id;
     row->isAlarm = alarm;
-    UpdateAlarmWnd(*row);
+    return UpdateAlarmWnd(*row);
 }
 
 }  // namespace
@@ -138,20 +137,25 @@ bool CAlarmWndMgr::IsAlarmWnd(const VideoMonitorID& id, int subWnd) const
     return GetCurSceneAlarmWnd() == MonitorWindow{id, subWnd};
 }
 
-void CAlarmWndMgr::SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked)
+bool CAlarmWndMgr::SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked)
 {
     const MonitorWindow window{id, subWnd};
+    const auto lock = CTVWallDBConn::Instance()->Lock();
     const std::optional<MonitorWindow> current = GetCurSceneAlarmWnd();
-    if (!marked) {
-        if (current)
-            Mark(window, false);
-        return;
-    }
-    if (current == window)
-        return;
-    if (current)
-        Mark(*current, false);
-    Mark(window, true);
+    if (!marked && !current)
+        return true;
+    if (marked && current == window)
+        return true;
+    // The old mark goes only along with the new one, and the monitors show only what is stored.
+    const bool bMovesMark = marked && current;
+    const bool bStored = CTVWallDBConn::Instance()->Transaction(
+        [&] { return (!bMovesMark || WriteAlarmWndRow(*current, false)) && WriteAlarmWndRow(window, marked); });
+    if (!bStored)
+        return false;
+    if (bMovesMark)
+        SetMonitorAlarmFlag(*current, false);
+    SetMonitorAlarmFlag(window, marked);
+    return true;
 }
 
 void CAlarmWndMgr::RefreshCurSceneAlarmWnd()
@@ -204,12 +208,6 @@ void CAlarmWndMgr::ClearDeviceAlarmWnds(const DevCategoryAndID& device)
     }
 }
 
-void CAlarmWndMgr::Mark(const MonitorWindow& window, bool alarm)
-{
-    SetMonitorAlarmFlag(window, alarm);
-    WriteAlarmWndRow(window, alarm);
-}
-
 void CAlarmWndMgr::SetMonitorAlarmFlag(const MonitorWindow& window, bool alarm)
 {
     const auto data = CVideoMonitorDataMgr::Instance()->GetMonitorData(window.monitor);
@@ -221,16 +219,15 @@ void CAlarmWndMgr::SetMonitorAlarmFlag(const MonitorWindow& window, bool alarm)
     data->SaveMonitorState(state);
 }
 
-void CAlarmWndMgr::WriteAlarmWndRow(const MonitorWindow& window, bool alarm)
+bool CAlarmWndMgr::WriteAlarmWndRow(const MonitorWindow& window, bool alarm)
 {
     const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(window.monitor);
     if (!state)
-        return;
+        return true;
     const auto lock = CTVWallDBConn::Instance()->Lock();
     if (IsRoamWallDevCategory(state->areaType))
-        WriteSceneRow(*state, window.index, alarm);
-    else
-        WriteGlobalRow(*state, window.index, alarm);
+        return WriteSceneRow(*state, window.index, alarm);
+    return WriteGlobalRow(*state, window.index, alarm);
 }
 
 }  // namespace Vorlane

@@ -16,8 +16,9 @@ class CAlarmWndMgr : public Fundal::CSingleton<CAlarmWndMgr> {
 public:
     std::optional<MonitorWindow> GetCurSceneAlarmWnd() const;
     bool IsAlarmWnd(const VideoMonitorID& id, int subWnd) const;
-    /// Setting a mark takes it from the window that had it.
-    void SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked);
+    /// Setting a mark takes it from the window that had it. False when the database refused the change, which then
+    /// shows nowhere.
+    bool SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked);
     /// For when the monitors have been rebuilt: marks the window again, or drops the choice if the window is gone.
     void RefreshCurSceneAlarmWnd();
 
@@ -28,9 +29,9 @@ public:
     void ClearDeviceAlarmWnds(const DevCategoryAndID& device);
 
 private:
-    void Mark(const MonitorWindow& window, bool alarm);
     void SetMonitorAlarmFlag(const MonitorWindow& window, bool alarm);
-    void WriteAlarmWndRow(const MonitorWindow& window, bool alarm);
+    /// True also when there is nothing to write: for a monitor that is gone, or a scene without a row.
+    bool WriteAlarmWndRow(const MonitorWindow& window, bool alarm);
 };
 
 }  // namespace Vorlane

@@ -48,6 +48,7 @@ int CTVWall::GetUnitHeight() const
 
 bool CTVWall::ModifyWall(const QString& name, int rows, int columns, AspectMode aspectMode)
 {
+    const auto database = CTVWallDBConn::Instance()->Lock();
     const std::scoped_lock lock(m_mutex);
     Apply(name, rows, columns, aspectMode);
     if (!Store())
@@ -58,6 +59,7 @@ bool CTVWall::ModifyWall(const QString& name, int rows, int columns, AspectMode 
 
 bool CTVWall::SetWallSize(int width, int height)
 {
+    const auto database = CTVWallDBConn::Instance()->Lock();
     const std::scoped_lock lock(m_mutex);
     m_info.wallWidth = width;
     m_info.wallHeight = height;
@@ -74,7 +76,7 @@ void CTVWall::ModifyWallWithCells(const QString& name, int rows, int columns, As
 
 bool CTVWall::StoreWithCells(const std::function<bool()>& storeCells)
 {
-    // The wall's lock comes before the database's, as in every other write of the wall.
+    const auto database = CTVWallDBConn::Instance()->Lock();
     const std::scoped_lock lock(m_mutex);
     if (!m_bWaitsForCells)
         return storeCells();
@@ -82,6 +84,13 @@ bool CTVWall::StoreWithCells(const std::function<bool()>& storeCells)
         return false;
     m_bWaitsForCells = false;
     return true;
+}
+
+void CTVWall::Restore(const TVWallInfo& info)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_info = info;
+    m_bWaitsForCells = false;
 }
 
 void CTVWall::Apply(const QString& name, int rows, int columns, AspectMode aspectMode)

@@ -43,6 +43,8 @@ public:
     /// Runs `storeCells`, and writes the change that waits for it in the same transaction. A failure of either keeps
     /// neither, and the change waits on.
     bool StoreWithCells(const std::function<bool()>& storeCells);
+    /// Puts the wall back as it was read before a change whose transaction was taken back. Stores nothing.
+    void Restore(const TVWallInfo& info);
 
 private:
     void Apply(const QString& name, int rows, int columns, AspectMode aspectMode);

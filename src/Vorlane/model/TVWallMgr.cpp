@@ -28,6 +28,7 @@ void DestroyLater(const Fundal::CRefPtr<CTVWall>& wall)
 
 void CTVWallMgr::LoadWalls()
 {
+    const auto database = CTVWallDBConn::Instance()->Lock();
     const std::unique_lock lock(m_mutex);
     if (m_bLoaded)
         return;
@@ -53,6 +54,7 @@ void CTVWallMgr::Clear()
 
 Fundal::CRefPtr<CTVWall> CTVWallMgr::CreateWall(TVWallInfo info)
 {
+    const auto database = CTVWallDBConn::Instance()->Lock();
     const std::unique_lock lock(m_mutex);
     if (m_walls.size() >= MaxWalls)
         return nullptr;
@@ -67,6 +69,7 @@ Fundal::CRefPtr<CTVWall> CTVWallMgr::CreateWall(TVWallInfo info)
 
 bool CTVWallMgr::DestroyWall(int id)
 {
+    const auto database = CTVWallDBConn::Instance()->Lock();
     const std::unique_lock lock(m_mutex);
     const auto entry = m_walls.find(id);
     if (entry == m_walls.end())

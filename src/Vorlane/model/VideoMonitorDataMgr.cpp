@@ -3,6 +3,7 @@
 #include "Fundal/MessageLoop.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/StoredCell.h"
 #include "Vorlane/model/TVWallMgr.h"
@@ -199,6 +200,7 @@ std::vector<MonitorStateStruct> CVideoMonitorDataMgr::LoadWallMonitors(int wallI
 
 bool CVideoMonitorDataMgr::SaveWallMonitors(int wallID) const
 {
+    const auto database = CTVWallDBConn::Instance()->Lock();
     const std::shared_lock lock(m_mutex);
     std::vector<SingleMonitorInfo> rows;
     for (const auto& [id, data] : m_monitors) {

@@ -31,6 +31,7 @@ SceneLoopResult CSceneDeviceLoop::Run(const std::vector<DevCategoryAndID>& devic
         if (!bTaken) {
             // try_emplace: of two devices with one name, the first failure is the one reported.
             result.failed.try_emplace(QString::fromStdString(name), Fundal::Error::GetLastError());
+            result.refused.push_back(device);
             LOG_ERROR("Failed to %s scene. DeviceName : %s, SenceNo : %d", m_verb.c_str(), name.c_str(), sceneNo);
             continue;
         }

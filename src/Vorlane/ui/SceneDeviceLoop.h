@@ -21,8 +21,9 @@ using FailedDeviceMap = std::map<QString, Fundal::Error::ErrorCode>;
 /// What the devices made of one scene action.
 struct SceneLoopResult {
     FailedDeviceMap failed;
-    /// The devices that took the action, in the order they were asked.
+    /// The devices that took the action, and those that did not, in the order they were asked.
     std::vector<DevCategoryAndID> accepted;
+    std::vector<DevCategoryAndID> refused;
 
     bool AnyAccepted() const { return !accepted.empty(); }
 };

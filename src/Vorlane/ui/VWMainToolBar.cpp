@@ -355,6 +355,9 @@ void CVWMainToolBar::OnSaveLayoutTo()
     m_bNewScene = dialog.IsNewLayout();
     m_strNewSceneName = dialog.GetNewLayoutName();
 
+    // A device event during the save waits until the new scene is listed: one that reads the scenes back would list it
+    // already, and it would then be listed twice.
+    const Vistrel::CWaitWatcher::CBusyScope deferEvents(*Vistrel::CWaitWatcher::Instance());
     const SaveOutcome outcome = RunSave(&CVWMainToolBar::DoSaveLayoutTo);
     if (m_mapFailedDevice.empty() && outcome.newScene) {
         m_struNewScene = *outcome.newScene;

@@ -286,6 +286,8 @@ private:
     /// In the pool: calls the scene on each device. The GUI thread lists them before the task starts, so a device
     /// event during the progress dialog changes nothing under it.
     static SceneLoopResult DoSwitchScence(const std::vector<DevCategoryAndID>& devices, int sceneNo);
+    /// Once the scene's windows are off the walls: these decoders, and every wall encoder, show again what they have.
+    void ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders);
 
     // ---- Playback on the wall --------------------------------------------------------------------------------------
     /// Switches a window between live view and playback. Id -1 or window 255 mean the selected window.

@@ -128,18 +128,15 @@ void CVideoWallMainFrame::OnDeviceLogin(DevCategoryAndID DevCID)
         UpdateSceneButtons();
     }
 
-    // A new login of the same device starts again from what the device shows now. The cells that this rewrites are
-    // committed together, not each on its own.
+    // A new login of the same device starts again from what the device shows now, once it has joined the wall's
+    // scene. The cells that this rewrites are committed together, not each on its own.
     const CWallReload reload(*this);
     CTVWallDBConn::Instance()->Batch([&] {
         reload.ReloadOutputDivisions(DevCID);
-        if (wallWndType)
-            CVideoWallCenter::Instance()->ResetMonitorsOfDevice(DevCID);
         if (sceneType)
             reload.ReloadScenes(DevCID);
         if (wallWndType) {
-            reload.ReloadOutputBindings(DevCID);
-            reload.ReloadRoamWnds(DevCID);
+            reload.ReloadDeviceWall(DevCID, [&] { CVideoWallCenter::Instance()->ResetMonitorsOfDevice(DevCID); });
             m_bWallWndDevice = true;
             UpdateSceneButtons();
         }

@@ -75,6 +75,17 @@ SceneLoopResult CVideoWallMainFrame::DoSwitchScence(const std::vector<DevCategor
         .Run(devices, sceneNo, SceneControlStep(static_cast<std::uint32_t>(sceneNo), Ortelink::SceneCommand::Call));
 }
 
+void CVideoWallMainFrame::ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders)
+{
+    for (const DevCategoryAndID& device : decoders) {
+        ReloadOutputBindings(device);
+        ReloadRoamWnds(device);
+    }
+    // The reset took the roam windows of every device off the walls, those of wall encoders too, which hold no scenes.
+    for (const DevCategoryAndID& encoder : GetLoggedInWallDevices(DeviceCategory::Encoder))
+        ReloadRoamWnds(encoder);
+}
+
 void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
 {
     const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(GetCurrentWallID()));
@@ -88,7 +99,10 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
         return;
 
     // The task gets the devices and the number as they are now; a device event during the dialog changes neither.
+    // The events wait until the walls have been read back, too: a decoder that logged in meanwhile would otherwise be
+    // read back before the call had ended and then cleared with the others, and join the wall in the old scene.
     const std::vector<DevCategoryAndID> devices = SceneDevices(bScreenController);
+    const Vistrel::CWaitWatcher::CBusyScope deferEvents(*Vistrel::CWaitWatcher::Instance());
     m_mapFailedDevice.clear();
     const SceneLoopResult result = Vistrel::CWaitWatcher::Instance()->RunTask(
         [devices, n] { return DoSwitchScence(devices, n); }, this, tr("Processing..."));
@@ -107,13 +121,7 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
         ReloadRoamWnds(devices.front());
     } else {
         ResetSceneMonitorsOfWalls(*this, true);
-        for (const DevCategoryAndID& device : devices) {
-            ReloadOutputBindings(device);
-            ReloadRoamWnds(device);
-        }
-        // The reset took the roam windows of every device off the decoder walls, those of wall encoders too.
-        for (const DevCategoryAndID& encoder : GetLoggedInWallDevices(DeviceCategory::Encoder))
-            ReloadRoamWnds(encoder);
+        ReadBackSceneWalls(devices);
     }
     CAlarmWndMgr::Instance()->RefreshCurSceneAlarmWnd();
     ShowSceneReport(this, result, tr("Succeeded to call the scene."), tr("Failed to call the scene."));
@@ -154,8 +162,11 @@ void CVideoWallMainFrame::OnInitScence(std::uint32_t sceneNo)
         DeleteRoamWndLockMonitorsByScene(device, n);
 
     if (result.AnyAccepted()) {
-        if (n == m_pToolBar->m_iCurSceneNo)
+        if (n == m_pToolBar->m_iCurSceneNo) {
             ResetSceneMonitorsOfWalls(*this, false);
+            // A device that refused still shows the scene.
+            ReadBackSceneWalls(result.refused);
+        }
         CAlarmWndMgr::Instance()->ClearSceneAlarmWnd(n);
     }
     if (bScreenController)

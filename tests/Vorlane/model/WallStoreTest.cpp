@@ -7,6 +7,12 @@
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "tests/support/Fixture.h"
 
+#include <QFile>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
 #include <thread>
 
 using namespace Vorlane;
@@ -236,6 +242,78 @@ TEST_F(WallStore, ThreadsNeverTakeTheSameId)
     }
     EXPECT_THAT(SelectSingleMonitorsOfWall(1), SizeIs(60));
 }
+
+/// Whether the thread sleeps, as one does that waits for a lock.
+bool sleeps(pid_t thread)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(thread));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // The state follows the thread's name, which is in parentheses and may hold anything.
+    const QByteArray fields = stat.readAll();
+    const auto nameEnd = fields.lastIndexOf(')');
+    return nameEnd >= 0 && fields.mid(nameEnd + 2, 1) == "S";
+}
+
+/// One thread writes while another only reads, as a login's batch reads the model across its whole reload.
+struct WriteAndRead {
+    const char* name;
+    std::function<void(int wallID)> write;
+    std::function<void(int wallID)> read;
+};
+
+void PrintTo(const WriteAndRead& pair, std::ostream* out)
+{
+    *out << pair.name;
+}
+
+class LockOrder : public WallStore, public testing::WithParamInterface<WriteAndRead> {};
+
+TEST_P(LockOrder, AWriterThatWaitsForTheDatabaseKeepsNoReaderOfTheModelWaiting)
+{
+    const int id = addWall("Hall");
+    std::atomic<pid_t> writer = 0;
+    std::atomic_bool bRead = false;
+    // Joined once the lock has gone, which a login's batch would hold across its reload.
+    std::jthread writing, reading;
+    const auto database = CTVWallDBConn::Instance()->Lock();
+
+    writing = std::jthread([&] {
+        writer = gettid();
+        GetParam().write(id);
+    });
+    ASSERT_TRUE(waitUntil([&] { return writer != 0 && sleeps(writer); }));
+    reading = std::jthread([&] {
+        GetParam().read(id);
+        bRead = true;
+    });
+    // A writer that took a lock of the model before the database's would keep the reader, and so the batch, waiting.
+    EXPECT_TRUE(waitUntil([&] { return bRead.load(); }));
+}
+
+const WriteAndRead WritesAndReads[] = {
+    {"LoadingTheWalls",
+     [](int) {
+         CTVWallMgr::Instance()->Clear();
+         CTVWallMgr::Instance()->LoadWalls();
+     },
+     [](int) { CTVWallMgr::Instance()->GetAllWalls(); }},
+    {"CreatingAWall", [](int) { CTVWallMgr::Instance()->CreateWall({.name = "Lobby"}); },
+     [](int) { CTVWallMgr::Instance()->GetAllWalls(); }},
+    {"DestroyingAWall", [](int id) { CTVWallMgr::Instance()->DestroyWall(id); },
+     [](int) { CTVWallMgr::Instance()->GetAllWalls(); }},
+    {"ResizingAWall", [](int id) { CTVWallMgr::Instance()->GetWall(id)->SetWallSize(800, 600); },
+     [](int id) { CTVWallMgr::Instance()->GetWallInfo(id); }},
+    {"SavingAWallsCells",
+     [](int id) {
+         CVideoMonitorDataMgr::Instance()->CreateMonitorData(VideoMonitorID{1})->SetMonitorState({.wallID = id});
+         CVideoMonitorDataMgr::Instance()->SaveWallMonitors(id);
+     },
+     [](int) { CVideoMonitorDataMgr::Instance()->CreateMonitorData(VideoMonitorID{2}); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Writers, LockOrder, testing::ValuesIn(WritesAndReads),
+                         [](const testing::TestParamInfo<WriteAndRead>& info) { return std::string(info.param.name); });
 
 TEST(DestroyEntityTask, WaitsForTheLastOtherHolder)
 {

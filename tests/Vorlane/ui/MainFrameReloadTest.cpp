@@ -2,6 +2,7 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
@@ -18,6 +19,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,18 @@ protected:
     {
         return *CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf(device));
     }
+
+    /// Has the plain decoder's first output take the windows and channels that the edit gives it, as the device would.
+    void editPlainOutput(const std::function<void(Ortelink::DisplayCfgV41&)>& edit)
+    {
+        CDisplayChanData& outputs = display("Plain").GetDisplayChanData();
+        const auto outputNo = static_cast<std::uint32_t>(
+            CDisplayDevDataMgr::Instance()->GetDecOutputChannel(keyOf("Plain"), 1)->GetOutputNo());
+        auto cfg = outputs.GetDisplayCfg(outputNo);
+        ASSERT_TRUE(cfg);
+        edit(*cfg);
+        ASSERT_TRUE(VideoWallForSDK::CVideoWallDisplay::SetDisplayCfg(outputs.GetLoginID(), outputNo, *cfg));
+    }
 };
 
 TEST_F(WallReload, ALoginShowsTheDevicesWindowsAndOutputsAndClosesWhatLiesOutsideEveryWall)
@@ -122,6 +136,21 @@ TEST_F(WallReload, ALoginShowsTheDevicesWindowsAndOutputsAndClosesWhatLiesOutsid
     relogin("NewWall");
     EXPECT_THAT(roamNames(), IsEmpty());
     EXPECT_THAT(lockedWindowNos(), IsEmpty());
+}
+
+TEST_F(WallReload, ADecoderThatWillNotSayWhereItsOutputsAndWindowsAreKeepsWhatTheWallShowsOfIt)
+{
+    const auto guid = stateOf(cell(0, 1))->normal.outputGUID;
+    ASSERT_FALSE(guid.empty());
+    for (const Ortelink::Command read : {Ortelink::Command::GetDisplayPositionEx, Ortelink::Command::GetWallWindowEx}) {
+        SCOPED_TRACE(static_cast<int>(read));
+        site().refuse(read);
+        relogin("NewWall");
+        site().behave();
+
+        EXPECT_EQ(stateOf(cell(0, 1))->normal.outputGUID, guid);
+        EXPECT_THAT(roamNames(), UnorderedElementsAre("NewWall:Window01", "NewWall:Window02"));
+    }
 }
 
 TEST_F(WallReload, APointBelongsToTheWallOfItsSquareAndLiesInItWithinItsCells)
@@ -170,6 +199,37 @@ TEST_F(WallReload, AWindowCountBeyondTheOutputsWindowsIsCutToThem)
     EXPECT_EQ(state->windowStates[36], SubWndState::Unused);
 }
 
+TEST_F(WallReload, AnOutputWithoutAPictureKeepsItsCellAndItsStoredBinding)
+{
+    const struct {
+        const char* what;
+        std::uint32_t windowCount;
+        std::uint8_t firstChannel;
+    } cases[] = {
+        {"no window", 0, 1},
+        {"no channel in the first window", 4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VideoMonitorID id = bindCell(2, 2, "Plain");
+        const std::string guid = stateOf(id)->normal.outputGUID;
+        editPlainOutput([&](Ortelink::DisplayCfgV41& cfg) {
+            cfg.windowCount = c.windowCount;
+            cfg.decodeChannels.fill(1);
+            cfg.decodeChannels[0] = c.firstChannel;
+        });
+        relogin("Plain");
+
+        const auto state = stateOf(cell(2, 2));
+        EXPECT_EQ(state->device, keyOf("Plain"));
+        EXPECT_EQ(state->normal.outputGUID, guid);
+        EXPECT_EQ(state->windowStates[0], SubWndState::NoChannel);
+        const auto row = SelectSingleMonitorByCell(static_cast<int>(wallID()), 2, 2);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->outputGUID, guid);
+    }
+}
+
 /// A decoder that also divides its outputs into three windows, which no division of the wall shows.
 class WallReloadOfOddDivisions : public WallReload {
 protected:
@@ -184,14 +244,10 @@ protected:
 TEST_F(WallReloadOfOddDivisions, AWindowCountThatNamesNoDivisionShowsOneWindow)
 {
     bindCell(2, 2, "Plain");
-    CDisplayChanData& outputs = display("Plain").GetDisplayChanData();
-    const int outputNo = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(keyOf("Plain"), 1)->GetOutputNo();
-    auto cfg = outputs.GetDisplayCfg(static_cast<std::uint32_t>(outputNo));
-    ASSERT_TRUE(cfg);
-    cfg->windowCount = 3;
-    cfg->decodeChannels[0] = cfg->decodeChannels[1] = cfg->decodeChannels[2] = 1;
-    ASSERT_TRUE(VideoWallForSDK::CVideoWallDisplay::SetDisplayCfg(outputs.GetLoginID(),
-                                                                  static_cast<std::uint32_t>(outputNo), *cfg));
+    editPlainOutput([](Ortelink::DisplayCfgV41& cfg) {
+        cfg.windowCount = 3;
+        cfg.decodeChannels[0] = cfg.decodeChannels[1] = cfg.decodeChannels[2] = 1;
+    });
     relogin("Plain");
 
     const auto state = stateOf(cell(2, 2));

@@ -1,5 +1,6 @@
 #include "Fundal/StringUtil.h"
 #include "Quintar/PublicClientController.h"
+#include "Vistrel/ChaseDialog.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
@@ -214,17 +215,64 @@ TEST_F(MainFrameScenes, ACallBringsBackTheRoamWindowsOfWallEncodersToo)
     EXPECT_EQ(site().state("WallEncoder").windows.size(), 1u);
 }
 
+TEST_F(MainFrameScenes, AWallDecoderThatLogsInDuringTheCallJoinsTheSceneAndTheWallShowsItsWindow)
+{
+    // The newer wall decoder has a window in scene 2 and another one elsewhere in scene 3, and goes offline in 2.
+    emit panel().SignalSwitchScence(2);
+    CDisplayDevData& newWall = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf("NewWall"));
+    CWallWindowData& windows = newWall.GetWallWindowData();
+    const auto inScene2 = windows.OpenWindowEx({.x = 0, .y = 0, .width = 1920, .height = 1920});
+    ASSERT_TRUE(inScene2);
+    ASSERT_TRUE(newWall.GetSceneData().SceneControl(2, Ortelink::SceneCommand::Save));
+    ASSERT_TRUE(windows.CloseWindowEx(*inScene2));
+    ASSERT_TRUE(windows.OpenWindowEx({.x = 1920, .y = 1920, .width = 1920, .height = 1920}));
+    ASSERT_TRUE(newWall.GetSceneData().SceneControl(3, Ortelink::SceneCommand::Save));
+    ASSERT_TRUE(newWall.GetSceneData().SceneControl(2, Ortelink::SceneCommand::Call));
+    client().logout("NewWall");
+    ASSERT_TRUE(waitUntil([] { return CVWMainToolBar::GetDecodeDevices().size() == 1; }));
+    ready();
+
+    // The older wall decoder is slow to take scene 3, and the newer one logs in meanwhile.
+    site().hold("NET_DVR_MatrixSceneControl");
+    WhenModal<Vistrel::CChaseDialog>(mainFrame(), [&](Vistrel::CChaseDialog& dialog) {
+        EXPECT_TRUE(client().login("NewWall"));
+        client().settle();
+        site().release();
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
+    });
+    emit panel().SignalSwitchScence(3);
+    settle();
+
+    EXPECT_EQ(lastMessage(), "Succeeded to call the scene.");
+    EXPECT_EQ(shownScene(), 3);
+    EXPECT_EQ(site().state("NewWall").currentScene, 3u);
+    // The wall shows the window of scene 3, where the device has it.
+    const auto shown = [&] {
+        std::vector<QPoint> rects;
+        for (const CVideoMonitorBase* roam : monitors(VideoMonitorType::Roam)) {
+            if (stateOf(roam)->device == keyOf("NewWall"))
+                rects.push_back(onCanvas(roam, {}));
+        }
+        return rects;
+    };
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(site().state("NewWall").windows.size(), 1u);
+    EXPECT_EQ(shown().front(), onCanvas(cell(1, 1), {}));
+}
+
 TEST_F(MainFrameScenes, ClearingAsksFirstAndTakesOnlyTheLocksOfTheDevicesThatClearedIt)
 {
     const DevCategoryAndID oldWall = keyOf("OldWall");
     const DevCategoryAndID newWall = keyOf("NewWall");
     nameScene(2, "Morning");
     emit panel().SignalSwitchScence(2);
-    bindCell(0, 0, "OldWall");
-    ASSERT_NE(openRoamWindow(0, 0), nullptr);
-    addLock(newWall, 2);
-    // The roam window holds the old wall's lock.
+    // Each roam window holds its wall's lock.
+    for (const auto& [device, column] : {std::pair{"OldWall", 0}, std::pair{"NewWall", 2}}) {
+        bindCell(0, column, device);
+        ASSERT_NE(openRoamWindow(0, column), nullptr) << device;
+    }
     ASSERT_EQ(locks(oldWall, 2), 1u);
+    ASSERT_EQ(locks(newWall, 2), 1u);
     ready();
 
     answerNextQuestion(false);
@@ -233,7 +281,7 @@ TEST_F(MainFrameScenes, ClearingAsksFirstAndTakesOnlyTheLocksOfTheDevicesThatCle
     EXPECT_THAT(site().journal(), IsEmpty());
     EXPECT_EQ(locks(oldWall, 2), 1u);
     EXPECT_EQ(locks(newWall, 2), 1u);
-    EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+    EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 2u);
 
     site().refuse(Ortelink::Command::ControlSceneEx);
     answerNextQuestion(true);
@@ -245,9 +293,29 @@ TEST_F(MainFrameScenes, ClearingAsksFirstAndTakesOnlyTheLocksOfTheDevicesThatCle
     EXPECT_EQ(locks(newWall, 2), 1u);
     EXPECT_THAT(logRecords(), ElementsAre(Field(&zelvokorr::OperationLogStruct::name, "OldWall")));
     EXPECT_EQ(logRecords().front().type, LogType::ClearScene);
-    // The scene was the one shown: what it put on the wall is gone. The list keeps it.
-    EXPECT_TRUE(waitUntil([&] { return monitors(VideoMonitorType::Roam).empty(); }));
+    // The scene was the one shown: what it put on the wall is gone, but for the device that still shows it. The list
+    // keeps it.
+    ASSERT_TRUE(waitUntil([&] { return monitors(VideoMonitorType::Roam).size() == 1; }));
+    EXPECT_EQ(stateOf(monitors(VideoMonitorType::Roam).front())->device, newWall);
+    EXPECT_EQ(site().state("NewWall").windows.size(), 1u);
     EXPECT_EQ(panel().GetLayoutName(2), "Morning");
+}
+
+TEST_F(MainFrameScenes, ClearingTheShownSceneLeavesTheWindowsOfAWallEncoderWhichHoldsNoScenes)
+{
+    emit panel().SignalSwitchScence(2);
+    bindCell(0, 0, "WallEncoder");
+    ASSERT_NE(openRoamWindow(0, 0), nullptr);
+    ready();
+
+    answerNextQuestion(true);
+    emit panel().SignalInitScence(2);
+
+    EXPECT_EQ(lastMessage(), "Succeeded to initialize the scene.");
+    settle();
+    EXPECT_EQ(site().state("WallEncoder").windows.size(), 1u);
+    ASSERT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+    EXPECT_EQ(stateOf(monitors(VideoMonitorType::Roam).front())->device, keyOf("WallEncoder"));
 }
 
 TEST_F(MainFrameScenes, ClearingAnotherSceneLeavesTheWallAsItIs)

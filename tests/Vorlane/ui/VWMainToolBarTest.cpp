@@ -1,10 +1,12 @@
 #include "Vorlane/ui/VWMainToolBar.h"
+#include "Vistrel/ChaseDialog.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
 #include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
 #include "Vorlane/ui/Dialogs/ScreenCfg.h"
 #include "Vorlane/ui/Dialogs/SelectCutNum.h"
@@ -61,6 +63,17 @@ protected:
         return visible;
     }
 
+    /// A wall of the screen controller, as the wall tabs store it.
+    static TVWallInfo screensWall(int rows, int columns)
+    {
+        TVWallInfo info;
+        info.name = "Screens";
+        info.row = rows;
+        info.column = columns;
+        info.deviceID = ScreenControllerWallDeviceID;
+        return info;
+    }
+
     static constexpr const char* ButtonNames[] = {"m_pBtnBaseMap",          "m_pBtnCutMore", "m_pBtn_SaveLayout",
                                                   "m_pBtnSaveLayoutAsCtrl", "m_pBtn_Play",   "m_pBtn_Stop",
                                                   "m_pBtnCloseRoam",        "m_pBtnRefresh", "m_pBtnScreenCtrl"};
@@ -99,12 +112,7 @@ TEST_F(MainToolBar, ShowsItsButtonsByModeAndByWhatTheDevicesOffer)
 TEST_F(MainToolBar, ControllingAllScreensOpensTheControllersDialogOverItsWall)
 {
     CVideoWallState::Instance()->SetScreenControllerID("controller");
-    TVWallInfo info;
-    info.name = "Screens";
-    info.row = 2;
-    info.column = 3;
-    info.deviceID = ScreenControllerWallDeviceID;
-    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(info));
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(screensWall(2, 3)));
     toolBar().SetOperateMode(true, false, false);
 
     std::optional<std::tuple<DevCategoryAndID, int, int>> opened;
@@ -242,32 +250,56 @@ TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongOnlyWhereTheDeviceTo
     EXPECT_THAT(SelectRoamWndLockMonitorsByScene(refusing, 2), testing::IsEmpty());
 }
 
-TEST_F(MainToolBar, ASceneSavedAsANewOneOfAScreenControllerJoinsTheSceneList)
+/// A second tab with the wall of the screen controller, which is the current one.
+class ScreenControllerToolBar : public MainToolBar {
+protected:
+    void SetUp() override
+    {
+        MainToolBar::SetUp();
+        ASSERT_NO_FATAL_FAILURE(showScreenControllerWall("Screens", 2, 2));
+        m_controller = admit("Controller");
+        mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->setCurrentIndex(1);
+        // Nothing in the module names the wall's controller; the seam does.
+        CVideoWallState::Instance()->SetScreenControllerID(m_controller.id);
+        ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(m_controller)->GetSceneData().RefreshScenes());
+    }
+
+    /// Saves the layout as a new scene of that name, and gives the number of rows of that name in the scene list.
+    long saveAsNewScene(const QString& name)
+    {
+        const auto answered = answerSaveTo([name](CLayoutSaveToDlg& dialog) {
+            dialog.findChild<QCheckBox*>("m_pCheckNewScene")->setChecked(true);
+            dialog.findChild<QLineEdit*>("m_pSceneName")->setText(name);
+        });
+        toolBar().OnSaveLayoutTo();
+        EXPECT_TRUE(*answered);
+        settle();
+        const auto layouts = mainFrame().GetOpeTree()->GetLayouts();
+        return std::ranges::count_if(layouts,
+                                     [&](const auto& layout) { return layout->GetName() == name.toStdString(); });
+    }
+
+    DevCategoryAndID m_controller;
+};
+
+TEST_F(ScreenControllerToolBar, ASceneSavedAsANewOneJoinsTheSceneList)
 {
-    TVWallInfo info;
-    info.name = "Screens";
-    info.row = 2;
-    info.column = 2;
-    info.deviceID = ScreenControllerWallDeviceID;
-    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(info));
-    restart();
-    showPage();
-    const DevCategoryAndID controller = admit("Controller");
-    mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->setCurrentIndex(1);
-    // Nothing in the module names the wall's controller; the seam does.
-    CVideoWallState::Instance()->SetScreenControllerID(controller.id);
-    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(controller)->GetSceneData().RefreshScenes());
-
-    const auto answered = answerSaveTo([](CLayoutSaveToDlg& dialog) {
-        dialog.findChild<QCheckBox*>("m_pCheckNewScene")->setChecked(true);
-        dialog.findChild<QLineEdit*>("m_pSceneName")->setText("Fresh");
-    });
-    toolBar().OnSaveLayoutTo();
-
-    ASSERT_TRUE(*answered);
+    EXPECT_EQ(saveAsNewScene("Fresh"), 1);
     EXPECT_EQ(lastMessage(), "Saving scene successfully!");
-    const auto layouts = mainFrame().GetOpeTree()->GetLayouts();
-    EXPECT_TRUE(std::ranges::any_of(layouts, [](const auto& layout) { return layout->GetName() == "Fresh"; }));
+}
+
+TEST_F(ScreenControllerToolBar, ANewSceneIsListedOnceWhenTheControllerIsReadBackDuringTheSave)
+{
+    // The controller is slow to save, and its resolution changes meanwhile, which reads its scenes back.
+    site().hold("NET_DVR_MatrixSceneControl");
+    WhenModal<Vistrel::CChaseDialog>(mainFrame(), [&](Vistrel::CChaseDialog& dialog) {
+        emit mainFrame().GetCfgTree()->SignalScreenControllerResolutinChanged(m_controller);
+        site().release();
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
+    });
+
+    EXPECT_EQ(saveAsNewScene("Fresh"), 1);
+    EXPECT_EQ(lastMessage(), "Saving scene successfully!");
 }
 
 class RoamSplit : public MainToolBar {

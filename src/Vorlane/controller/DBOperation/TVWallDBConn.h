@@ -31,7 +31,8 @@ public:
     bool Transaction(const std::function<bool()>& work);
     /// Runs `work`, whose writes stand each on its own, with one commit for all of them where a transaction can begin.
     void Batch(const std::function<void()>& work);
-    /// Keeps other threads out between a read and the write that depends on it.
+    /// Keeps other threads out between a read and the write that depends on it. It comes before every lock of the
+    /// model, which a batch takes while it holds this one; whoever writes under a lock of its own takes this first.
     [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(m_mutex); }
 
     template <class Row>

@@ -48,11 +48,11 @@ void CChannelListTreeView::OnShowMenu(QPoint)
     }
     const auto category = CategoryOf(index);
     const StrGUID guid = GUIDOf(index);
-    const QAction* chosen = m_pMenu->exec(QCursor::pos());
-    if (chosen == m_pActionConfig)
-        emit doubleClicked(index);
-    else if (chosen == m_pActionShow || chosen == m_pActionHide)
-        EmitShowHide(category, guid, chosen == m_pActionShow);
+    const MenuChoice chosen = ChooseForRow(*m_pMenu, index);
+    if (chosen.action == m_pActionConfig)
+        emit doubleClicked(chosen.row);
+    else if (chosen.action == m_pActionShow || chosen.action == m_pActionHide)
+        EmitShowHide(category, guid, chosen.action == m_pActionShow);
 }
 
 // Only one channel at a time, and never a device.

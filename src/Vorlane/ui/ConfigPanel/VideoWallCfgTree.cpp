@@ -29,6 +29,9 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <string>
+
 namespace Vorlane {
 
 using zelvokorr::Device::DeviceCategory;
@@ -294,16 +297,20 @@ void CVideoWallCfgTree::OnSetOutputFormatResolution(QModelIndex miIndex)
     const std::string output = Text(miIndex, Vistrel::OutputGUIDRole).toStdString();
     if (output.empty())
         return;
+    // The rows are read before the dialog runs: the page may list the devices again meanwhile, and the rows go.
+    std::optional<DevCategoryAndID> controller;
+    if (category == static_cast<int>(DeviceCategory::ScreenController) && device.isValid()) {
+        // A screen controller is keyed by the low byte of its device number, as the wall tabs key it.
+        const auto number = static_cast<char>(device.data(Vistrel::NumberRole).toInt() & 0xFF);
+        controller = DevCategoryAndID{DeviceCategory::ScreenController, std::string(1, number)};
+    }
     {
         CTVWallDecOut dialog(category, output, NoOutputNo, false, this);
         if (dialog.InitFromDevice())
             dialog.exec();
     }
-    if (category != static_cast<int>(DeviceCategory::ScreenController) || !device.isValid())
-        return;
-    // A screen controller is keyed by the low byte of its device number, as the wall tabs key it.
-    const auto number = static_cast<char>(device.data(Vistrel::NumberRole).toInt() & 0xFF);
-    emit SignalScreenControllerResolutinChanged({DeviceCategory::ScreenController, std::string(1, number)});
+    if (controller)
+        emit SignalScreenControllerResolutinChanged(*controller);
 }
 
 void CVideoWallCfgTree::OnSetBaseMapCfg(QModelIndex miIndex)

@@ -86,13 +86,13 @@ void CVideoWallOutputTreeView::OnShowMenu(QPoint)
     const bool screenControllerOutput = NodeType(index) == Quintar::ScreenControllerOutputNode;
     m_pActionShowNo->setVisible(screenControllerOutput);
     m_pActionHideNo->setVisible(screenControllerOutput);
-    const QAction* chosen = m_pMenu->exec(QCursor::pos());
-    if (chosen == m_pActionConfig)
-        emit doubleClicked(index);
-    else if (chosen == m_pActionShowNo)
-        emit SignalShowHideOutputNo(index, true);
-    else if (chosen == m_pActionHideNo)
-        emit SignalShowHideOutputNo(index, false);
+    const MenuChoice chosen = ChooseForRow(*m_pMenu, index);
+    if (chosen.action == m_pActionConfig)
+        emit doubleClicked(chosen.row);
+    else if (chosen.action == m_pActionShowNo)
+        emit SignalShowHideOutputNo(chosen.row, true);
+    else if (chosen.action == m_pActionHideNo)
+        emit SignalShowHideOutputNo(chosen.row, false);
 }
 
 }  // namespace Vorlane

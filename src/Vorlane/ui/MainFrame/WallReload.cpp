@@ -60,6 +60,24 @@ DivideModeType::Type DivisionOf(std::uint32_t windows)
     return mode == DivideModeType::None ? DivideModeType::One : mode;
 }
 
+/// Where the device's outputs are; none when it would not say.
+std::optional<OutputPositions> ReadOutputPositions(CDisplayDevData& display, const CBaseResource& resource)
+{
+    CDisplayChanData& outputs = display.GetDisplayChanData();
+    if (resource.IsVideoWallCmdSupported()) {
+        auto positions = outputs.GetAllDisplayPositionsEx();
+        return positions ? std::optional<OutputPositions>(std::move(*positions)) : std::nullopt;
+    }
+    auto positions = outputs.GetAllDisplayPositions();
+    return positions ? std::optional<OutputPositions>(std::move(*positions)) : std::nullopt;
+}
+
+/// Has the device's data read its windows again. False when the device would not say.
+bool RefreshRoamWindows(CWallWindowData& windows, const CBaseResource& resource)
+{
+    return resource.IsVideoWallCmdSupported() ? windows.RefreshWallWindowParams() : windows.RefreshWallWindowCfgs();
+}
+
 /// The states of a floating window of the device on a wall, before its kind adds what is its own.
 MonitorStateStruct FloatingState(VideoMonitorType::Type kind, const DevCategoryAndID& device, int wallID)
 {
@@ -175,15 +193,16 @@ void CWallReload::ReloadOutputDivisions(const DevCategoryAndID& device) const
         const auto cfg = display->GetDisplayChanData().GetDisplayCfg(static_cast<std::uint32_t>(output->GetOutputNo()));
         if (!cfg)
             continue;
-        // A device may claim more windows than its block describes.
-        const std::size_t windows = std::min<std::size_t>(cfg->windowCount, cfg->decodeChannels.size());
-        if (windows == 0 || cfg->decodeChannels[0] == 0) {
-            data->ResetMonitorState();
-            continue;
-        }
+        // A device may claim more windows than its block describes. An output that shows no window, or none in its
+        // first, is still bound to its cell: it shows no picture, and the operator need not bind it again.
+        const std::size_t reported = std::min<std::size_t>(cfg->windowCount, cfg->decodeChannels.size());
+        const std::size_t windows = std::max<std::size_t>(reported, 1);
         state.normal.division = DivisionOf(static_cast<std::uint32_t>(windows));
-        for (std::size_t k = 0; k < windows && k < state.windowStates.size(); ++k)
-            state.windowStates[k] = cfg->decodeChannels[k] != 0 ? SubWndState::Normal : SubWndState::NoChannel;
+        state.windowStates.fill(SubWndState::Unused);
+        for (std::size_t k = 0; k < windows && k < state.windowStates.size(); ++k) {
+            const bool decodes = k < reported && cfg->decodeChannels[k] != 0;
+            state.windowStates[k] = decodes ? SubWndState::Normal : SubWndState::NoChannel;
+        }
         data->SaveMonitorState(state);
     }
 }
@@ -196,12 +215,34 @@ void CWallReload::ReloadOutputBindings(const DevCategoryAndID& device) const
     const auto resource = Resource(device);
     if (!display || !resource)
         return;
-    if (resource->IsVideoWallCmdSupported()) {
-        if (auto positions = display->GetDisplayChanData().GetAllDisplayPositionsEx())
-            BindOutputPositions(device, *positions);
-    } else if (auto positions = display->GetDisplayChanData().GetAllDisplayPositions()) {
+    if (auto positions = ReadOutputPositions(*display, *resource))
         BindOutputPositions(device, *positions);
+}
+
+void CWallReload::ReloadDeviceWall(const DevCategoryAndID& device, const std::function<void()>& forgetDevice) const
+{
+    const auto display = DisplayDevice(device);
+    const auto resource = Resource(device);
+    if (!display || !resource)
+        return;
+    CWallWindowData& windows = display->GetWallWindowData();
+    // A screen controller places its windows itself, and its outputs are its own wall's.
+    if (IsScreenControllerDevCategory(device.category)) {
+        if (windows.RefreshWallWindowParams())
+            forgetDevice();
+        return;
     }
+    auto positions = ReadOutputPositions(*display, *resource);
+    if (!positions || !RefreshRoamWindows(windows, *resource))
+        return;
+    forgetDevice();
+    BindOutputPositions(device, *positions);
+    PlaceRefreshedWindows(device, windows, *resource);
+}
+
+void CWallReload::BindOutputPositions(const DevCategoryAndID& device, OutputPositions& positions) const
+{
+    std::visit([&](auto& list) { BindOutputPositions(device, list); }, positions);
 }
 
 template <class Position>
@@ -266,16 +307,17 @@ void CWallReload::ReloadRoamWnds(const DevCategoryAndID& device) const
         return;
     }
     const auto resource = Resource(device);
-    if (!resource)
-        return;
-    if (resource->IsVideoWallCmdSupported()) {
-        if (!windows.RefreshWallWindowParams())
-            return;
+    if (resource && RefreshRoamWindows(windows, *resource))
+        PlaceRefreshedWindows(device, windows, *resource);
+}
+
+void CWallReload::PlaceRefreshedWindows(const DevCategoryAndID& device, CWallWindowData& windows,
+                                        const CBaseResource& resource) const
+{
+    if (resource.IsVideoWallCmdSupported()) {
         auto params = windows.GetWallWindowParams();
         PlaceRoamWindows(device, params);
     } else {
-        if (!windows.RefreshWallWindowCfgs())
-            return;
         auto cfgs = windows.GetWallWindowCfgs();
         PlaceRoamWindows(device, cfgs);
     }

@@ -8,15 +8,23 @@
 #include "Vorlane/ui/MainFrame/DevicePlacement.h"
 
 #include <cstdint>
+#include <functional>
+#include <variant>
 #include <vector>
 
 namespace Vorlane {
 
+class CBaseResource;
 class CDisplayDevData;
+class CWallWindowData;
 class CVideoMonitorFrame;
 class CVideoWallMainFrame;
 class CVideoWallOpeTree;
 class CVWMainToolBar;
+
+/// Where a device's outputs are, in the blocks of its generation of commands.
+using OutputPositions =
+    std::variant<std::vector<Ortelink::DisplayPositionCfgEx>, std::vector<Ortelink::DisplayPositionCfg>>;
 
 /// Reads back from one device what the walls show of it, and rebuilds that part of the model and of the canvases:
 /// how its outputs are divided and bound, its roam windows with their lock rows, joined screens, scenes, plans,
@@ -32,6 +40,9 @@ public:
     void ReloadOutputDivisions(const DevCategoryAndID& device) const;
     void ReloadOutputBindings(const DevCategoryAndID& device) const;
     void ReloadRoamWnds(const DevCategoryAndID& device) const;
+    /// The bindings and the roam windows of a device that logs in. Only once it has said where its outputs and
+    /// windows are do the walls forget what they showed of it; one that would not say keeps that until it does.
+    void ReloadDeviceWall(const DevCategoryAndID& device, const std::function<void()>& forgetDevice) const;
     /// For a decoder that joins its outputs, once its joined monitors are gone.
     void ReloadBigScreens(const DevCategoryAndID& device) const;
     void ReloadScenes(const DevCategoryAndID& device) const;
@@ -60,9 +71,13 @@ public:
 
 private:
     CVideoMonitorFrame* CanvasOfWall(int wallID) const;
+    void BindOutputPositions(const DevCategoryAndID& device, OutputPositions& positions) const;
     template <class Position>
     void BindOutputPositions(const DevCategoryAndID& device, std::vector<Position>& positions) const;
     void BindOutputAt(const DevCategoryAndID& device, std::uint32_t outputNo, DevPos pos) const;
+    /// Shows the windows that the device's data has just read.
+    void PlaceRefreshedWindows(const DevCategoryAndID& device, CWallWindowData& windows,
+                               const CBaseResource& resource) const;
     template <class Window>
     void PlaceRoamWindows(const DevCategoryAndID& device, std::vector<Window>& windows) const;
     template <class Window>

@@ -3,9 +3,11 @@
 #include "Vistrel/ItemDataRole.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDrag>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -131,6 +133,15 @@ QModelIndex CDragSourceTreeView::OneSelectedIndex() const
     if (selected.size() != 1 || !selected.front().data(Vistrel::NodeTypeRole).isValid())
         return {};
     return selected.front();
+}
+
+CDragSourceTreeView::MenuChoice CDragSourceTreeView::ChooseForRow(QMenu& menu, const QModelIndex& row)
+{
+    const QPersistentModelIndex kept(row);
+    const QAction* chosen = menu.exec(QCursor::pos());
+    if (!kept.isValid())
+        return {};
+    return {chosen, kept};
 }
 
 void CDragSourceTreeView::RunDrag(const char* property, const QString& payload, const QPixmap& pixmap)

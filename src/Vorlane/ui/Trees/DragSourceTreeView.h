@@ -5,6 +5,8 @@
 #include <QPersistentModelIndex>
 #include <QPoint>
 
+class QAction;
+class QMenu;
 class QMouseEvent;
 class QPixmap;
 
@@ -45,6 +47,15 @@ protected:
     void SetUpChannelList();
     /// The one selected index when it carries a node type; invalid otherwise.
     QModelIndex OneSelectedIndex() const;
+
+    /// The entry chosen in a row's menu, and the row as it is once the menu has closed.
+    struct MenuChoice {
+        const QAction* action = nullptr;
+        QModelIndex row;
+    };
+    /// Runs the row's menu at the cursor. The lists may be built again while it is open, and take the row with them:
+    /// then nothing is chosen.
+    static MenuChoice ChooseForRow(QMenu& menu, const QModelIndex& row);
 
     QPoint PressPoint() const { return m_pressPoint; }
     QModelIndex PressedIndex() const { return m_pressed; }

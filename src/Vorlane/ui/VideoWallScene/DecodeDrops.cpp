@@ -5,6 +5,7 @@
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/VideoWallScene/CanvasLoop.h"
 #include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
 #include "Vorlane/ui/VideoWallScene/FrameWindowOps.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
@@ -12,9 +13,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 
-#include <QCoreApplication>
 #include <QCursor>
-#include <QPointer>
 #include <QStringList>
 
 #include <algorithm>
@@ -291,7 +290,6 @@ void CDecodeDrops::FillWindows(const DropTarget& target, std::size_t items, cons
 {
     // The event loop runs between two windows, so that the wall shows the windows as they come and device news is
     // handled between two decodes. It may take the canvas or a monitor away meanwhile.
-    const QPointer<CVideoMonitorFrame> frame(&m_frame);
     auto* data = CVideoMonitorDataMgr::Instance();
     QStringList errors;
     std::size_t item = 0;
@@ -307,8 +305,7 @@ void CDecodeDrops::FillWindows(const DropTarget& target, std::size_t items, cons
             if (const auto failure = decode(item, monitor, window))
                 errors << *failure;
             ++item;
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (!frame)
+            if (!CanvasLoop::LetEventsRun(m_frame))
                 return;
         }
         if (item >= items)

@@ -254,10 +254,12 @@ DevCategoryAndID CDeviceSweeps::PickSceneDevice()
 
 bool CDeviceSweeps::DeleteWall(int wallID) const
 {
+    // A wall whose rows could not be deleted stays stored, and so keeps its monitors.
+    if (!CTVWallMgr::Instance()->DestroyWall(wallID))
+        return false;
     for (const auto& id : CVideoMonitorDataMgr::Instance()->GetMonitorsOfWall(wallID))
         m_centre.RemoveMonitor(id);
-    // A wall whose rows could not be deleted stays stored, and comes back at the next start.
-    return CTVWallMgr::Instance()->DestroyWall(wallID);
+    return true;
 }
 
 }  // namespace Vorlane

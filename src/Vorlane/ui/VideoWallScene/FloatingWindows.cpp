@@ -12,6 +12,7 @@
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/VideoWallScene/CanvasLoop.h"
 #include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBaseMap.h"
@@ -566,8 +567,10 @@ void CFloatingWindows::ClearSnapHighlights()
 void CFloatingWindows::CloseAllRoamWindows()
 {
     m_frame.setCursor(Qt::WaitCursor);
-    CVideoWallCenter::Instance()->CloseAllRoamWindows(static_cast<int>(m_frame.m_wallID));
-    m_frame.setCursor(Qt::ArrowCursor);
+    // The sweep lets events run while the windows go, and the wall may go along meanwhile.
+    const int wallID = static_cast<int>(m_frame.m_wallID);
+    if (CanvasLoop::Run(m_frame, [wallID] { CVideoWallCenter::Instance()->CloseAllRoamWindows(wallID); }))
+        m_frame.setCursor(Qt::ArrowCursor);
 }
 
 VideoMonitorID CFloatingWindows::LocateRoamVMByIndex(const DevCategoryAndID& device, int mode, int index) const

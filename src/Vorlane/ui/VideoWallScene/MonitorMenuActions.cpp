@@ -17,6 +17,7 @@
 #include "Vorlane/ui/Dialogs/TVWallDecOut.h"
 #include "Vorlane/ui/Dialogs/UpdateLogo.h"
 #include "Vorlane/ui/Dialogs/UpdateLogoEx.h"
+#include "Vorlane/ui/VideoWallScene/CanvasLoop.h"
 #include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
@@ -249,12 +250,12 @@ void CMonitorMenuActions::TogglePictureView(const Context& c)
 
 void CMonitorMenuActions::ShowDecodeState(const Context& c)
 {
-    CDecChannelState dialog(c.id, c.window, &m_frame);
-    if (!dialog.Init()) {
+    CCanvasDialog<CDecChannelState> dialog(m_frame, c.id, c.window);
+    if (!dialog->Init()) {
         ShowFailure(CVideoMonitorFrame::tr("Get Decoder Status Failed."));
         return;
     }
-    dialog.exec();
+    dialog.Exec();
 }
 
 void CMonitorMenuActions::ConfigureOutput(const Context& c)
@@ -268,15 +269,16 @@ void CMonitorMenuActions::ConfigureOutput(const Context& c)
             CDisplayDevDataMgr::Instance()->GetDecOutputChannel(c.state.device, cfg.screens.front().outputNo);
         if (!first)
             return;
-        CTVWallDecOut dialog(category, first->GetOutputGUID(), static_cast<int>(bigScreenNo), true, &m_frame);
-        if (dialog.InitFromDevice())
-            dialog.exec();
+        CCanvasDialog<CTVWallDecOut> dialog(m_frame, category, first->GetOutputGUID(), static_cast<int>(bigScreenNo),
+                                            true);
+        if (dialog->InitFromDevice())
+            dialog.Exec();
         return;
     }
-    CTVWallDecOut dialog(category, c.state.normal.outputGUID, CTVWallDecOut::SingleOutput, false, &m_frame);
-    if (!dialog.InitFromDevice())
+    CCanvasDialog<CTVWallDecOut> dialog(m_frame, category, c.state.normal.outputGUID, CTVWallDecOut::SingleOutput,
+                                        false);
+    if (!dialog->InitFromDevice() || !dialog.Exec())
         return;
-    dialog.exec();
     if (c.state.areaType == VMAreaDevType::ScreenControllerOutput)
         CVideoWallCenter::Instance()->NotifyScreenControllerResolutinChanged(c.state.device);
 }
@@ -290,19 +292,18 @@ bool CMonitorMenuActions::HasWallLogos(const Context& c)
 void CMonitorMenuActions::UploadLogo(const Context& c)
 {
     if (!HasWallLogos(c)) {
-        CUpdateLogo dialog(c.id, c.window, &m_frame);
-        dialog.exec();
+        CCanvasDialog<CUpdateLogo>(m_frame, c.id, c.window).Exec();
         return;
     }
     const auto resource = ResourceOf(c.state);
     const Tarvex::LogoSizeRanges sizes = resource->GetLogoSizeRanges();
-    CUpdateLogoEx dialog(c.state, c.window, &m_frame);
-    dialog.m_nMaxFileSize = resource->GetLogoAreaCount();
-    dialog.m_nMinWidth = static_cast<int>(sizes.width ? sizes.width->first : DefaultMinLogoWidth);
-    dialog.m_nMaxWidth = static_cast<int>(sizes.width ? sizes.width->last : DefaultMaxLogoWidth);
-    dialog.m_nMinHeight = static_cast<int>(sizes.height ? sizes.height->first : DefaultMinLogoHeight);
-    dialog.m_nMaxHeight = static_cast<int>(sizes.height ? sizes.height->last : DefaultMaxLogoHeight);
-    dialog.exec();
+    CCanvasDialog<CUpdateLogoEx> dialog(m_frame, c.state, c.window);
+    dialog->m_nMaxFileSize = resource->GetLogoAreaCount();
+    dialog->m_nMinWidth = static_cast<int>(sizes.width ? sizes.width->first : DefaultMinLogoWidth);
+    dialog->m_nMaxWidth = static_cast<int>(sizes.width ? sizes.width->last : DefaultMaxLogoWidth);
+    dialog->m_nMinHeight = static_cast<int>(sizes.height ? sizes.height->first : DefaultMinLogoHeight);
+    dialog->m_nMaxHeight = static_cast<int>(sizes.height ? sizes.height->last : DefaultMaxLogoHeight);
+    dialog.Exec();
 }
 
 void CMonitorMenuActions::ToggleLogo(const Context& c)
@@ -316,9 +317,10 @@ void CMonitorMenuActions::ToggleLogo(const Context& c)
     bool done = false;
     if (show) {
         const Tarvex::LogoSizeLimits limits = ResourceOf(c.state)->GetLogoSizeLimits();
-        CShowLogoDlg dialog(c.state, c.window, limits.flash, limits.translucent, &m_frame);
-        dialog.exec();
-        done = dialog.m_bSucceeded;
+        CCanvasDialog<CShowLogoDlg> dialog(m_frame, c.state, c.window, limits.flash, limits.translucent);
+        if (!dialog.Exec())
+            return;
+        done = dialog->m_bSucceeded;
     } else {
         done = HideWallLogo(c);
     }
@@ -344,7 +346,8 @@ void CMonitorMenuActions::SetAlarmWindow(const Context& c, bool set)
                     CVideoMonitorFrame::tr("No available decoding channels."));
         return;
     }
-    CAlarmWndMgr::Instance()->SetAlarmWnd(c.id, c.window, set);
+    if (!CAlarmWndMgr::Instance()->SetAlarmWnd(c.id, c.window, set))
+        ShowMessage(CVideoMonitorFrame::tr("Operate failed!"));
 }
 
 void CMonitorMenuActions::ToggleTessin(const Context& c)
@@ -378,11 +381,12 @@ void CMonitorMenuActions::Refresh(const Context& c)
 
 void CMonitorMenuActions::ControlBackground(const Context& c)
 {
-    CBackGroundShow dialog(c.state.device, static_cast<int>(c.state.baseMap.windowNo), &m_frame);
-    dialog.SetMatrixName(Vistrel::ConvertToUnicode(c.state.name).section(':', 0, 0));
-    dialog.exec();
+    CCanvasDialog<CBackGroundShow> dialog(m_frame, c.state.device, static_cast<int>(c.state.baseMap.windowNo));
+    dialog->SetMatrixName(Vistrel::ConvertToUnicode(c.state.name).section(':', 0, 0));
+    if (!dialog.Exec())
+        return;
     // Only a picture that the window shows is stored; one hidden in the dialog leaves the stored picture.
-    const int chosen = dialog.GetPictureNo();
+    const int chosen = dialog->GetPictureNo();
     const auto shown = static_cast<std::uint32_t>(chosen);
     if (chosen <= 0 || shown == c.state.baseMap.pictureNo)
         return;

@@ -15,15 +15,12 @@
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/VideoWallScene/CanvasLoop.h"
 #include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QPointer>
 
 #include <algorithm>
 #include <map>
@@ -93,11 +90,11 @@ void COutputBinder::DropDecoderOutputs(const QString& payload)
         return;
 
     // Each binding lets the event loop run; the canvas may go meanwhile, and with it this binder.
-    const QPointer<CVideoMonitorFrame> frame(&m_frame);
     const std::size_t count = std::min(cells->size(), outputs.size());
-    for (std::size_t i = 0; i < count && frame; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         BindOutputToMonitor(outputs[i].category, outputs[i].outputGUID, (*cells)[i]);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!CanvasLoop::LetEventsRun(m_frame))
+            return;
     }
 }
 

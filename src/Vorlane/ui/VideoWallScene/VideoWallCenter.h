@@ -205,7 +205,7 @@ public:
     void RemoveStaleRoamMonitors(const DevCategoryAndID& device);
     /// The device whose scenes to list once the scene device is gone; the empty key when there is none.
     DevCategoryAndID PickSceneDevice() const;
-    /// Removes the wall's monitors, then the wall. False when the stored wall could not be deleted, which then stays.
+    /// Removes the wall, then its monitors. False when the stored wall could not be deleted, which then stays whole.
     bool DeleteWall(int wallID);
 
 signals:

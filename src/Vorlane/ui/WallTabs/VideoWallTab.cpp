@@ -4,6 +4,7 @@
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/WaitWatcher.h"
 #include "Vistrel/WarningDlg.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
@@ -189,11 +190,14 @@ void CVideoWallTab::OnAddVideoWall()
     m_pBuildingScene = nullptr;
     Vistrel::CWaitWatcher::Instance()->RunTask([this, rows, columns] { DoAddVideoWall(rows, columns); }, m_pMainFrame,
                                                tr("Processing..."));
-    if (!m_pBuildingScene)
+    if (!m_pBuildingScene) {
+        ShowMessage(tr("Operate failed!"), m_pMainFrame);
         return;
+    }
     const auto wallID = m_pBuildingScene->GetWallID();
     m_pBuildingScene = nullptr;
 
+    // The new cells are empty, and an empty cell whose row is missing loads as it is: the wall stands without them.
     CVideoMonitorDataMgr::Instance()->SaveWallMonitors(static_cast<int>(wallID));
     m_pTabWidget->AddWallTab(QString::fromStdString(m_wallInfo.name), wallID, false);
     m_pMainFrame->RaisePreviewWnd();
@@ -257,11 +261,11 @@ void CVideoWallTab::OnModVideoWall(int iIndex)
     m_wallInfo.column = param.columns;
     m_wallInfo.modeWidthToHeight = param.proportion;
     m_modWallID = wallID;
+    m_bModified = false;
 
     Vistrel::CWaitWatcher::Instance()->RunTask(this, &CVideoWallTab::DoModVideoWall, m_pMainFrame, tr("Processing..."));
-
-    // Also stores the wall's new settings, in the commit of its cells.
-    CVideoMonitorDataMgr::Instance()->SaveWallMonitors(static_cast<int>(wallID));
+    if (!m_bModified)
+        return;
     if (deviceID != DecoderWallDeviceID)
         emit SignalScreenControllerWallMod(ScreenControllerKey());
     emit SignalGuideNextStep();
@@ -280,44 +284,86 @@ void CVideoWallTab::OnSignalModVideoWall()
     CVideoWallScene* scene = GetSceneByWallID(m_modWallID);
     if (index < 0 || !wall || !scene)
         return;
-    // A canvas that cannot take the size keeps the wall as it was.
-    if (!scene->GetFrame(0)->SetWallSize(m_modWallID, m_wallInfo.row, m_wallInfo.column))
-        return;
+    const TVWallInfo before = wall->GetInfo();
     const QString name = QString::fromStdString(m_wallInfo.name);
-    wall->ModifyWallWithCells(name, m_wallInfo.row, m_wallInfo.column, m_wallInfo.modeWidthToHeight);
-    scene->AdjustFrameGeometry();
-    m_pTabWidget->SetWallName(index, name);
-    WriteManageLog(zelvokorr::LogType::ModifyWall, m_wallInfo.name);
+    const auto wallID = static_cast<int>(m_modWallID);
+    CVideoMonitorFrame& canvas = *scene->GetFrame(0);
+    CVideoMonitorDataMgr& monitors = *CVideoMonitorDataMgr::Instance();
+
+    // The wall is written with its cells before the canvas follows, so that a database that refuses them leaves the
+    // devices and the page as they are. The cells are written again as the canvas leaves them, in the same commit.
+    enum class Reached { Nothing, Written, Resized } reached = Reached::Nothing;
+    const bool bStored = CTVWallDBConn::Instance()->Transaction([&] {
+        wall->ModifyWallWithCells(name, m_wallInfo.row, m_wallInfo.column, m_wallInfo.modeWidthToHeight);
+        if (!monitors.SaveWallMonitors(wallID))
+            return false;
+        reached = Reached::Written;
+        if (!canvas.SetWallSize(m_modWallID, m_wallInfo.row, m_wallInfo.column))
+            return false;
+        reached = Reached::Resized;
+        return monitors.SaveWallMonitors(wallID);
+    });
+    if (bStored) {
+        scene->AdjustFrameGeometry();
+        m_pTabWidget->SetWallName(index, name);
+        WriteManageLog(zelvokorr::LogType::ModifyWall, m_wallInfo.name);
+        m_bModified = true;
+        return;
+    }
+
+    wall->Restore(before);
+    if (reached == Reached::Written) {
+        // The canvas kept the wall's size and said why; the cells that it removed before it stopped go from the rows.
+        monitors.SaveWallMonitors(wallID);
+        return;
+    }
+    if (reached == Reached::Resized) {
+        canvas.SetWallSize(m_modWallID, before.row, before.column);
+        scene->AdjustFrameGeometry();
+    }
+    ShowMessage(tr("Operate failed!"), m_pMainFrame);
 }
 
 void CVideoWallTab::OnDelVideoWall(int iIndex)
 {
-    if (iIndex < 0 || m_pTabWidget->tabText(iIndex).trimmed().isEmpty())
+    if (iIndex < 0 || m_pTabWidget->tabText(iIndex).trimmed().isEmpty() || KeepsTheLastWall())
         return;
-    if (m_scenes.size() <= 1) {
-        ShowMessage(tr("Can't delete, there should be at least one TvWall."), m_pMainFrame);
-        return;
-    }
+    const unsigned int wallID = m_pTabWidget->GetWallID(iIndex);
     if (!Vistrel::CWarningDlg::CheckMessageInfo(tr("Information"),
                                                 tr("Are you sure you want to delete selected TvWall?"), m_pMainFrame))
         return;
-    RemoveWall(iIndex);
+    // While the operator was asked, a screen controller may have taken its wall along and moved the tabs up.
+    const int index = m_pTabWidget->FindWallTabByID(wallID);
+    if (index < 0 || KeepsTheLastWall())
+        return;
+    RemoveWall(index);
+}
+
+bool CVideoWallTab::KeepsTheLastWall() const
+{
+    if (m_scenes.size() > 1)
+        return false;
+    ShowMessage(tr("Can't delete, there should be at least one TvWall."), m_pMainFrame);
+    return true;
 }
 
 void CVideoWallTab::RemoveWall(int iIndex)
 {
     const unsigned int wallID = m_pTabWidget->GetWallID(iIndex);
     const std::string name = m_pTabWidget->tabText(iIndex).toStdString();
+    // A wall that stays stored would come back at the next start, so it keeps its page and its tab.
+    if (!CVideoWallCenter::Instance()->DeleteWall(static_cast<int>(wallID))) {
+        ShowMessage(tr("Operate failed!"), m_pMainFrame);
+        return;
+    }
     if (CVideoWallScene* scene = GetSceneByWallID(wallID)) {
         scene->CloseAllFrames();
         scene->close();
         m_scenes.erase(std::find(m_scenes.begin(), m_scenes.end(), scene));
         scene->deleteLater();
     }
-    const bool deleted = CVideoWallCenter::Instance()->DeleteWall(static_cast<int>(wallID));
     m_pTabWidget->RemoveWallTab(iIndex);
-    if (deleted)
-        WriteManageLog(zelvokorr::LogType::DeleteWall, name);
+    WriteManageLog(zelvokorr::LogType::DeleteWall, name);
 }
 
 void CVideoWallTab::OnWallTabBarRightMenuClick(enumVideoWallTabMenu menuType, int iTabIndex)

@@ -71,6 +71,8 @@ private:
     void ShowSceneOf(unsigned int wallID);
     /// Closes the wall's page and removes the wall with its tab.
     void RemoveWall(int iIndex);
+    /// Tells the operator so, when only one wall is left.
+    bool KeepsTheLastWall() const;
     CVideoWallMainFrame* m_pMainFrame;
     QWidget* m_pSceneFrame;
     CVideoWallTabWidget* m_pTabWidget = nullptr;
@@ -81,6 +83,8 @@ private:
     TVWallInfo m_wallInfo;
     /// The wall being modified.
     unsigned int m_modWallID = 0;
+    /// Whether the modification is shown and stored. Written by the task's call on the GUI thread.
+    bool m_bModified = false;
     /// The page of the wall being added; null when its wall could not be stored.
     CVideoWallScene* m_pBuildingScene = nullptr;
 };

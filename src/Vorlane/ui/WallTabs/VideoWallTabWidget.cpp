@@ -110,7 +110,7 @@ void CVideoWallTabWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     if (!tabsClosable())
         return;
-    const int index = tabBar()->tabAt(tabBar()->mapFrom(this, event->pos()));
+    const unsigned int wallID = GetWallID(tabBar()->tabAt(tabBar()->mapFrom(this, event->pos())));
     auto* menu = new Vistrel::CMenu(this);
     for (const MenuEntry& entry : MenuEntries) {
         QAction* action = menu->addAction(QIcon(entry.icon), tr(entry.text));
@@ -119,8 +119,9 @@ void CVideoWallTabWidget::contextMenuEvent(QContextMenuEvent* event)
     const QAction* chosen = menu->exec(QCursor::pos());
     const QVariant data = chosen ? chosen->data() : QVariant();
     delete menu;
+    // While the menu was open, a screen controller may have taken its wall along and moved the tabs up.
     if (data.isValid())
-        emit SignalWallTabBarRightMenuClick(static_cast<enumVideoWallTabMenu>(data.toInt()), index);
+        emit SignalWallTabBarRightMenuClick(static_cast<enumVideoWallTabMenu>(data.toInt()), FindWallTabByID(wallID));
 }
 
 }  // namespace Vorlane

@@ -3,7 +3,10 @@
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallOutputTreeView.h"
 #include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
+#include "Vorlane/ui/Dialogs/TVWallDecOut.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
 #include "tests/Vorlane/ui/PanelTreeTest.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,6 +150,67 @@ TEST_F(ConfigPanel, AScreenControllerWallListsOnlyThatController)
     for (QTreeView* tree : trees())
         EXPECT_THAT(shownDevices(*tree), Not(Contains("Controller")));
     EXPECT_THAT(shownDevices(outputs()), Contains("Plain"));
+}
+
+TEST_F(ConfigPanel, AScreenControllersOutputSettingsOutliveTheListsBeingRebuiltMeanwhile)
+{
+    admit("Controller");
+    const int number = client().device("Controller").id;
+    CVideoWallCfgTree& panel = *mainFrame().GetCfgTree();
+    panel.FilterByScreenController(number);
+    QTreeView& tree = *panel.Form().m_pTreeView_Output;
+    tree.expandAll();
+    const QModelIndex output = tree.model()->index(0, 0, deviceRow(tree, "Controller"));
+    ASSERT_TRUE(output.isValid());
+    QSignalSpy changed(&panel, &CVideoWallCfgTree::SignalScreenControllerResolutinChanged);
+
+    // While the operator looks at the output's settings, the host lets a device go, and the page lists again.
+    WhenModal<CTVWallDecOut>(mainFrame(), [&](CTVWallDecOut&) {
+        client().removeDevice("Small");
+        client().settle();
+    });
+    emit tree.doubleClicked(output);
+
+    ASSERT_EQ(changed.count(), 1);
+    const auto controller = changed.front().front().value<DevCategoryAndID>();
+    EXPECT_EQ(controller.category, zelvokorr::Device::DeviceCategory::ScreenController);
+    EXPECT_EQ(controller.id, std::string(1, static_cast<char>(number & 0xFF)));
+}
+
+TEST_F(ConfigPanel, AMenuWhoseRowWentWhileItWasOpenDoesNothing)
+{
+    admit("Controller");
+    CVideoWallCfgTree& panel = *mainFrame().GetCfgTree();
+    const auto& form = panel.Form();
+    const struct {
+        QTreeView* tree;
+        const char* device;
+        const char* entry;
+    } menus[] = {
+        {form.m_pTreeView_Output, "Controller", "Show OutputNo"},
+        {form.m_pTreeView_VirtualLED, "OldWall", "VirtualLED Config"},
+    };
+    // The settings dialog would wait for the operator.
+    QObject::disconnect(form.m_pTreeView_VirtualLED, &QAbstractItemView::doubleClicked, &panel, nullptr);
+    for (const auto& menu : menus) {
+        SCOPED_TRACE(menu.entry);
+        panel.FilterByScreenController(std::string(menu.device) == "Controller" ? client().device("Controller").id : 0);
+        menu.tree->expandAll();
+        menu.tree->setCurrentIndex(menu.tree->model()->index(0, 0, deviceRow(*menu.tree, menu.device)));
+        ASSERT_TRUE(menu.tree->currentIndex().isValid());
+        QSignalSpy numbers(form.m_pTreeView_Output, &CVideoWallOutputTreeView::SignalShowHideOutputNo);
+        QSignalSpy opened(menu.tree, &QAbstractItemView::doubleClicked);
+
+        // The host lets a device go while the menu is open, and the page lists the devices again.
+        QTimer::singleShot(0, [this, device = std::string(menu.device) == "Controller" ? "Small" : "Cards"] {
+            client().removeDevice(device);
+            client().settle();
+        });
+        choose(*menu.tree, menu.entry);
+
+        EXPECT_EQ(numbers.count(), 0);
+        EXPECT_EQ(opened.count(), 0);
+    }
 }
 
 TEST_F(ConfigPanel, OpenSectionsAskNoMoreRoomOfTheWindow)

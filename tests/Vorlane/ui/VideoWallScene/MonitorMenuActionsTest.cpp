@@ -175,6 +175,29 @@ TEST_F(MenuActions, AnAlarmWindowNeedsADecodingChannel)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(MenuActions, AnAlarmWindowThatCannotBeStoredIsNotMarked)
+{
+    CVideoMonitorBase* first = boundCell(0, 0, "Plain");
+    CVideoMonitorBase* second = boundCell(0, 1, "Plain", 1);
+    choose(first, 0, Action::SetAlarmWindow);
+    ASSERT_TRUE(CAlarmWndMgr::Instance()->IsAlarmWnd(first->GetVideoMonitorID(), 0));
+
+    refuseDatabaseWrites(true);
+    choose(second, 0, Action::SetAlarmWindow);
+    refuseDatabaseWrites(false);
+
+    EXPECT_EQ(lastMessage(), "Operate failed!");
+    EXPECT_EQ(stateOf(first).windowStates[0], SubWndState::Alarm);
+    EXPECT_EQ(stateOf(second).windowStates[0], SubWndState::Normal);
+    EXPECT_TRUE(CAlarmWndMgr::Instance()->IsAlarmWnd(first->GetVideoMonitorID(), 0));
+
+    second->GetMenuMgr()->GetAction(Action::SetAlarmWindow)->setChecked(false);
+    choose(second, 0, Action::SetAlarmWindow);
+    EXPECT_EQ(stateOf(first).windowStates[0], SubWndState::Normal);
+    EXPECT_EQ(stateOf(second).windowStates[0], SubWndState::Alarm);
+    EXPECT_TRUE(CAlarmWndMgr::Instance()->IsAlarmWnd(second->GetVideoMonitorID(), 0));
+}
+
 TEST_F(MenuActions, HidingALogoWritesBackTheWindowsOwnBlockOrNothing)
 {
     CVideoMonitorBase* window = roamWindow("NewWall");

@@ -435,14 +435,7 @@ TEST_F(OutputBinding, AnOddRecorderOutputAsksBeforeItSwitchesEveryScreenTo1080p)
 
 TEST_F(OutputBinding, AScreenControllersWallFollowsThePositionsItsDeviceReports)
 {
-    TVWallInfo info;
-    info.name = "Screens";
-    info.row = 2;
-    info.column = 2;
-    info.deviceID = ScreenControllerWallDeviceID;
-    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(info));
-    restart();
-    showPage();
+    ASSERT_NO_FATAL_FAILURE(showScreenControllerWall("Screens", 2, 2));
     const DevCategoryAndID controller = admit("Controller");
     const auto outputs = outputsOf(controller);
     ASSERT_GE(outputs.size(), 2u);

@@ -1,5 +1,10 @@
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "Vistrel/ChaseDialog.h"
+#include "Vistrel/WarningDlg.h"
+#include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
 #include "Vorlane/controller/DBOperation/TVWallDBConn.h"
+#include "Vorlane/controller/DBOperation/TVWallTable.h"
+#include "Vorlane/model/StoredCell.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/Dialogs/AddVideoWallDialog.h"
@@ -13,9 +18,19 @@
 #include "tests/support/WallFixture.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Vorlane;
 using testing::ElementsAre;
@@ -189,6 +204,98 @@ TEST_F(WallTabs, AWallThatCannotBeDeletedFromStorageComesBackAndIsNotLoggedAsDel
     EXPECT_EQ(tabWidget().count(), 2);
 }
 
+TEST_F(WallTabs, AProgressThatEndsUnderTheTaskLetsAddingAndModifyingFinish)
+{
+    // The progress ends under the task as when the host quits; the cells are still made on this thread.
+    const auto endProgress = [this] {
+        WhenModal<Vistrel::CChaseDialog>(mainFrame(),
+                                         [](Vistrel::CChaseDialog& dialog) { dialog.done(QDialog::Rejected); });
+    };
+
+    endProgress();
+    addWall("Large", 10, 10);
+    ASSERT_EQ(tabWidget().count(), 2);
+    EXPECT_EQ(cellsOf(1).size(), 100u);
+
+    endProgress();
+    answerWallDialog("Small", 1, 2);
+    tabs().OnModVideoWall(1);
+    EXPECT_EQ(tabWidget().tabText(1), "Small");
+    EXPECT_EQ(cellsOf(1).size(), 2u);
+}
+
+TEST_F(WallTabs, AWallThatGoesWhileTheOperatorIsAskedTakesNoOtherAlong)
+{
+    TVWallInfo controlled{.name = "Controlled", .row = 1, .column = 1, .deviceID = ScreenControllerWallDeviceID};
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(controlled));
+    restart();
+    showPage();
+    addWall("Third", 1, 1);
+    addWall("Fourth", 1, 1);
+    ASSERT_EQ(tabWidget().count(), 4);
+    const auto controllerGoesWhileAsked = [this] {
+        WhenModal<Vistrel::CWarningDlg>(mainFrame(), [this](Vistrel::CWarningDlg& question) {
+            // As the page does when the host removes the controller.
+            tabs().RemoveScreenControllerWall({DeviceCategory::ScreenController, "controller"});
+            question.accept();
+        });
+    };
+
+    // The controller's wall lay before the one that the operator chose, which has moved up a tab.
+    controllerGoesWhileAsked();
+    tabs().OnDelVideoWall(2);
+    std::vector<std::string> names;
+    for (const auto& wall : CTVWallMgr::Instance()->GetAllWalls())
+        names.push_back(wall->GetName());
+    EXPECT_THAT(names, ElementsAre("Default Wall", "Fourth"));
+    EXPECT_EQ(tabWidget().count(), 2);
+    EXPECT_EQ(tabWidget().tabText(1), "Fourth");
+
+    // Once the other walls have gone, the one that the operator chose is the last, and stays.
+    answerNextQuestion(true);
+    tabs().OnDelVideoWall(1);
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(controlled));
+    restart();
+    showPage();
+    ASSERT_EQ(tabWidget().count(), 2);
+    controllerGoesWhileAsked();
+    tabs().OnDelVideoWall(0);
+    EXPECT_EQ(tabWidget().count(), 1);
+    EXPECT_EQ(CTVWallMgr::Instance()->GetAllWalls().size(), 1u);
+    EXPECT_EQ(lastMessage(), "Can't delete, there should be at least one TvWall.");
+}
+
+TEST_F(WallTabs, TheMenuActsOnTheWallOfItsTabEvenWhenAnotherWentMeanwhile)
+{
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(
+        {.name = "Controlled", .row = 1, .column = 1, .deviceID = ScreenControllerWallDeviceID}));
+    restart();
+    showPage();
+    addWall("Third", 1, 1);
+    addWall("Fourth", 1, 1);
+    tabs().SetOperateMode(false);
+
+    // While the menu of the third tab is open, the controller's wall before it goes.
+    QTimer::singleShot(0, [this] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        tabs().RemoveScreenControllerWall({DeviceCategory::ScreenController, "controller"});
+        for (QAction* action : menu->actions()) {
+            if (action->data().toInt() == static_cast<int>(enumVideoWallTabMenu::DeleteWall))
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    answerNextQuestion(true);
+    QTabBar* bar = tabWidget().tabBar();
+    const QPoint third = bar->tabRect(2).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, bar->mapTo(&tabWidget(), third), bar->mapToGlobal(third));
+    QApplication::sendEvent(&tabWidget(), &click);
+
+    ASSERT_EQ(tabWidget().count(), 2);
+    EXPECT_EQ(tabWidget().tabText(1), "Fourth");
+}
+
 TEST_F(WallTabs, SwitchingTabsShowsThatWallAndDropsTheSelection)
 {
     addWall("Second", 1, 2);
@@ -252,14 +359,7 @@ TEST_F(WallTabs, OnlyConfigModeOffersAddingAndClosing)
 
 TEST_F(WallTabs, AGoneScreenControllerTakesItsWallAlongWithoutAsking)
 {
-    TVWallInfo controlled;
-    controlled.name = "Controlled";
-    controlled.row = 1;
-    controlled.column = 1;
-    controlled.deviceID = ScreenControllerWallDeviceID;
-    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(controlled));
-    restart();
-    showPage();
+    ASSERT_NO_FATAL_FAILURE(showScreenControllerWall("Controlled", 1, 1));
     ASSERT_EQ(tabWidget().count(), 2);
     clearLog();
 
@@ -272,3 +372,160 @@ TEST_F(WallTabs, AGoneScreenControllerTakesItsWallAlongWithoutAsking)
     EXPECT_FALSE(CTVWallMgr::Instance()->FindWallInfoByDeviceID(ScreenControllerWallDeviceID));
     EXPECT_THAT(logTypes(), ElementsAre(zelvokorr::LogType::DeleteWall));
 }
+
+namespace {
+
+/// A wall as the page shows it or as it is stored: its name, its size and the bindings that the database keeps.
+struct WallContents {
+    std::string name;
+    int rows = 0;
+    int columns = 0;
+    std::map<std::pair<int, int>, std::string> outputs;
+
+    bool operator==(const WallContents&) const = default;
+};
+
+void PrintTo(const WallContents& wall, std::ostream* out)
+{
+    *out << wall.name << " of " << wall.rows << " x " << wall.columns << " with " << wall.outputs.size() << " bindings";
+}
+
+class RefusedStorage;
+
+/// A change of the walls that only the database can refuse.
+struct WallAction {
+    const char* name;
+    zelvokorr::LogType logType;
+    std::function<void(RefusedStorage&)> act;
+    std::function<bool(RefusedStorage&)> worked;
+};
+
+void PrintTo(const WallAction& action, std::ostream* out)
+{
+    *out << action.name;
+}
+
+/// The first wall has a stored binding in a row that a smaller wall loses and a roam window over its last cell; a
+/// second wall stands beside it.
+class RefusedStorage : public WallTabs, public testing::WithParamInterface<WallAction> {
+public:
+    static constexpr auto WallDecoder = "OldWall";
+
+    using WallTabs::addWall;
+    using WallTabs::answerNextQuestion;
+    using WallTabs::answerWallDialog;
+    using WallTabs::canvas;
+    using WallTabs::tabs;
+    using WallTabs::tabWidget;
+
+protected:
+    void SetUp() override
+    {
+        WallTabs::SetUp();
+        addWall("Second", 1, 2);
+        tabWidget().setCurrentIndex(0);
+        bindCell(3, 2, "Plain");
+        ASSERT_TRUE(CVideoMonitorDataMgr::Instance()->SaveWallMonitors(static_cast<int>(wallID())));
+        bindCell(3, 3, WallDecoder);
+        ASSERT_TRUE(openRoamWindow(3, 3));
+        ASSERT_EQ(site().state(WallDecoder).windows.size(), 1u);
+        clearLog();
+        clearMessages();
+    }
+
+    std::vector<WallContents> shown()
+    {
+        std::vector<WallContents> walls;
+        for (int tab = 0; tab < tabWidget().count(); ++tab) {
+            WallContents& wall = walls.emplace_back(WallContents{
+                tabWidget().tabText(tab).toStdString(), canvas(tab).GetRows(), canvas(tab).GetColumns(), {}});
+            for (const VideoMonitorID& id : monitorIDs(VideoMonitorType::Normal, tab)) {
+                const auto state = stateOf(id);
+                if (!state->normal.outputGUID.empty() && IsStoredAreaType(state->areaType))
+                    wall.outputs[{state->normal.row, state->normal.column}] = state->normal.outputGUID;
+            }
+        }
+        return walls;
+    }
+
+    static std::vector<WallContents> stored()
+    {
+        std::vector<WallContents> walls;
+        for (const TVWallInfo& info : SelectAllTVWalls()) {
+            WallContents& wall = walls.emplace_back(WallContents{info.name, info.row, info.column, {}});
+            for (const SingleMonitorInfo& row : SelectSingleMonitorsOfWall(info.id)) {
+                if (!row.outputGUID.empty() && IsStoredAreaType(row.decOutputOnWall) && row.row < info.row &&
+                    row.column < info.column)
+                    wall.outputs[{row.row, row.column}] = row.outputGUID;
+            }
+        }
+        return walls;
+    }
+
+    /// The page shows the roam windows that the wall decoder has open, no more and no fewer.
+    testing::AssertionResult windowsAgree()
+    {
+        std::size_t shownWindows = 0;
+        for (const CVideoMonitorBase* window : monitors(VideoMonitorType::Roam)) {
+            const auto state = stateOf(window);
+            if (state->shown && state->device == keyOf(WallDecoder))
+                ++shownWindows;
+        }
+        const std::size_t held = site().state(WallDecoder).windows.size();
+        if (shownWindows == held)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the page shows " << shownWindows << " windows, the device has " << held;
+    }
+};
+
+}  // namespace
+
+TEST_P(RefusedStorage, ARefusedChangeLeavesPageRowsAndDevicesAsTheyWereAndWorksWhenRepeated)
+{
+    const WallAction& action = GetParam();
+    const std::vector<WallContents> before = stored();
+    ASSERT_EQ(shown(), before);
+
+    refuseDatabaseWrites(true);
+    action.act(*this);
+    refuseDatabaseWrites(false);
+
+    EXPECT_FALSE(action.worked(*this));
+    EXPECT_EQ(lastMessage(), "Operate failed!");
+    EXPECT_THAT(logTypes(), testing::IsEmpty());
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(site().state(WallDecoder).windows.size(), 1u);
+    EXPECT_TRUE(windowsAgree());
+
+    clearMessages();
+    action.act(*this);
+    EXPECT_TRUE(action.worked(*this)) << messages().join("\n").toStdString();
+    EXPECT_EQ(shown(), stored());
+    EXPECT_TRUE(windowsAgree());
+    EXPECT_THAT(logTypes(), testing::Contains(action.logType));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WallActions, RefusedStorage,
+    testing::Values(WallAction{"Add", zelvokorr::LogType::AddWall,
+                               [](RefusedStorage& test) { test.addWall("Third", 1, 2); },
+                               [](RefusedStorage& test) {
+                                   return test.tabWidget().count() == 3 && test.tabWidget().tabText(2) == "Third";
+                               }},
+                    WallAction{"Modify", zelvokorr::LogType::ModifyWall,
+                               [](RefusedStorage& test) {
+                                   test.answerWallDialog("Smaller", 2, 3);
+                                   test.tabs().OnModVideoWall(0);
+                               },
+                               [](RefusedStorage& test) {
+                                   return test.tabWidget().tabText(0) == "Smaller" && test.canvas().GetRows() == 2 &&
+                                          test.canvas().GetColumns() == 3;
+                               }},
+                    WallAction{"Delete", zelvokorr::LogType::DeleteWall,
+                               [](RefusedStorage& test) {
+                                   test.answerNextQuestion(true);
+                                   test.tabs().OnDelVideoWall(1);
+                               },
+                               [](RefusedStorage& test) { return test.tabWidget().count() == 1; }}),
+    [](const testing::TestParamInfo<WallAction>& info) { return std::string(info.param.name); });

@@ -1,0 +1,122 @@
+#include "Vistrel/Action.h"
+#include "Vorlane/ui/Dialogs/TVWallDecOut.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/WallFixture.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <gmock/gmock.h>
+
+using namespace Vorlane;
+using Action = CVideoMonitorMenuMgr::MenuActionType;
+
+namespace {
+
+/// The screen controller's wall in the second tab, one cell bound to an output of the controller.
+class CanvasLoops : public WallTest {
+protected:
+    static constexpr int ControllerTab = 1;
+
+    void SetUp() override
+    {
+        WallTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(showScreenControllerWall("Controlled", 2, 2));
+        admit("Controller");
+        m_pCanvas = &canvas(ControllerTab);
+        m_cell = bindCell(0, 0, "Controller", 1, ControllerTab);
+    }
+
+    /// The host takes the screen controller away, and the page of its wall with it, while the loop runs.
+    void removeTheController()
+    {
+        client().removeDevice("Controller");
+        ASSERT_TRUE(waitUntil([this] { return m_pCanvas.isNull(); }));
+    }
+
+    CVideoWallTabWidget& tabs() { return *mainFrame().findChild<CVideoWallTabWidget*>(); }
+    int wallCount() { return tabs().count(); }
+
+    QPointer<CVideoMonitorFrame> m_pCanvas;
+    VideoMonitorID m_cell;
+};
+
+TEST_F(CanvasLoops, AnOutputsDialogIsDroppedWithItsResultWhenTheHostTakesTheWallAway)
+{
+    m_pCanvas->SetOperateMode(false);
+    CVideoMonitorBase* monitor = widget(m_cell);
+    ASSERT_NE(monitor, nullptr);
+    QWidget* area = monitor->GetSubArea(0);
+    click(area, area->rect().center());
+    Vistrel::CAction* configure = monitor->GetMenuMgr()->GetAction(Action::OutputConfig);
+    ASSERT_TRUE(configure && configure->isVisible());
+    const QSignalSpy resolutionChanged(CVideoWallCenter::Instance(),
+                                       &CVideoWallCenter::SignalScreenControllerResolutinChanged);
+    bool opened = false;
+    WhenModal<CTVWallDecOut>(mainFrame(), [&](CTVWallDecOut&) {
+        opened = true;
+        removeTheController();
+    });
+
+    configure->trigger();
+
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(m_pCanvas.isNull());
+    EXPECT_EQ(wallCount(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(resolutionChanged.count(), 0);
+}
+
+/// The host takes the device away as soon as the widget is hidden, and the page hears of it in the event loop that runs
+/// then. What that has the page delete goes the next time the event loop runs.
+class RemovalWhenHidden : public QObject {
+public:
+    RemovalWhenHidden(QWidget& watched, Host::Client& client, std::string device)
+        : m_client(client)
+        , m_device(std::move(device))
+    {
+        watched.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            watched->removeEventFilter(this);
+            m_client.removeDevice(m_device);
+            m_client.tellObservers();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        return false;
+    }
+
+private:
+    Host::Client& m_client;
+    const std::string m_device;
+};
+
+TEST_F(CanvasLoops, ClosingAllRoamWindowsEndsQuietlyWhenTheHostTakesTheWallAwayMeanwhile)
+{
+    bindCell(1, 1, "Controller", 2, ControllerTab);
+    CVideoMonitorBase* first = openRoamWindow(0, 0, {}, ControllerTab);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(openRoamWindow(1, 1, {}, ControllerTab), nullptr);
+    tabs().setCurrentIndex(ControllerTab);
+    // The sweep lets the event loop run after each window it takes off the canvas.
+    const RemovalWhenHidden removal(*first, client(), "Controller");
+
+    mainFrame().findChild<QPushButton*>("m_pBtnCloseRoam")->click();
+    settle();
+
+    EXPECT_TRUE(m_pCanvas.isNull());
+    EXPECT_EQ(wallCount(), 1);
+}
+
+}  // namespace
