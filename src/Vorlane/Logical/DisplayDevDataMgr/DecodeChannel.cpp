@@ -173,11 +173,13 @@ void CDecodeChannel::ForgetState()
 
 void CDecodeChannel::ReadState(DecodeChanState& state) const
 {
-    state.decodeEnable = CVideoWallDecoder::GetDecChanEnable(m_login, m_number).value_or(0);
-    state.loopEnable = CVideoWallDecoder::GetLoopDecChanEnable(m_login, m_number).value_or(0);
-    state.chanInfo = CVideoWallDecoder::GetDecChanInfo(m_login, m_number).value_or(NoChanInfo);
+    // A refused read leaves what was known, since the channel goes on as it was; a state read for the first time
+    // starts switched off.
+    state.decodeEnable = CVideoWallDecoder::GetDecChanEnable(m_login, m_number).value_or(state.decodeEnable);
+    state.loopEnable = CVideoWallDecoder::GetLoopDecChanEnable(m_login, m_number).value_or(state.loopEnable);
+    state.chanInfo = CVideoWallDecoder::GetDecChanInfo(m_login, m_number).value_or(state.chanInfo);
     if (state.loopEnable == 1)
-        state.loopInfo = CVideoWallDecoder::GetLoopDecChanInfo(m_login, m_number).value_or(NoLoopInfo);
+        state.loopInfo = CVideoWallDecoder::GetLoopDecChanInfo(m_login, m_number).value_or(state.loopInfo);
 }
 
 void CDecodeChannel::ReadStateEx(DecodeChanState& state) const

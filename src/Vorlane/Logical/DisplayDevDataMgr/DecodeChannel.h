@@ -50,7 +50,7 @@ public:
     bool UploadLogo(const Ortelink::LogoUploadParam& param, Ortelink::InBytes data) const;
     std::optional<DecChanWorkStatus> GetStatus() const;
 
-    /// Reads the state from the device. What cannot be read counts as switched off.
+    /// Reads the state from the device. What an older device refuses to tell stays as it was known, off at first.
     DecodeChanState& Fetch();
     /// The cached state, fetched if there is none.
     DecodeChanState& GetState();

@@ -26,16 +26,6 @@ bool CheckSubWnd(int subWnd)
     return true;
 }
 
-std::optional<std::uint32_t> ReadChannel(LoginID login, std::uint32_t output, int subWnd)
-{
-    if (!CheckSubWnd(subWnd))
-        return std::nullopt;
-    const auto cfg = CVideoWallDisplay::GetDisplayCfg(login, output);
-    if (!cfg)
-        return std::nullopt;
-    return cfg->decodeChannels[subWnd];
-}
-
 void SaveDivision(CVideoMonitorData& monitor, DivideModeType::Type mode, int windowCount, int channelCount)
 {
     MonitorStateStruct state = monitor.GetMonitorState();
@@ -79,6 +69,9 @@ CDisplayChanData::DivideResult CDisplayChanData::DisplayDivide(std::uint32_t out
             resource->PutBackDisplayCfgs(assignment.cleared);
         return DivideResult::DeviceFailed;
     }
+    WindowChannels& joined = m_lastChannels[output];
+    joined = {};
+    std::copy_n(channels.begin(), std::min(channels.size(), joined.size()), joined.begin());
     SaveDivision(*data, mode, windowCount, channelCount);
     return DivideResult::Done;
 }
@@ -88,9 +81,9 @@ std::optional<DisplayCfgV41> CDisplayChanData::GetDisplayCfg(std::uint32_t outpu
     return WithLogin(CVideoWallDisplay::GetDisplayCfg, output);
 }
 
-std::optional<std::uint32_t> CDisplayChanData::GetDecChanOfWnd(std::uint32_t output, int subWnd) const
+std::optional<std::uint32_t> CDisplayChanData::GetDecChanOfWnd(std::uint32_t output, int subWnd)
 {
-    return WithLogin(ReadChannel, output, subWnd);
+    return WithLogin([&](LoginID login) { return ReadChannel(login, output, subWnd); });
 }
 
 std::optional<DecChanWorkStatus> CDisplayChanData::GetDecChanStatus(std::uint32_t output, int subWnd)
@@ -103,7 +96,7 @@ std::optional<DecChanWorkStatus> CDisplayChanData::GetDecChanStatus(std::uint32_
     return channel->GetStatus();
 }
 
-std::optional<DecChanWorkStatus> CDisplayChanData::GetDecChanWorkStatus(std::uint32_t output, int subWnd) const
+std::optional<DecChanWorkStatus> CDisplayChanData::GetDecChanWorkStatus(std::uint32_t output, int subWnd)
 {
     const auto channel = GetDecChanOfWnd(output, subWnd);
     if (!channel)
@@ -187,6 +180,22 @@ std::optional<CDecodeChannel> CDisplayChanData::Resolve(LoginID login, std::uint
 {
     const auto number = ReadChannel(login, output, subWnd);
     return number ? std::optional(Channel(login, *number)) : std::nullopt;
+}
+
+std::optional<std::uint32_t> CDisplayChanData::ReadChannel(LoginID login, std::uint32_t output, int subWnd)
+{
+    if (!CheckSubWnd(subWnd))
+        return std::nullopt;
+    if (const auto cfg = CVideoWallDisplay::GetDisplayCfg(login, output)) {
+        m_lastChannels[output] = cfg->decodeChannels;
+        return cfg->decodeChannels[subWnd];
+    }
+    // A refused read has not taken the channel from the window. Once the decoder has carried out an action, the
+    // window's state must still be found, or the page would claim the opposite of what the decoder does.
+    const auto last = m_lastChannels.find(output);
+    if (last == m_lastChannels.end())
+        return std::nullopt;
+    return last->second[static_cast<std::size_t>(subWnd)];
 }
 
 }  // namespace Vorlane

@@ -7,6 +7,7 @@
 #include "Vorlane/model/VideoMonitorID.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -20,12 +21,13 @@ public:
     /// Gives the windows what decoding channels there are, and saves the monitor's new state.
     DivideResult DisplayDivide(std::uint32_t output, DivideModeType::Type mode, const VideoMonitorID& monitor);
     std::optional<Ortelink::DisplayCfgV41> GetDisplayCfg(std::uint32_t output) const;
-    /// Read from the device each time. 0 when no channel is joined to the window.
-    std::optional<std::uint32_t> GetDecChanOfWnd(std::uint32_t output, int subWnd) const;
+    /// Read from the device each time; when the device refuses the read, the channel it gave last. 0 when no channel
+    /// is joined to the window.
+    std::optional<std::uint32_t> GetDecChanOfWnd(std::uint32_t output, int subWnd);
 
     std::optional<DecChanWorkStatus> GetDecChanStatus(std::uint32_t output, int subWnd);
     /// The same, taken from the status of the whole decoder.
-    std::optional<DecChanWorkStatus> GetDecChanWorkStatus(std::uint32_t output, int subWnd) const;
+    std::optional<DecChanWorkStatus> GetDecChanWorkStatus(std::uint32_t output, int subWnd);
 
     std::optional<bool> IsAudioOpen(std::uint32_t output, int subWnd) const;
     bool OpenAudio(std::uint32_t output, int subWnd, bool open) const;
@@ -46,7 +48,13 @@ public:
     std::optional<std::vector<Ortelink::DisplayPositionCfgEx>> GetAllDisplayPositionsEx() const;
 
 private:
+    using WindowChannels = decltype(Ortelink::DisplayCfgV41::decodeChannels);
+
     std::optional<CDecodeChannel> Resolve(Ortelink::LoginID login, std::uint32_t output, int subWnd) override;
+    std::optional<std::uint32_t> ReadChannel(Ortelink::LoginID login, std::uint32_t output, int subWnd);
+
+    /// The channel of each window of an output, as the device last said or as the last division set it.
+    std::map<std::uint32_t, WindowChannels> m_lastChannels;
 };
 
 }  // namespace Vorlane

@@ -151,6 +151,28 @@ TEST_P(EveryDecoder, SurvivesHostileAnswers)
     }
 }
 
+TEST_F(DeviceDecoding, RefusedReadLeavesACyclingWindowCycling)
+{
+    const auto monitor = monitorOn("Plain");
+    ASSERT_TRUE(device().SetLoopDecCameras(monitor, 1, {camera("Gate"), camera("Yard")}, 20));
+
+    // The window's display configuration, the channel's two switches, what it shows and its cycle, in that order.
+    constexpr int ReadsOfARefresh = 5;
+    for (int call = 1; call <= ReadsOfARefresh; ++call) {
+        SCOPED_TRACE("the device refuses read " + std::to_string(call));
+        site().failCall(call);
+        const auto refreshed = device().RefreshDecChanInfo(monitor, 1);
+        ASSERT_FALSE(site().isFailurePending());
+        site().behave();
+
+        ASSERT_TRUE(refreshed);
+        EXPECT_TRUE(refreshed->IsLoopDecodeRunning());
+        EXPECT_EQ(refreshed->loopInfo.dwellSeconds, 20u);
+        EXPECT_TRUE(device().GetDecChanInfo(monitor, 1).value().IsLoopDecodeRunning());
+    }
+    EXPECT_EQ(decodingChannels(), 1);
+}
+
 TEST_F(DeviceDecoding, WindowsBeyondTheDecodersChannelsAreMarked)
 {
     use("Small");
