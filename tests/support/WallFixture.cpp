@@ -8,6 +8,7 @@
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/Dialogs/AddVideoWallDialog.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
@@ -15,9 +16,11 @@
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "tests/support/Drop.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -297,6 +300,16 @@ QString WallTest::camerasPayload(const std::vector<int>& cameras)
     for (const int camera : cameras)
         records << QString("%1,%2").arg(QString::number(0u), QString::number(static_cast<unsigned>(camera)));
     return records.join("###");
+}
+
+void WallTest::answerWallDialog(const QString& name, int rows, int columns)
+{
+    WhenModal<CAddVideoWallDialog>(mainFrame(), [=](CAddVideoWallDialog& dialog) {
+        dialog.findChild<QLineEdit*>("m_pLineEditName")->setText(name);
+        dialog.findChild<QLineEdit*>("m_pEditRow")->setText(QString::number(rows));
+        dialog.findChild<QLineEdit*>("m_pEditColumn")->setText(QString::number(columns));
+        dialog.GetConfirmBtn()->click();
+    });
 }
 
 void WallTest::answerNextQuestion(bool bYes)

@@ -92,6 +92,9 @@ protected:
 
     // Dialogs and what the operator is told.
 
+    /// The next dialog that adds or modifies a wall is filled in and confirmed.
+    void answerWallDialog(const QString& name, int rows, int columns);
+
     /// The next question of the warning dialog gets this answer; its text is kept.
     void answerNextQuestion(bool bYes);
     /// The text of the last question answered.

@@ -13,7 +13,6 @@
 #include "Vorlane/ui/ConfigPanel/BaseMapTreeView.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
 #include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
-#include "Vorlane/ui/Dialogs/AddVideoWallDialog.h"
 #include "Vorlane/ui/Dialogs/BaseMapCfg.h"
 #include "Vorlane/ui/Dialogs/LayoutCfgDlg.h"
 #include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
@@ -32,6 +31,7 @@
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/ModalDialog.h"
 
 #include <QComboBox>
@@ -42,6 +42,7 @@
 #include <QToolButton>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,8 +69,8 @@ class Refusals;
 struct Action {
     const char* name;
     const char* device;
-    /// Whether the device's roam windows are still on a page once the action has worked.
-    bool bWindowsInView;
+    /// Whether what the action leaves on the device is still on a page once it has worked.
+    bool bDeviceInView;
     /// Brings the page to where the action starts, with the device behaving.
     std::function<void(Refusals&)> prepare;
     /// What the operator does.
@@ -103,6 +104,7 @@ public:
     }
 
     // The steps of the actions are written outside the fixture.
+    using DecodingCanvasTest::answerWallDialog;
     using DecodingCanvasTest::bandOver;
     using DecodingCanvasTest::bandOverCells;
     using DecodingCanvasTest::bind;
@@ -178,6 +180,15 @@ public:
         ASSERT_NE(window, nullptr);
         canvas().OnSignalMonitorAreaClick(window->GetVideoMonitorID(), 0, true);
         settle();
+    }
+
+    /// Whether the device still places or divides any of its outputs for a cell.
+    bool placesOutputs(const std::string& device)
+    {
+        const Simulator::DeviceState state = site().state(device);
+        return !state.positions.empty() || std::ranges::any_of(state.outputs, [](const auto& output) {
+            return output.second.display.windowCount > 0;
+        });
     }
 
     bool windowShown(const std::string& device) { return firstWindow() && !site().state(device).windows.empty(); }
@@ -362,17 +373,6 @@ public:
         settle();
     }
 
-    /// The next wall dialog is filled in and confirmed.
-    void answerWallDialog(const QString& name, int rows, int columns)
-    {
-        WhenModal<CAddVideoWallDialog>(mainFrame(), [=](CAddVideoWallDialog& dialog) {
-            dialog.findChild<QLineEdit*>("m_pLineEditName")->setText(name);
-            dialog.findChild<QLineEdit*>("m_pEditRow")->setText(QString::number(rows));
-            dialog.findChild<QLineEdit*>("m_pEditColumn")->setText(QString::number(columns));
-            dialog.GetConfirmBtn()->click();
-        });
-    }
-
     void addWall(const QString& name)
     {
         answerWallDialog(name, 1, 2);
@@ -389,18 +389,13 @@ public:
         settle();
     }
 
-    /// The page shows the roam windows that the device has open, no more and no fewer.
-    testing::AssertionResult windowsAgree(const std::string& device)
+    /// The page, the device and the database after the action, worked or not. An action that worked may leave on the
+    /// device what no page shows any more; then only the page and the database are compared.
+    testing::AssertionResult agreeAfter(const Action& action, bool bWorked)
     {
-        std::size_t shown = 0;
-        for (const CVideoMonitorBase* window : monitors(VideoMonitorType::Roam)) {
-            if (stateOf(window).device == keyOf(device))
-                ++shown;
-        }
-        const std::size_t held = site().state(device).windows.size();
-        if (shown == held)
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the page shows " << shown << " windows, the device has " << held;
+        const bool bDevice = action.bDeviceInView || !bWorked;
+        return agree(client(), mainFrame(),
+                     bDevice ? std::vector<std::string>{action.device} : std::vector<std::string>{});
     }
 
     static bool claimsSuccess(const QString& message)
@@ -554,6 +549,25 @@ void addWallActions(std::vector<Action>& actions, const char* device)
          [](Refusals& test) { return test.tabCount() == 1 && CTVWallMgr::Instance()->GetAllWalls().size() == 1; }});
 }
 
+/// A smaller wall over cells that show outputs of any decoder: the cells that go let their outputs go.
+void addSmallerWallAction(std::vector<Action>& actions, const char* device)
+{
+    const std::string name = device;
+    actions.push_back({"SmallerWallOverBoundCells", device, true,
+                       [name](Refusals& test) {
+                           test.bind(3, 0, name, 1);
+                           test.bind(0, 3, name, 2);
+                       },
+                       [](Refusals& test) {
+                           test.answerWallDialog("Smaller", 3, 3);
+                           test.tabs().OnModVideoWall(0);
+                       },
+                       [name](Refusals& test) {
+                           return test.canvas().GetRows() == 3 && test.canvas().GetColumns() == 3 &&
+                                  !test.placesOutputs(name);
+                       }});
+}
+
 /// What a wall decoder draws besides video, through its dialogs.
 void addPictureActions(std::vector<Action>& actions, const char* device)
 {
@@ -595,6 +609,23 @@ void addPictureActions(std::vector<Action>& actions, const char* device)
              const auto leds = test.site().state(name).virtualLeds;
              return !leds.empty() && Fundal::StringUtil::FieldText(leds.begin()->second.text) == std::string("Refused");
          }});
+    actions.push_back(
+        {"DropPicture", device, true,
+         [name](Refusals& test) {
+             test.canvas().SetOperateMode(false);
+             test.bind(0, 0, name, 1);
+         },
+         [name](Refusals& test) {
+             const DevCategoryAndID key = test.keyOf(name);
+             test.drop(
+                 test.firstCell(), "BackGroundData",
+                 QString("%1#%2#picture-2#2").arg(static_cast<int>(key.category)).arg(QString::fromStdString(key.id)));
+         },
+         [name](Refusals& test) {
+             const auto state = test.site().state(name);
+             return test.monitors(VideoMonitorType::BaseMap).size() == 1 && state.baseMapWindows.size() == 1 &&
+                    std::ranges::any_of(state.baseMaps, [](const auto& shown) { return shown.second.shown != 0; });
+         }});
     actions.push_back({"BaseMapDialog", device, true,
                        [name](Refusals& test) {
                            test.canvas().SetOperateMode(false);
@@ -621,8 +652,38 @@ void addPictureActions(std::vector<Action>& actions, const char* device)
 
 const std::vector<Action> Actions = [] {
     std::vector<Action> actions;
-    for (const char* device : {OlderDecoder, Older, Newer})
+    for (const char* device : {OlderDecoder, Older, Newer}) {
         addOutputActions(actions, device);
+        addSmallerWallAction(actions, device);
+    }
+    actions.push_back({"UnbindDivided", OlderDecoder, true,
+                       [](Refusals& test) {
+                           test.selectedMonitor(OlderDecoder);
+                           test.toolBar().OnCutWnd(DivideModeType::Four);
+                           test.settle();
+                           ASSERT_EQ(test.firstCell()->GetWindowCount(), 4);
+                       },
+                       [](Refusals& test) { test.canvas().OnSignalMonitorCloseBtnClick(test.firstCellID()); },
+                       [](Refusals& test) { return test.firstCell()->GetAreaDevType() == VMAreaDevType::None; }});
+    // The tool bar's buttons that start and stop every window of the wall.
+    for (const bool bStart : {true, false}) {
+        actions.push_back({bStart ? "StartAllDecoding" : "StopAllDecoding", OlderDecoder, true,
+                           [bStart](Refusals& test) {
+                               test.bind(0, 0, OlderDecoder, 1);
+                               test.drop(test.firstCell(), "GroupStream", test.camerasPayload({test.camera("Gate")}));
+                               ASSERT_TRUE(test.decodes(OlderDecoder, "Gate"));
+                               test.canvas().SetOperateMode(true);
+                               if (bStart)
+                                   test.toolBar().OnAllStopPlay();
+                           },
+                           [bStart](Refusals& test) {
+                               if (bStart)
+                                   test.toolBar().OnAllStartPlay();
+                               else
+                                   test.toolBar().OnAllStopPlay();
+                           },
+                           [bStart](Refusals& test) { return test.decodes(OlderDecoder, "Gate") == bStart; }});
+    }
     // The older decoders without a wall of their own have no windows, scenes or pictures.
     for (const char* device : {Older, Newer}) {
         addWindowActions(actions, device);
@@ -686,16 +747,13 @@ TEST_P(Refusals, EachRefusedCallIsNoSuccessAndTheActionWorksWhenRepeated)
             EXPECT_THAT(told, Not(Contains(testing::Truly(claimsSuccess)))) << told.join("\n").toStdString();
             EXPECT_FALSE(told.isEmpty()) << "the operator was not told that it failed";
         }
-        if (action.bWindowsInView) {
-            EXPECT_TRUE(windowsAgree(action.device));
-        }
+        EXPECT_TRUE(agreeAfter(action, bWorked)) << "after the refusal";
 
         clearMessages();
         perform(action);
-        EXPECT_TRUE(action.worked(*this)) << "the repeat did not work: " << messages().join("\n").toStdString();
-        if (action.bWindowsInView) {
-            EXPECT_TRUE(windowsAgree(action.device));
-        }
+        const bool bRepeatWorked = action.worked(*this);
+        EXPECT_TRUE(bRepeatWorked) << "the repeat did not work: " << messages().join("\n").toStdString();
+        EXPECT_TRUE(agreeAfter(action, bRepeatWorked)) << "after the repeat";
         if (HasFailure())
             return;
     }

@@ -72,6 +72,20 @@ void CloseAgain(CWallWindowData& wall, std::uint32_t windowNo, bool openedEx)
     });
 }
 
+/// A window that the device shows once, whichever wall shows it, moves to the target's wall, so that it is placed and
+/// dragged in that wall's units.
+void MoveToWall(const VideoMonitorID& window, int wallID)
+{
+    const auto data = CVideoMonitorDataMgr::Instance()->GetMonitorData(window);
+    if (!data)
+        return;
+    MonitorStateStruct state = data->GetMonitorState();
+    if (state.wallID == wallID)
+        return;
+    state.wallID = wallID;
+    data->SaveMonitorState(state);
+}
+
 /// A floating monitor, if there is one, put where the device placed its window.
 Fundal::CRefPtr<CVideoMonitorBase> PlacedAt(Fundal::CRefPtr<CVideoMonitorBase> monitor,
                                             const tagNET_DVR_RECTCFG_EX& rect)
@@ -233,6 +247,7 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::OpenBaseMapWindow(std:
         auto monitor = CVideoMonitorMgr::Instance()->GetVideoMonitor(*shown);
         if (!state || !monitor || !windows.ModifyBaseMapWnd(state->baseMap.windowNo, rect))
             return nullptr;
+        MoveToWall(*shown, targetState.wallID);
         return PlacedAt(std::move(monitor), rect);
     }
 
@@ -265,8 +280,10 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::OpenVirtualLEDWindow(s
     if (!found->device->GetVirtualLEDData().SetVirtualLEDRect(ledNo, rect, false))
         return nullptr;
 
-    if (const auto shown = CVideoMonitorDataMgr::Instance()->FindVirtualLEDMonitor(targetState.device, ledNo))
+    if (const auto shown = CVideoMonitorDataMgr::Instance()->FindVirtualLEDMonitor(targetState.device, ledNo)) {
+        MoveToWall(*shown, targetState.wallID);
         return PlacedAt(CVideoMonitorMgr::Instance()->GetVideoMonitor(*shown), rect);
+    }
 
     MonitorStateStruct state = FloatingState(VideoMonitorType::VirtualLED, targetState);
     state.areaType = VMAreaDevType::VirtualLED;

@@ -247,17 +247,22 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindows::ReuseRoamWindow(const Monit
         CVideoMonitorMgr::Instance()->GetVideoMonitor(data->GetVideoMonitorID());
     if (!window)
         return nullptr;
-    if (QWidget* parent = window->parentWidget(); parent != &m_frame) {
-        // It was wired to the other canvas; only its own repaint survives the move.
-        QObject::disconnect(window.get(), nullptr, nullptr, nullptr);
-        if (parent)
-            window->removeEventFilter(parent);
-        window->setParent(&m_frame);
-        QObject::connect(window.get(), &CVideoMonitorBase::SignalUpdateState, window.get(),
-                         &CVideoMonitorBase::OnUpdateState);
-    }
+    TakeOver(*window);
     data->SaveMonitorState(state);
     return window;
+}
+
+void CFloatingWindows::TakeOver(CVideoMonitorBase& window) const
+{
+    QWidget* parent = window.parentWidget();
+    if (parent == &m_frame)
+        return;
+    // It was wired to the other canvas, which must neither hear of it nor filter its events any more.
+    if (parent) {
+        QObject::disconnect(&window, nullptr, parent, nullptr);
+        window.removeEventFilter(parent);
+    }
+    window.setParent(&m_frame);
 }
 
 void CFloatingWindows::Show(CVideoMonitorBase& window) const

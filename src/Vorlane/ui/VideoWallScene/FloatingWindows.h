@@ -59,6 +59,9 @@ public:
     };
     static std::optional<RoamRecord> FindRoamRecord(const MonitorStateStruct& state, CDisplayDevData& device);
 
+    /// Makes a floating window a child of this canvas; one that another canvas had is unwired from that one first.
+    void TakeOver(CVideoMonitorBase& window) const;
+
 private:
     /// The window of an older device found hidden, maybe on another canvas, and taken over; else null.
     Fundal::CRefPtr<CVideoMonitorBase> ReuseRoamWindow(const MonitorStateStruct& state);

@@ -1,5 +1,6 @@
 #include "Vorlane/ui/VideoWallScene/FrameDecoding.h"
 
+#include "Fundal/Error.h"
 #include "Quintar/PublicClientController.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/model/DecodeChanState.h"
@@ -13,6 +14,8 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "zelvokorr/IAbstractRuzoDeviceManager.h"
+
+#include <optional>
 
 namespace Vorlane {
 
@@ -140,21 +143,33 @@ bool CFrameDecoding::StopDecode(const VideoMonitorID& id, int window)
 void CFrameDecoding::EnableAllDecoding(bool enable)
 {
     const auto monitors = CVideoMonitorDataMgr::Instance()->GetMonitorsOfWall(static_cast<int>(m_frame.GetWallID()));
-    bool anyFound = false;
+    bool anySwitched = false;
+    std::optional<Fundal::Error::ErrorCode> refusal;
     for (const auto& id : monitors) {
         const auto found = CVideoWallCenter::Instance()->GetMonitorDevData(id);
         if (!found)
             continue;
-        anyFound = true;
         const auto monitor = CVideoMonitorMgr::Instance()->GetVideoMonitor(id);
         const int windows = CVideoWallCenter::GetMonitorWindowCount(found->state);
         for (int w = 0; monitor && w < windows; ++w) {
             const auto* subArea = monitor->GetSubArea(w);
-            if (subArea && !subArea->IsLocalPlaying())
-                found->device->SetDecChanEnable(found->state, w, enable);
+            if (!subArea || subArea->IsLocalPlaying())
+                continue;
+            // A window without a decoding channel has nothing to switch; only a device can refuse.
+            if (found->device->SetDecChanEnable(found->state, w, enable))
+                anySwitched = true;
+            else if (!refusal && Fundal::Error::GetLastError().kind == Fundal::Error::Kind::Device)
+                refusal = Fundal::Error::GetLastError();
         }
     }
-    if (!anyFound)
+    // The windows that the decoders refused go on as they were; the operator hears of the first refusal.
+    if (refusal) {
+        Fundal::Error::SetLastError(*refusal);
+        CanvasMessage::Show(&m_frame,
+                            CanvasMessage::WithLastError(enable ? CVideoMonitorFrame::tr("Failed to start decode!")
+                                                                : CVideoMonitorFrame::tr("Failed to stop decoding.")));
+    }
+    if (!anySwitched)
         return;
     const auto wall = CTVWallMgr::Instance()->GetWall(static_cast<int>(m_frame.GetWallID()));
     CPublicClientController::Instance()->WriteTVWallManageLog(

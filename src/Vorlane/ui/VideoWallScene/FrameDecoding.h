@@ -24,7 +24,8 @@ public:
     /// refreshed whatever the result.
     bool StartDecode(const VideoMonitorID& id, int window, int cameraID, int extraID, const std::string& source);
     bool StopDecode(const VideoMonitorID& id, int window);
-    /// Every window of the wall that does not play a recording locally. Refusals are not reported.
+    /// Every window of the wall that does not play a recording locally. The first refusal is told, and the log has
+    /// the action only when a window took it.
     void EnableAllDecoding(bool enable);
 
     /// From the cached state of the current window.

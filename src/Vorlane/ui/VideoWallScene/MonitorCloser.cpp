@@ -99,8 +99,12 @@ bool CMonitorCloser::CloseOutputMonitor(const VideoMonitorID& id) const
 
     const auto outputNo = static_cast<std::uint32_t>(output->GetOutputNo());
     if (IsDisplayDivideSupported(output->GetDevType(), state.device.category)) {
+        // An output that the decoder still divides goes on showing its windows, so the cell keeps them.
+        if (device.GetDisplayChanData().DisplayDivide(outputNo, DivideModeType::None, id) !=
+                CDisplayChanData::DivideResult::Done &&
+            Refused())
+            return false;
         device.ClearDecodeStates(state);
-        device.GetDisplayChanData().DisplayDivide(outputNo, DivideModeType::None, id);
     } else if (!COutputPosition::Clear(device, outputNo, {0, AnyInputIndex, outputNo, 0}) && Refused()) {
         return false;
     }

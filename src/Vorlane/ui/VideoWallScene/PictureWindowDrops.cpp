@@ -10,6 +10,7 @@
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
+#include "Vorlane/ui/VideoWallScene/FloatingWindows.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
@@ -155,8 +156,10 @@ void CPictureWindowDrops::ShowBackgroundElsewhere(CBaseMapDataEx& baseMaps, cons
     }
     const auto window =
         CVideoWallCenter::Instance()->OpenBaseMapWindow(*windowNo, picture.pictureNo, current, *rect, QRect());
-    if (!window)
+    if (!window) {
+        ShowFailure(CVideoMonitorFrame::tr("Open the BaseMap window failed."));
         return;
+    }
     Adopt(window);
     if (const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(current))
         StackUnderVirtualLED(window, state->device);
@@ -220,7 +223,7 @@ std::optional<CPictureWindowDrops::TargetCell> CPictureWindowDrops::CurrentCellO
 
 void CPictureWindowDrops::Adopt(const Fundal::CRefPtr<CVideoMonitorBase>& window)
 {
-    window->setParent(&m_frame);
+    m_frame.FloatingWindows().TakeOver(*window);
     m_frame.PrepareMonitor(window.get());
     window->show();
     window->SetOperateMode(m_frame.IsOperateMode());

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace Vorlane {
 
@@ -140,18 +142,23 @@ bool CVideoMonitorFrame::SetWallSize(unsigned int wallID, int rows, int columns)
     }
     const int oldRows = m_rows;
     const int oldColumns = m_columns;
+    // The rows that go from the bottom up, then the columns from the right, each over the old height.
+    std::vector<std::pair<int, int>> leaving;
     for (int row = oldRows - 1; row >= rows; --row) {
-        for (int column = 0; column < oldColumns; ++column) {
-            if (!RemoveCell(row, column))
-                return false;
-        }
+        for (int column = 0; column < oldColumns; ++column)
+            leaving.emplace_back(row, column);
     }
     for (int column = oldColumns - 1; column >= columns; --column) {
-        for (int row = 0; row < oldRows; ++row) {
-            if (!RemoveCell(row, column))
-                return false;
-        }
+        for (int row = 0; row < std::min(rows, oldRows); ++row)
+            leaving.emplace_back(row, column);
     }
+    // Every cell that goes lets its output go first: one that the device keeps showing keeps the wall as it is.
+    for (const auto& [row, column] : leaving) {
+        if (!CloseCell(row, column))
+            return false;
+    }
+    for (const auto& [row, column] : leaving)
+        RemoveCell(row, column);
     // Also when the size stays: a window whose closing the device refused before is closed now.
     CloseRoamWindowsOutsideWall(rows, columns);
     for (int i = 0; i < rows * columns; ++i) {
@@ -168,19 +175,18 @@ bool CVideoMonitorFrame::SetWallSize(unsigned int wallID, int rows, int columns)
     return true;
 }
 
-bool CVideoMonitorFrame::RemoveCell(int row, int column)
+bool CVideoMonitorFrame::CloseCell(int row, int column)
 {
-    if (row < 0 || column < 0)
-        return false;
     CVideoMonitorDataMgr& monitors = *CVideoMonitorDataMgr::Instance();
     CVideoWallCenter& centre = *CVideoWallCenter::Instance();
     const int wallID = static_cast<int>(m_wallID);
     if (const auto cell = monitors.FindNormalMonitorByCell(wallID, row, column)) {
-        if (const Fundal::CRefPtr<CVideoMonitorBase> widget = CVideoMonitorMgr::Instance()->GetVideoMonitor(*cell))
-            m_pGrid->removeWidget(widget.get());
-        // A cell without an output cannot be closed, and goes all the same.
-        centre.CloseMonitor(*cell);
-        centre.RemoveMonitor(*cell);
+        // A cell without an output, or with one that the host no longer knows, has nothing on a device to let go.
+        const auto bound = centre.GetMonitorOutputInfo(*cell);
+        if (bound && bound->output && bound->state.areaType != VMAreaDevType::None && !centre.CloseMonitor(*cell)) {
+            ShowOperateFailed();
+            return false;
+        }
     }
     if (const auto joined = monitors.FindConnectMonitorByCell(wallID, row, column)) {
         if (!centre.CloseMonitor(*joined)) {
@@ -188,6 +194,20 @@ bool CVideoMonitorFrame::RemoveCell(int row, int column)
             return false;
         }
     }
+    return true;
+}
+
+bool CVideoMonitorFrame::RemoveCell(int row, int column)
+{
+    if (row < 0 || column < 0 || !CloseCell(row, column))
+        return false;
+    const auto cell =
+        CVideoMonitorDataMgr::Instance()->FindNormalMonitorByCell(static_cast<int>(m_wallID), row, column);
+    if (!cell)
+        return true;
+    if (const Fundal::CRefPtr<CVideoMonitorBase> widget = CVideoMonitorMgr::Instance()->GetVideoMonitor(*cell))
+        m_pGrid->removeWidget(widget.get());
+    CVideoWallCenter::Instance()->RemoveMonitor(*cell);
     return true;
 }
 

@@ -62,9 +62,12 @@ public:
     void InitWall(unsigned int wallID, int rows, int columns);
     /// An empty cell.
     void AddMonitor(unsigned int wallID, int row, int column);
-    /// Removes or adds cells for a new size. Stops at the first cell it cannot remove, and keeps its old size.
+    /// Removes or adds cells for a new size. When a cell that would go cannot let its output go, every cell stays and
+    /// the canvas keeps its old size.
     bool SetWallSize(unsigned int wallID, int rows, int columns);
-    /// Removes the cell and the joined screen that covers it.
+    /// Unbinds the cell and closes the joined screen that covers it; tells a refusal.
+    bool CloseCell(int row, int column);
+    /// Closes the cell as CloseCell() does, then takes it off the canvas.
     bool RemoveCell(int row, int column);
     /// Closes the roam windows whose top left corner lies outside a grid of that size; tells each refusal.
     void CloseRoamWindowsOutsideWall(int rows, int columns);

@@ -1,8 +1,11 @@
 #include "Ortelink/Command.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/support/WallFixture.h"
 
 #include <gmock/gmock.h>
@@ -225,5 +228,45 @@ TEST_F(PictureDrops, APictureShownAlreadyMovesItsOwnWindow)
     ASSERT_FALSE(shows.empty());
     for (const auto& show : shows)
         EXPECT_EQ(show.channel, windowNo);
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(PictureDrops, AWindowShownOnAnotherWallMovesOntoTheWallItIsDroppedOn)
+{
+    answerWallDialog("Second", 2, 2);
+    mainFrame().GetWallTab().OnAddVideoWall();
+    settle();
+    const DevCategoryAndID device = keyOf("OldWall");
+    CVideoMonitorBase* first = boundCell(0, 0, device, 0);
+    drop(first, "VirtualLED", numberedPayload(device, 1));
+    drop(first, "BaseMap", numberedPayload(device, 1));
+    ASSERT_EQ(monitors(VideoMonitorType::VirtualLED).size(), 1u) << messages().join("\n").toStdString();
+    ASSERT_EQ(monitors(VideoMonitorType::BaseMap).size(), 1u) << messages().join("\n").toStdString();
+    mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->setCurrentIndex(1);
+    settle();
+    bindCell(1, 1, "OldWall", 2, 1);
+    CVideoMonitorBase* target = cell(1, 1, 1);
+    ASSERT_NE(target, nullptr);
+
+    for (const auto kind : {VideoMonitorType::VirtualLED, VideoMonitorType::BaseMap}) {
+        SCOPED_TRACE(kind == VideoMonitorType::VirtualLED ? "a virtual LED" : "a base map");
+        drop(target, kind == VideoMonitorType::VirtualLED ? "VirtualLED" : "BaseMap", numberedPayload(device, 1));
+
+        EXPECT_THAT(monitors(kind, 0), IsEmpty());
+        const auto windows = monitors(kind, 1);
+        ASSERT_EQ(windows.size(), 1u) << messages().join("\n").toStdString();
+        CVideoMonitorBase* window = windows[0];
+        EXPECT_EQ(window->parentWidget(), &canvas(1));
+        EXPECT_TRUE(window->geometry().intersects(target->geometry()))
+            << "it lies at " << window->x() << "," << window->y();
+
+        // Dragged, it moves, and where the device now has it is where the page shows it.
+        const QPoint before = window->pos();
+        dragBy(window, window->rect().center(), -QPoint(window->width(), window->height()));
+        EXPECT_NE(window->pos(), before) << messages().join("\n").toStdString();
+        const QRect dragged = window->geometry();
+        canvas(1).UpdateFloatingWindowRects();
+        EXPECT_LE((window->geometry().topLeft() - dragged.topLeft()).manhattanLength(), 2);
+    }
     EXPECT_THAT(messages(), IsEmpty());
 }
