@@ -1,5 +1,6 @@
 #include "Vorlane/model/VideoMonitorData.h"
 
+#include "Fundal/Error.h"
 #include "Fundal/MessageLoop.h"
 #include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
 #include "Vorlane/controller/DBOperation/TVWallDBConn.h"
@@ -47,15 +48,20 @@ MonitorStateStruct AfterReset(MonitorStateStruct state)
 enum class IfMissing { Insert, Skip };
 
 // Saving a whole wall renumbers its rows, so a cell's row is always looked up by its place.
-void WriteRow(SingleMonitorInfo row, IfMissing ifMissing)
+bool WriteRow(SingleMonitorInfo row, IfMissing ifMissing)
 {
     const auto lock = CTVWallDBConn::Instance()->Lock();
     if (const auto stored = SelectSingleMonitorByCell(row.tvWallID, row.row, row.column)) {
         row.id = stored->id;
-        UpdateSingleMonitor(row);
-    } else if (ifMissing == IfMissing::Insert) {
-        AppendSingleMonitor(row);
+        return UpdateSingleMonitor(row);
     }
+    return ifMissing == IfMissing::Skip || AppendSingleMonitor(row).has_value();
+}
+
+/// The database gives no code of its own, and a device's reason from before must not be shown as its.
+bool RefusedByDatabase()
+{
+    return Fundal::Error::Fail(Fundal::Error::None);
 }
 
 }  // namespace
@@ -90,14 +96,15 @@ void CVideoMonitorData::SetMonitorState(const MonitorStateStruct& state)
     }
 }
 
-void CVideoMonitorData::SaveMonitorState(const MonitorStateStruct& state)
+bool CVideoMonitorData::SaveMonitorState(const MonitorStateStruct& state)
 {
     SetMonitorState(state);
-    if (m_id.type == VideoMonitorType::Normal && IsStoredAreaType(state.areaType))
-        WriteRow(RowOfCell(state), IfMissing::Insert);
+    if (m_id.type != VideoMonitorType::Normal || !IsStoredAreaType(state.areaType))
+        return true;
+    return WriteRow(RowOfCell(state), IfMissing::Insert) || RefusedByDatabase();
 }
 
-void CVideoMonitorData::ResetMonitorState()
+bool CVideoMonitorData::ResetMonitorState()
 {
     std::unique_lock lock(m_mutex);
     const MonitorStateStruct before = std::exchange(m_state, AfterReset(m_state));
@@ -105,10 +112,10 @@ void CVideoMonitorData::ResetMonitorState()
     lock.unlock();
 
     if (before.kind != VideoMonitorType::Normal || !IsStoredAreaType(before.areaType))
-        return;
+        return true;
     SingleMonitorInfo emptied = RowOfCell(AfterReset(before));
     emptied.divideType = before.normal.division;
-    WriteRow(emptied, IfMissing::Skip);
+    return WriteRow(emptied, IfMissing::Skip) || RefusedByDatabase();
 }
 
 void CVideoMonitorData::SetBaseMapPicNo(std::uint32_t pictureNo)

@@ -31,10 +31,12 @@ public:
     bool Matches(const std::function<bool(const MonitorStateStruct&)>& test) const;
 
     void SetMonitorState(const MonitorStateStruct& state);
-    /// Sets the state, and stores it if the monitor is a cell that is empty or decodes by itself.
-    void SaveMonitorState(const MonitorStateStruct& state);
-    /// Hides a roam window and clears any other monitor. A cell keeps its place, and its stored binding goes.
-    void ResetMonitorState();
+    /// Sets the state, and stores it if the monitor is a cell that is empty or decodes by itself. False when the row
+    /// could not be stored, with the last error cleared; the state is set all the same.
+    bool SaveMonitorState(const MonitorStateStruct& state);
+    /// Hides a roam window and clears any other monitor. A cell keeps its place, and its stored binding goes. False
+    /// when the row could not be stored, as SaveMonitorState.
+    bool ResetMonitorState();
     /// For a base-map window only. Observers are not told.
     void SetBaseMapPicNo(std::uint32_t pictureNo);
 

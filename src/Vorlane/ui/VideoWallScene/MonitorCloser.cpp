@@ -90,6 +90,10 @@ bool CMonitorCloser::CloseOutputMonitor(const VideoMonitorID& id) const
         CDisplayDevDataMgr::Instance()->GetChannelByGUID(state.device.category, state.normal.outputGUID);
     if (!output)
         return false;
+    // The binding's row goes with it: a database that refuses to write stops the close before the device is told, as
+    // the cell would otherwise come back bound to an output that the device no longer shows.
+    if (!data->SaveMonitorState(data->GetMonitorState()))
+        return false;
 
     if (const auto connect = CVideoMonitorDataMgr::Instance()->FindConnectMonitorByCell(state.wallID, state.normal.row,
                                                                                         state.normal.column)) {
@@ -109,8 +113,7 @@ bool CMonitorCloser::CloseOutputMonitor(const VideoMonitorID& id) const
         return false;
     }
 
-    data->ResetMonitorState();
-    return true;
+    return data->ResetMonitorState();
 }
 
 bool CMonitorCloser::CloseRoamMonitor(const VideoMonitorID& id) const

@@ -10,6 +10,7 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/LastError.h"
 #include "Vorlane/model/MonitorStateStruct.h"
 #include "Vorlane/model/NumberPacking.h"
 #include "Vorlane/model/TVWallMgr.h"
@@ -17,6 +18,7 @@
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/VideoWallScene/CanvasLoop.h"
 #include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
+#include "Vorlane/ui/VideoWallScene/OutputPosition.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
@@ -33,6 +35,8 @@ using VideoWallForSDK::CVideoWallDisplay;
 
 /// 1920 x 1080 at 60 frames a second. Outputs above it are switched down when certain outputs are bound.
 constexpr std::uint32_t FullHD60Resolution = 0x07821C3C;
+/// An output index whose second byte is all ones names the output by its number alone.
+constexpr std::uint32_t AnyInputIndex = 0xFFFFFFFF;
 /// A screen controller that does not report the size of its unit screens.
 constexpr Tarvex::ScreenSize DefaultUnitScreenSize{128, 128};
 
@@ -185,7 +189,8 @@ void COutputBinder::BindOutputToMonitor(DeviceCategory category, const std::stri
 
     const auto outputNo = static_cast<std::uint32_t>(output->GetOutputNo());
     std::optional<VMAreaDevType::Type> area = GetDevCategoryByDevType(output->GetDevType());
-    if (IsDisplayDivideSupported(output->GetDevType(), category)) {
+    const bool divides = IsDisplayDivideSupported(output->GetDevType(), category);
+    if (divides) {
         using Result = CDisplayChanData::DivideResult;
         switch (displayDevice->GetDisplayChanData().DisplayDivide(outputNo, DivideModeType::One, target)) {
         case Result::Done:
@@ -204,13 +209,21 @@ void COutputBinder::BindOutputToMonitor(DeviceCategory category, const std::stri
     }
 
     // Closing and dividing have changed the cell, so it is read again.
-    MonitorStateStruct state = data->GetMonitorState();
+    const MonitorStateStruct unbound = data->GetMonitorState();
+    MonitorStateStruct state = unbound;
     state.device = device;
     state.areaType = *area;
     state.SetName(output->GetMonitorName());
     state.normal.outputGUID = Fundal::StringUtil::CutToBytes(outputGUID, MaxGUIDBytes);
     state.normal.division = DivideModeType::One;
-    data->SaveMonitorState(state);
+    // A binding that a decoder divides lives in the cell's row; one the database refuses would be gone at the next
+    // start, so it is not kept on the device either.
+    if (!data->SaveMonitorState(state)) {
+        TakeBackFromDevice(*displayDevice, outputNo, divides, target);
+        data->SetMonitorState(unbound);
+        ShowFailure(CVideoMonitorFrame::tr("Operate failed! "));
+        return;
+    }
 
     if (IsScreenControllerDevCategory(category))
         SyncScreenControllerOutputs(device);
@@ -218,6 +231,18 @@ void COutputBinder::BindOutputToMonitor(DeviceCategory category, const std::stri
                                                               category, output->GetOutputName(),
                                                               zelvokorr::LogElement::Output);
     emit m_frame.SignalConfigOutput();
+}
+
+void COutputBinder::TakeBackFromDevice(CDisplayDevData& device, std::uint32_t outputNo, bool bDivided,
+                                       const VideoMonitorID& target)
+{
+    // The binding has failed already; what the device says to its undoing would only hide why.
+    KeepingLastError([&] {
+        if (bDivided)
+            device.GetDisplayChanData().DisplayDivide(outputNo, DivideModeType::None, target);
+        else
+            COutputPosition::Clear(device, outputNo, {0, AnyInputIndex, outputNo, 0});
+    });
 }
 
 bool COutputBinder::ReleaseOtherCell(const DecodeOutputInfo& output, const DevCategoryAndID& device,

@@ -6,12 +6,14 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Vorlane {
 
+class CDisplayDevData;
 class CVideoMonitorFrame;
 struct MonitorStateStruct;
 
@@ -48,6 +50,9 @@ private:
     /// Writes the output's position on the device. Gives the area type of the cell, or none after a refusal.
     std::optional<VMAreaDevType::Type> PlaceOnWall(const DecodeOutputInfo& output, const DevCategoryAndID& device,
                                                    const MonitorStateStruct& cell);
+    /// Undoes the division or the position that the binding left on the device, when its row could not be stored.
+    static void TakeBackFromDevice(CDisplayDevData& device, std::uint32_t outputNo, bool bDivided,
+                                   const VideoMonitorID& target);
     bool ConfirmHighResolutionSwitch(const DecodeOutputInfo& output, VMAreaDevType::Type area);
     void ShowMessage(const QString& text) const;
     void ShowFailure(const QString& text) const;

@@ -11,6 +11,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
 #include <QApplication>
@@ -481,4 +482,53 @@ TEST_F(OutputBinding, AnOutputStaysWhereItIsWhenItsCellCannotBeClosed)
     EXPECT_EQ(stateAt(1, 1).areaType, VMAreaDevType::None);
     EXPECT_THAT(lastMessage().toStdString(), StartsWith("Operation failed!"));
     EXPECT_THAT(logTypes(), IsEmpty());
+}
+
+TEST_F(OutputBinding, ABindingIsKeptOnlyWhereItIsStored)
+{
+    // A decoder that divides its outputs keeps its cells' bindings in the database; the wall decoders keep them as
+    // positions on the device, and need no database for them.
+    const struct {
+        const char* device;
+        bool bInDatabase;
+    } cases[] = {{"Plain", true}, {"OldWall", false}, {"NewWall", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        const DevCategoryAndID key = keyOf(c.device);
+        const std::string output = outputGUID(key, 0);
+        const auto bound = [&] { return stateAt(0, 0).normal.outputGUID == output; };
+        clearMessages();
+
+        refuseDatabaseWrites(true);
+        dropOutputs(0, 0, key, {output});
+        refuseDatabaseWrites(false);
+
+        EXPECT_EQ(bound(), !c.bInDatabase);
+        if (c.bInDatabase) {
+            EXPECT_THAT(lastMessage().toStdString(), StartsWith("Operate failed!"));
+            dropOutputs(0, 0, key, {output});
+        }
+        EXPECT_TRUE(agree(client(), mainFrame(), {c.device})) << "after the binding";
+        ASSERT_TRUE(bound());
+        clearMessages();
+
+        refuseDatabaseWrites(true);
+        canvas().OnSignalMonitorCloseBtnClick(cell(0, 0)->GetVideoMonitorID());
+        refuseDatabaseWrites(false);
+
+        EXPECT_EQ(bound(), c.bInDatabase);
+        if (c.bInDatabase) {
+            EXPECT_THAT(lastMessage().toStdString(), StartsWith("Operation failed!"));
+        }
+        EXPECT_TRUE(agree(client(), mainFrame(), {c.device})) << "after the unbinding";
+
+        restart();
+        showPage();
+        EXPECT_EQ(bound(), c.bInDatabase) << "after a restart";
+        EXPECT_TRUE(agree(client(), mainFrame(), {c.device})) << "after a restart";
+
+        if (bound())
+            canvas().OnSignalMonitorCloseBtnClick(cell(0, 0)->GetVideoMonitorID());
+        ASSERT_EQ(stateAt(0, 0).areaType, VMAreaDevType::None);
+    }
 }
