@@ -6,6 +6,13 @@ namespace Vorlane {
 
 using namespace Ortelink;
 
+namespace {
+
+/// How a matrix shows a picture: plainly, over the whole window.
+constexpr std::uint8_t PlainShow = 1;
+
+}  // namespace
+
 std::optional<std::uint32_t> CBaseMapData::GetFreeBaseMapWndNo() const
 {
     return WithLogin([this](LoginID) -> std::optional<std::uint32_t> {
@@ -44,6 +51,11 @@ bool CBaseMapData::CloseBaseMapWnd(std::uint32_t no)
 bool CBaseMapData::ShowBaseMap(std::uint32_t no, std::uint8_t mode, std::uint32_t pictureNo, bool show) const
 {
     return WriteBaseMapCfg(no, {.shown = show, .mode = mode, .pictureNo = pictureNo});
+}
+
+bool CBaseMapData::ShowPicture(std::uint32_t no, std::uint32_t pictureNo, bool show) const
+{
+    return ShowBaseMap(no, PlainShow, pictureNo, show);
 }
 
 std::optional<Handle> CBaseMapData::UploadPicture(const std::string& path, const PicUploadParam& param) const

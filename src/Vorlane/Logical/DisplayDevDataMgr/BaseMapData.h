@@ -16,6 +16,8 @@ public:
     bool ModifyBaseMapWnd(std::uint32_t no, const Ortelink::tagNET_DVR_RECTCFG_EX& rect) override;
     bool CloseBaseMapWnd(std::uint32_t no) override;
     bool ShowBaseMap(std::uint32_t no, std::uint8_t mode, std::uint32_t pictureNo, bool show) const;
+    /// Plainly, over the whole window.
+    bool ShowPicture(std::uint32_t no, std::uint32_t pictureNo, bool show) const override;
     /// Only starts the upload. The caller polls the handle.
     std::optional<Ortelink::Handle> UploadPicture(const std::string& path, const Ortelink::PicUploadParam& param) const;
 

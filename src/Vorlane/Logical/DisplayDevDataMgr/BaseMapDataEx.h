@@ -18,6 +18,10 @@ public:
     bool CloseBaseMapWnd(std::uint32_t no) override;
     /// Only for a cached window. Without a picture number the device's first picture is meant.
     bool ShowBaseMap(std::uint32_t no, bool show, std::uint32_t pictureNo = 1) const;
+    bool ShowPicture(std::uint32_t no, std::uint32_t pictureNo, bool show) const override
+    {
+        return ShowBaseMap(no, show, pictureNo);
+    }
 
 private:
     std::uint32_t GetChannel(std::uint32_t no) const override { return Ortelink::OnFirstWall(no); }

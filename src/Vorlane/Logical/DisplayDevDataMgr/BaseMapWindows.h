@@ -22,6 +22,8 @@ public:
     virtual bool CloseBaseMapWnd(std::uint32_t no) = 0;
     /// Asks the device which picture the window has, and whether it is shown.
     std::optional<Ortelink::BaseMapCfg> GetBaseMapCfg(std::uint32_t no) const;
+    /// Shows the picture in the window, or hides what the window shows.
+    virtual bool ShowPicture(std::uint32_t no, std::uint32_t pictureNo, bool show) const = 0;
 
     Windows GetBaseMapWndCfgs() const { return m_windows; }
     std::optional<Ortelink::BaseMapWndCfg> GetBaseMapWndCfg(std::uint32_t no) const { return Cached(m_windows, no); }

@@ -1,5 +1,6 @@
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
 
+#include "Fundal/Error.h"
 #include "Quintar/DeviceLoginParamForAdd.h"
 #include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
@@ -11,6 +12,7 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/PluginContext.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/ConfigPanel/DecodeDeviceMgrModel.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallOutputTreeView.h"
 #include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
@@ -91,6 +93,17 @@ void ShowOutcome(bool done, const QString& success, const QString& failure, cons
 QString Text(const QModelIndex& index, int role)
 {
     return index.data(role).toString();
+}
+
+/// The base-map window in which the page shows the device's picture; none, with the reason, when none shows it.
+std::optional<std::uint32_t> BaseMapWindowOf(const DevCategoryAndID& device, std::uint32_t pictureNo)
+{
+    const CVideoMonitorDataMgr& monitors = *CVideoMonitorDataMgr::Instance();
+    const auto monitor = monitors.FindBaseMapMonitor(device, pictureNo);
+    const auto state = monitor ? monitors.GetMonitorState(*monitor) : std::nullopt;
+    if (!state)
+        return Fundal::Error::Fail(Fundal::Error::InvalidParameter);
+    return state->baseMap.windowNo;
 }
 
 }  // namespace
@@ -355,7 +368,7 @@ void CVideoWallCfgTree::OnSignalShowHideOutputNo(QModelIndex miIndex, bool bShow
                 bShow ? tr("Show output number failed") : tr("Hide output number failed"), this);
 }
 
-void CVideoWallCfgTree::OnSignalShowHideBaseMap(DeviceCategory enumDeviceCategory, StrGUID strBaseMapGUID, bool bShow)
+void CVideoWallCfgTree::OnSignalShowHideBaseMap(DeviceCategory, StrGUID strBaseMapGUID, bool bShow)
 {
     if (strBaseMapGUID.empty() || !Devices())
         return;
@@ -366,13 +379,15 @@ void CVideoWallCfgTree::OnSignalShowHideBaseMap(DeviceCategory enumDeviceCategor
         ShowInformation(tr("The Device is not online."), this);
         return;
     }
-    const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData({map->category, map->deviceGUID});
+    const DevCategoryAndID key{map->category, map->deviceGUID};
+    const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(key);
     if (!device)
         return;
+    // The row is a picture, and the device shows or hides pictures only in its base-map windows. The page has the
+    // one window that shows this picture; without one there is nothing on the wall to show or hide.
     const auto pictureNo = static_cast<std::uint32_t>(map->pictureNo);
-    const bool done = enumDeviceCategory == DeviceCategory::Matrix
-                          ? device->GetBaseMapData().ShowBaseMap(1, 1, pictureNo, bShow)
-                          : device->GetBaseMapDataEx().ShowBaseMap(pictureNo, bShow);
+    const auto windowNo = BaseMapWindowOf(key, pictureNo);
+    const bool done = windowNo && device->GetBaseMapWindows().ShowPicture(*windowNo, pictureNo, bShow);
     ShowOutcome(done, bShow ? tr("Succeed to show basemap!") : tr("Succeed to hide basemap!"),
                 bShow ? tr("Failed to show basemap!") : tr("Failed to hide basemap!"), this);
 }

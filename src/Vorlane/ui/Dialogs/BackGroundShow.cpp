@@ -20,8 +20,6 @@ namespace Vorlane {
 namespace {
 
 constexpr QSize DialogSize{260, 130};
-/// How a matrix shows a picture: plainly, over the whole window.
-constexpr std::uint8_t PlainShow = 1;
 
 bool KeepsBaseMaps(DeviceCategory category)
 {
@@ -113,9 +111,7 @@ void CBackGroundShow::Show(bool show)
     if (m_baseMapWndNo >= 0 && pictureNo >= 0) {
         const auto no = static_cast<std::uint32_t>(m_baseMapWndNo);
         const auto picture = static_cast<std::uint32_t>(pictureNo);
-        succeeded = m_device.category == DeviceCategory::Matrix
-                        ? device->GetBaseMapData().ShowBaseMap(no, PlainShow, picture, show)
-                        : device->GetBaseMapDataEx().ShowBaseMap(no, show, picture);
+        succeeded = device->GetBaseMapWindows().ShowPicture(no, picture, show);
     }
 
     auto* messages = Quintar::CInformationMgr::Instance();

@@ -1,3 +1,4 @@
+#include "Ortelink/Command.h"
 #include "Vistrel/ItemDataRole.h"
 #include "Vorlane/ui/ConfigPanel/BaseMapTreeView.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
@@ -6,6 +7,7 @@
 #include "Vorlane/ui/Dialogs/TVWallDecOut.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "tests/Vorlane/ui/PanelTreeTest.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/ModalDialog.h"
 
 #include <QAction>
@@ -315,6 +317,68 @@ TEST_F(ConfigPanel, ShowingOutputNumbersAndLEDsReportsTheDevicesAnswer)
     }));
     m_panel->OnSignalShowHideVirtualLED(zelvokorr::Device::DeviceCategory::Decoder, guid, false);
     EXPECT_EQ(lastMessage(), "The Device is not online.");
+}
+
+// The panel names a picture, and the page has the one window that shows it: only that window may change.
+TEST_F(ConfigPanel, ShowingOrHidingAPictureActsOnTheWindowThatShowsIt)
+{
+    const struct {
+        const char* device;
+        int row;
+    } walls[] = {{"OldWall", 0}, {"Matrix", 1}};
+    for (const auto& [device, row] : walls) {
+        SCOPED_TRACE(device);
+        const DevCategoryAndID key = admit(device);
+        const auto pictureGUID = [&key](int pictureNo) {
+            for (const auto& picture :
+                 Quintar::CPublicClientController::Instance()->GetRuzoDeviceManager()->GetBaseMapList(key.id))
+                if (picture.pictureNo == pictureNo)
+                    return picture.guid;
+            return std::string();
+        };
+        const auto windowOf = [this, &key](std::uint32_t pictureNo) -> std::optional<std::uint32_t> {
+            for (auto* window : monitors(VideoMonitorType::BaseMap))
+                if (stateOf(window).device == key && stateOf(window).baseMap.pictureNo == pictureNo)
+                    return stateOf(window).baseMap.windowNo;
+            return std::nullopt;
+        };
+        for (const int picture : {2, 3}) {
+            auto* target = bind(row, picture, device, picture);
+            ASSERT_NE(target, nullptr);
+            drop(target, "BackGroundData",
+                 QString("%1#%2#%3#%4")
+                     .arg(static_cast<int>(key.category))
+                     .arg(QString::fromStdString(key.id), QString::fromStdString(pictureGUID(picture)))
+                     .arg(picture));
+        }
+        const auto second = windowOf(2);
+        const auto third = windowOf(3);
+        ASSERT_TRUE(second && third) << messages().join("\n").toStdString();
+        const auto onDevice = [this, device = std::string(device)](std::uint32_t window) {
+            return site().state(device).baseMaps.at(window);
+        };
+
+        m_panel->OnSignalShowHideBaseMap(key.category, pictureGUID(2), false);
+        EXPECT_EQ(lastMessage(), "Succeed to hide basemap!");
+        EXPECT_EQ(onDevice(*second).shown, 0);
+        EXPECT_EQ(onDevice(*third).shown, 1) << "the other picture stays";
+
+        m_panel->OnSignalShowHideBaseMap(key.category, pictureGUID(2), true);
+        EXPECT_EQ(lastMessage(), "Succeed to show basemap!");
+        EXPECT_EQ(onDevice(*second).shown, 1);
+        EXPECT_EQ(onDevice(*second).pictureNo, 2u);
+        EXPECT_EQ(onDevice(*third).shown, 1);
+
+        // A picture that no window shows has nowhere to be shown or hidden.
+        site().clearJournal();
+        for (const bool bShow : {true, false}) {
+            m_panel->OnSignalShowHideBaseMap(key.category, pictureGUID(4), bShow);
+            EXPECT_TRUE(lastMessageStartsWith(bShow ? "Failed to show basemap!" : "Failed to hide basemap!"))
+                << lastMessage().toStdString();
+        }
+        EXPECT_THAT(site().calls(Ortelink::Command::SetBaseMap), IsEmpty());
+        EXPECT_TRUE(agree(client(), mainFrame(), {device}));
+    }
 }
 
 TEST_F(ConfigPanel, TheMenusOfChannelRowsShowHideOrOpenTheirSettings)
