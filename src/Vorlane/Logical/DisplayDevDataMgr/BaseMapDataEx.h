@@ -16,8 +16,8 @@ public:
     bool ModifyBaseMapWnd(std::uint32_t no, const Ortelink::tagNET_DVR_RECTCFG_EX& rect) override;
     /// The window stays in the cache, disabled.
     bool CloseBaseMapWnd(std::uint32_t no) override;
-    /// Only for a cached window. Without a picture number the device's first picture is meant.
-    bool ShowBaseMap(std::uint32_t no, bool show, std::uint32_t pictureNo = 1) const;
+    /// Only for a cached window.
+    bool ShowBaseMap(std::uint32_t no, bool show, std::uint32_t pictureNo) const;
     bool ShowPicture(std::uint32_t no, std::uint32_t pictureNo, bool show) const override
     {
         return ShowBaseMap(no, show, pictureNo);

@@ -23,8 +23,6 @@ namespace {
 
 const QString FieldSeparator = "#";
 enum BackgroundField { CategoryField = 0, DeviceGUIDField = 1, BaseMapGUIDField = 2, PictureField = 3, FieldCount };
-/// How a matrix shows a picture: plainly, over the whole window.
-constexpr std::uint8_t PlainShow = 1;
 /// A numbered base-map window opens with the device's first picture.
 constexpr std::uint32_t FirstPicture = 1;
 
@@ -134,7 +132,7 @@ void CPictureWindowDrops::ShowBackgroundOnMatrix(CBaseMapData& baseMaps, const V
         const auto resource = CResourceMgr::Instance()->GetResource(picture.device);
         window->SetMovable(resource && resource->IsMatrixBaseMapSupported());
     }
-    if (!baseMaps.ShowBaseMap(*windowNo, PlainShow, picture.pictureNo, true)) {
+    if (!baseMaps.ShowPicture(*windowNo, picture.pictureNo, true)) {
         ShowFailure(CVideoMonitorFrame::tr("Failed to show basemap!"));
         return;
     }
@@ -163,7 +161,7 @@ void CPictureWindowDrops::ShowBackgroundElsewhere(CBaseMapDataEx& baseMaps, cons
     Adopt(window);
     if (const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(current))
         StackUnderVirtualLED(window, state->device);
-    if (!baseMaps.ShowBaseMap(WindowNoOf(window->GetVideoMonitorID()).value_or(*windowNo), true))
+    if (!baseMaps.ShowPicture(WindowNoOf(window->GetVideoMonitorID()).value_or(*windowNo), picture.pictureNo, true))
         ShowFailure(CVideoMonitorFrame::tr("Failed to show basemap!"));
 }
 

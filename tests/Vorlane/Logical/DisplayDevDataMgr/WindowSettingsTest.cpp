@@ -140,13 +140,13 @@ TEST_F(WindowSettings, BaseMapIsShownOnlyInAWindowThatIsOpen)
     CBaseMapWindows& windows = device().GetBaseMapWindows();
     ASSERT_TRUE(windows.OpenBaseMapWnd(1, {0, 0, 1920, 1080}));
 
-    ASSERT_TRUE(device().GetBaseMapDataEx().ShowBaseMap(1, true));
+    ASSERT_TRUE(device().GetBaseMapDataEx().ShowBaseMap(1, true, 1));
     EXPECT_EQ(held().baseMaps.at(1).shown, 1);
     EXPECT_EQ(held().baseMaps.at(1).mode, 1);
     EXPECT_EQ(windows.GetBaseMapCfg(1).value().pictureNo, 1u);
 
     site().clearJournal();
-    EXPECT_FALSE(device().GetBaseMapDataEx().ShowBaseMap(2, true));
+    EXPECT_FALSE(device().GetBaseMapDataEx().ShowBaseMap(2, true, 1));
     EXPECT_THAT(site().calls(Command::SetBaseMap), IsEmpty());
 
     use("Matrix");

@@ -115,7 +115,8 @@ TEST_F(PictureDrops, APictureOnADecoderWallOpensItsWindowUnderTheLED)
     const auto windows = monitors(VideoMonitorType::BaseMap);
     ASSERT_EQ(windows.size(), 1u) << messages().join("\n").toStdString();
     EXPECT_EQ(site().state("OldWall").baseMapWindows.size(), 1u);
-    EXPECT_EQ(shownPicture("OldWall").has_value(), true);
+    EXPECT_EQ(shownPicture("OldWall"), 2u);
+    EXPECT_EQ(stateOf(windows[0]).baseMap.pictureNo, 2u);
     const QObjectList& children = canvas().children();
     EXPECT_LT(children.indexOf(windows[0]), children.indexOf(leds[0]));
 }
