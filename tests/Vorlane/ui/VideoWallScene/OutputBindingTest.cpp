@@ -18,7 +18,11 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+
 using namespace Vorlane;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -530,5 +534,58 @@ TEST_F(OutputBinding, ABindingIsKeptOnlyWhereItIsStored)
         if (bound())
             canvas().OnSignalMonitorCloseBtnClick(cell(0, 0)->GetVideoMonitorID());
         ASSERT_EQ(stateAt(0, 0).areaType, VMAreaDevType::None);
+    }
+}
+
+TEST_F(OutputBinding, ACellThatTheDatabaseStopsStoringPartWayStaysAsItsRowSays)
+{
+    // The database takes a few rows of the change and refuses the rest, for each number of rows in turn, until it
+    // takes the whole change. Whatever the cell is left with, the device shows and the row keeps.
+    constexpr int MostRowsOfAChange = 10;
+    const DevCategoryAndID plain = keyOf("Plain");
+    const std::string before = outputGUID(plain, 0);
+    const std::string other = outputGUID(plain, 1);
+    const auto boundTo = [&] {
+        const MonitorStateStruct state = stateAt(0, 0);
+        return state.areaType == VMAreaDevType::None ? std::string() : state.normal.outputGUID;
+    };
+    const struct {
+        const char* action;
+        std::function<void()> run;
+        std::string done;
+    } cases[] = {
+        {"another output dropped", [&] { dropOutputs(0, 0, plain, {other}); }, other},
+        {"closed", [&] { canvas().OnSignalMonitorCloseBtnClick(cell(0, 0)->GetVideoMonitorID()); }, {}},
+    };
+    for (const auto& c : cases) {
+        for (int rows = 0;; ++rows) {
+            SCOPED_TRACE(std::string(c.action) + " after " + std::to_string(rows) + " rows");
+            ASSERT_LT(rows, MostRowsOfAChange) << "the change never completes";
+            if (boundTo() != before) {
+                if (!boundTo().empty())
+                    canvas().OnSignalMonitorCloseBtnClick(cell(0, 0)->GetVideoMonitorID());
+                dropOutputs(0, 0, plain, {before});
+            }
+            ASSERT_EQ(boundTo(), before);
+            clearMessages();
+
+            refuseDatabaseWritesAfter(rows);
+            c.run();
+            refuseDatabaseWrites(false);
+
+            const std::string bound = boundTo();
+            EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
+            if (messages().isEmpty()) {
+                EXPECT_EQ(bound, c.done);
+                break;
+            }
+            EXPECT_THAT(lastMessage().toStdString(),
+                        AnyOf(StartsWith("Operate failed!"), StartsWith("Operation failed!")));
+
+            restart();
+            showPage();
+            EXPECT_EQ(boundTo(), bound) << "after a restart";
+            EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"})) << "after a restart";
+        }
     }
 }
