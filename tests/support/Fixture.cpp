@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QString>
 #include <QTest>
 
 namespace {
@@ -92,8 +93,38 @@ bool VorlaneTest::addDevice(zelvokorr::Device::DeviceCategory category, const Qu
 
 void VorlaneTest::refuseDatabaseWrites(bool bRefuse)
 {
-    ASSERT_TRUE(
-        Vorlane::CTVWallDBConn::Instance()->Execute(bRefuse ? "PRAGMA query_only = ON;" : "PRAGMA query_only = OFF;"));
+    auto* database = Vorlane::CTVWallDBConn::Instance();
+    ASSERT_TRUE(database->Execute(bRefuse ? "PRAGMA query_only = ON;" : "PRAGMA query_only = OFF;"));
+    if (bRefuse)
+        return;
+    std::vector<std::string> triggers;
+    for (auto rows = database->Query("SELECT name FROM temp.sqlite_master WHERE type = 'trigger';"); !rows.IsEOF();
+         rows.Next())
+        triggers.push_back(rows.GetString(0));
+    for (const std::string& trigger : triggers)
+        ASSERT_TRUE(database->Execute("DROP TRIGGER temp.\"" + trigger + "\";"));
+    ASSERT_TRUE(database->Execute("DROP TABLE IF EXISTS temp.WriteAllowance;"));
+}
+
+void VorlaneTest::refuseDatabaseWritesAfter(int rows)
+{
+    // The allowance and its triggers are temporary, so they go with the connection when the program stops.
+    auto* database = Vorlane::CTVWallDBConn::Instance();
+    ASSERT_TRUE(database->Execute("CREATE TEMP TABLE IF NOT EXISTS WriteAllowance (remaining INTEGER);"));
+    ASSERT_TRUE(database->Execute("DELETE FROM temp.WriteAllowance;"));
+    ASSERT_TRUE(database->Execute("INSERT INTO temp.WriteAllowance VALUES (?);", {rows}));
+    std::vector<std::string> tables;
+    for (auto records = database->Query("SELECT name FROM main.sqlite_master "
+                                        "WHERE type = 'table' AND name NOT LIKE 'sqlite_%';");
+         !records.IsEOF(); records.Next())
+        tables.push_back(records.GetString(0));
+    const QString trigger = "CREATE TEMP TRIGGER IF NOT EXISTS \"Refuse%1%2\" BEFORE %1 ON main.\"%2\" BEGIN "
+                            "SELECT RAISE(ABORT, 'database or disk is full') "
+                            "WHERE (SELECT remaining FROM WriteAllowance) <= 0; "
+                            "UPDATE WriteAllowance SET remaining = remaining - 1; END;";
+    for (const std::string& table : tables)
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            ASSERT_TRUE(database->Execute(trigger.arg(change, QString::fromStdString(table)).toStdString()));
 }
 
 void VorlaneTest::settle()

@@ -50,6 +50,9 @@ protected:
 
     /// Has the module's database refuse every write, as a read-only file does, or take them again.
     static void refuseDatabaseWrites(bool bRefuse);
+    /// Has the module's database take this many more rows, written or deleted, and refuse every one after them, as a
+    /// full disk does, until refuseDatabaseWrites(false).
+    static void refuseDatabaseWritesAfter(int rows);
 
     /// Lets the notify loop and the event loop deliver what has been posted to them.
     static void settle();

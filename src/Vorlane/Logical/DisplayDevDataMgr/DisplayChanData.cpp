@@ -33,7 +33,12 @@ void SaveDivision(CVideoMonitorData& monitor, DivideModeType::Type mode, int win
     state.windowStates.fill(SubWndState::Unused);
     for (int window = 0; window < windowCount; ++window)
         state.windowStates[window] = window < channelCount ? SubWndState::Normal : SubWndState::NoChannel;
-    monitor.SaveMonitorState(state);
+    // An output is undivided only to unbind it, and whoever unbinds it stores the cell's row. One stored here would
+    // keep the binding without its windows if that fails.
+    if (mode == DivideModeType::None)
+        monitor.SetMonitorState(state);
+    else
+        monitor.SaveMonitorState(state);
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ bool CMonitorCloser::CloseOutputMonitor(const VideoMonitorID& id) const
     }
 
     const auto outputNo = static_cast<std::uint32_t>(output->GetOutputNo());
-    if (IsDisplayDivideSupported(output->GetDevType(), state.device.category)) {
+    const bool bDivided = IsDisplayDivideSupported(output->GetDevType(), state.device.category);
+    if (bDivided) {
         // An output that the decoder still divides goes on showing its windows, so the cell keeps them.
         if (device.GetDisplayChanData().DisplayDivide(outputNo, DivideModeType::None, id) !=
                 CDisplayChanData::DivideResult::Done &&
@@ -113,7 +114,17 @@ bool CMonitorCloser::CloseOutputMonitor(const VideoMonitorID& id) const
         return false;
     }
 
-    return data->ResetMonitorState();
+    if (data->ResetMonitorState())
+        return true;
+    // The database took the probe but not the emptied row, which brings the binding back at the next start; so the
+    // cell and the decoder take it back now, with its division and without the pictures that went.
+    if (bDivided) {
+        KeepingLastError([&] {
+            data->SetMonitorState(state);
+            device.GetDisplayChanData().DisplayDivide(outputNo, state.normal.division, id);
+        });
+    }
+    return false;
 }
 
 bool CMonitorCloser::CloseRoamMonitor(const VideoMonitorID& id) const

@@ -18,6 +18,10 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
+#include <string>
+
 using namespace Vorlane;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -530,5 +534,77 @@ TEST_F(OutputBinding, ABindingIsKeptOnlyWhereItIsStored)
         if (bound())
             canvas().OnSignalMonitorCloseBtnClick(cell(0, 0)->GetVideoMonitorID());
         ASSERT_EQ(stateAt(0, 0).areaType, VMAreaDevType::None);
+    }
+}
+
+TEST_F(OutputBinding, ACellThatTheDatabaseStopsStoringPartWayStaysAsItsRowSays)
+{
+    // The database takes a few rows of the change and refuses the rest, for each number of rows in turn, until it
+    // takes the whole change. Whatever the cell is left with, the device shows and the row keeps; a cell that was
+    // closed but could not take the new output is empty.
+    constexpr int MostRowsOfAChange = 10;
+    // A plain decoder and one that joins its outputs keep their cells' bindings in the database alike.
+    for (const char* device : {"Plain", "Joiner"}) {
+        SCOPED_TRACE(device);
+        const DevCategoryAndID decoder = keyOf(device);
+        const std::string before = outputGUID(decoder, 0);
+        const std::string other = outputGUID(decoder, 1);
+        const std::string closeRefused = "Operation failed!";
+        const auto boundTo = [&] {
+            const MonitorStateStruct state = stateAt(0, 0);
+            return state.areaType == VMAreaDevType::None ? std::string() : state.normal.outputGUID;
+        };
+        /// What the cell is left bound to after a refusal, and what the operator is told of it.
+        using Refusals = std::map<std::string, std::string>;
+        const struct {
+            const char* action;
+            std::function<void()> run;
+            std::string done;
+            Refusals refusals;
+        } cases[] = {
+            {"another output dropped",
+             [&] { dropOutputs(0, 0, decoder, {other}); },
+             other,
+             {{before, closeRefused}, {"", "Operate failed!"}}},
+            {"closed",
+             [&] { canvas().OnSignalMonitorCloseBtnClick(cell(0, 0)->GetVideoMonitorID()); },
+             "",
+             {{before, closeRefused}}},
+        };
+        for (const auto& c : cases) {
+            Refusals seen;
+            for (int rows = 0;; ++rows) {
+                SCOPED_TRACE(std::string(c.action) + " after " + std::to_string(rows) + " rows");
+                ASSERT_LT(rows, MostRowsOfAChange) << "the change never completes";
+                if (boundTo() != before) {
+                    if (!boundTo().empty())
+                        canvas().OnSignalMonitorCloseBtnClick(cell(0, 0)->GetVideoMonitorID());
+                    dropOutputs(0, 0, decoder, {before});
+                }
+                ASSERT_EQ(boundTo(), before);
+                clearMessages();
+
+                refuseDatabaseWritesAfter(rows);
+                c.run();
+                refuseDatabaseWrites(false);
+
+                const std::string bound = boundTo();
+                EXPECT_TRUE(agree(client(), mainFrame(), {device}));
+                if (messages().isEmpty()) {
+                    EXPECT_EQ(bound, c.done);
+                    break;
+                }
+                const auto told = c.refusals.find(bound);
+                ASSERT_NE(told, c.refusals.end()) << "left bound to " << bound;
+                EXPECT_THAT(lastMessage().toStdString(), StartsWith(told->second));
+                seen.insert(*told);
+
+                restart();
+                showPage();
+                EXPECT_EQ(boundTo(), bound) << "after a restart";
+                EXPECT_TRUE(agree(client(), mainFrame(), {device})) << "after a restart";
+            }
+            EXPECT_EQ(seen, c.refusals) << c.action << ": a refusal that no number of rows reaches";
+        }
     }
 }
