@@ -441,8 +441,10 @@ void CFloatingWindows::FinishVirtualLEDMove(CVideoMonitorBase& window)
         window.RestoreGeometry();
         return;
     }
-    // The progress dialog lets events run, in which the device may go and take its windows along.
+    // The progress dialog lets events run, in which the device may go and take its windows along. What they leave
+    // for later, the page's placing of its windows after a resize among it, waits until this one is settled.
     const Fundal::CRefPtr<CVideoMonitorBase> held(&window);
+    const Vistrel::CWaitWatcher::CBusyScope settling(*Vistrel::CWaitWatcher::Instance());
     m_pTaskMonitor = held.get();
     m_bTaskResult = false;
     Vistrel::CWaitWatcher::Instance()->RunTask([this] { DoMoveVirtualLEDWindow(); }, m_frame.window(),

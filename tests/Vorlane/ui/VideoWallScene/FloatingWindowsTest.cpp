@@ -1,5 +1,6 @@
 #include "Ortelink/Command.h"
 #include "Quintar/Rights.h"
+#include "Vistrel/ChaseDialog.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
@@ -12,6 +13,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
 #include <QSignalSpy>
@@ -166,11 +168,7 @@ TEST_F(RoamWindows, AResizedCanvasPlacesTheWindowsWhereTheirDeviceHasThem)
     ASSERT_TRUE(window);
     ASSERT_EQ(window->geometry(), cell(0, 1)->geometry());
 
-    mainFrame().resize(PageSize / 2);
-    ASSERT_TRUE(waitUntil([&] {
-        const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(wallID()));
-        return canvas().width() < PageSize.width() / 2 && canvas().size() == QSize(wall->wallWidth, wall->wallHeight);
-    }));
+    resizePage(PageSize / 2);
 
     EXPECT_EQ(window->geometry(), cell(0, 1)->geometry());
 }
@@ -437,6 +435,13 @@ protected:
         return leds.empty() ? std::nullopt : std::optional(leds.begin()->second.rect);
     }
 
+    /// The wall's conversion as the page has it now.
+    CWallCoordConverter converter()
+    {
+        const MonitorStateStruct state = *stateOf(m_pWindow);
+        return CVideoWallCenter::SetupWallConverter(state.device, state.wallID).value();
+    }
+
     CVideoMonitorBase* m_pWindow = nullptr;
 };
 
@@ -463,5 +468,35 @@ TEST_F(VirtualLEDWindow, ARefusedWriteTakesTheWindowBackAndSaysWhy)
     EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to move the virtual led window."));
     EXPECT_GT(lastMessage().size(), QString("Failed to move the virtual led window.").size());
 }
+
+/// The operator makes the page smaller while the decoder is slow to take a moved LED window, and it takes or refuses
+/// it.
+class VirtualLEDWindowWhileThePageShrinks : public VirtualLEDWindow, public testing::WithParamInterface<bool> {};
+
+TEST_P(VirtualLEDWindowWhileThePageShrinks, GetsTheDraggedRectAndIsShownWhereTheDeviceHasIt)
+{
+    const bool bRefused = GetParam();
+    const auto before = heldRect();
+    if (bRefused)
+        site().refuse(Command::SetVirtualLED);
+    site().hold(Command::SetVirtualLED);
+    std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> dragged;
+    WhenModal<Vistrel::CChaseDialog>(mainFrame(), [&](Vistrel::CChaseDialog& dialog) {
+        dragged = converter().WidgetRectToDevRect(m_pWindow->geometry());
+        resizePage(PageSize / 2);
+        site().release();
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
+    });
+
+    dragBy(m_pWindow, m_pWindow->rect().center(), {60, 100});
+    settle();
+
+    ASSERT_TRUE(dragged);
+    EXPECT_EQ(heldRect(), bRefused ? before : dragged);
+    EXPECT_EQ(m_pWindow->geometry(), converter().DevRectToWidgetRect(*heldRect()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, VirtualLEDWindowWhileThePageShrinks, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Refused" : "Taken"; });
 
 }  // namespace
