@@ -343,6 +343,22 @@ TEST_F(WallPlayback, AWindowThatLeftPlaybackDuringTheSearchIsNotStarted)
     EXPECT_THAT(logTypes(), Not(Contains(LogType::StartWallPlayback)));
 }
 
+TEST_F(WallPlayback, ADecoderThatLogsInAgainDuringTheSearchPlaysUnderItsNewLogin)
+{
+    slowSearches();
+    WhenModal<Vistrel::CChaseDialog>(mainFrame(), [&](Vistrel::CChaseDialog& dialog) {
+        client().logout("Plain");
+        ASSERT_TRUE(client().login("Plain"));
+        Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Up);
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
+    });
+    gotoPlayback();
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(wallPlaybacks(), SizeIs(1));
+    EXPECT_TRUE(waitUntil([&] { return wallTime().has_value(); })) << "the decoder takes the stream";
+    EXPECT_THAT(logTypes(), Contains(LogType::StartWallPlayback));
+}
+
 TEST_F(WallPlayback, AStreamThatCannotStartLeavesNoDecodingOnTheWall)
 {
     slowSearches();
