@@ -359,6 +359,36 @@ TEST_F(WallPlayback, ADecoderThatLogsInAgainDuringTheSearchPlaysUnderItsNewLogin
     EXPECT_THAT(logTypes(), Contains(LogType::StartWallPlayback));
 }
 
+TEST_F(WallPlayback, AWindowWhoseDecoderLoggedInAgainLeavesPlaybackForLiveView)
+{
+    playYesterday();
+    // The decoder ends the decodings of a login with the login.
+    client().logout("Plain");
+    ASSERT_TRUE(client().login("Plain"));
+    settle();
+    ASSERT_THAT(wallPlaybacks(), IsEmpty());
+    clearMessages();
+
+    gotoPlayback();
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_FALSE(playsBack(m_cell));
+    EXPECT_TRUE(decodesLive("Gate"));
+}
+
+TEST_F(WallPlayback, ASliderClickAfterTheDecoderLoggedInAgainPlaysUnderItsNewLogin)
+{
+    playYesterday();
+    chooseFromPlayer(Corvina::CPlaybackMenuManager::Stop);
+    client().logout("Plain");
+    ASSERT_TRUE(client().login("Plain"));
+    settle();
+    clearMessages();
+
+    clickSlider(yesterdayAt(12, 2));
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_TRUE(allShow(yesterdayAt(12)));
+}
+
 TEST_F(WallPlayback, AStreamThatCannotStartLeavesNoDecodingOnTheWall)
 {
     slowSearches();
