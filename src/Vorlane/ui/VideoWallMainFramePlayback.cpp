@@ -192,8 +192,6 @@ void CVideoWallMainFrame::OnFileSearch()
     const zelvokorr::IAbstractRuzoDevice* device = Client().GetIDeviceByGUID(info->state.device.id);
     if (!device)
         return;
-    const zelvokorr::DeviceInfoStruct deviceInfo = device->GetDeviceInfo();
-    const auto port = static_cast<std::uint16_t>(deviceInfo.access.port);
     const auto channel = info->device ? info->device->GetDecChanNo(info->state, current.window) : std::nullopt;
     if (!channel) {
         ShowInformation(tr("Get decode resource failed!"), this);
@@ -223,6 +221,9 @@ void CVideoWallMainFrame::OnFileSearch()
     }
     InitTimeSlider(files);
 
+    // Read only now: the decoder may have logged in again during the search, under another login.
+    const zelvokorr::DeviceInfoStruct deviceInfo = device->GetDeviceInfo();
+    const auto port = static_cast<std::uint16_t>(deviceInfo.access.port);
     if (!player->StartPassiveDecode(deviceInfo.loginID, static_cast<int>(*channel), port)) {
         ShowInformation(tr("Start video play on wall failed!") + CPublicClientController::GetErrorInfo(), this);
         return;

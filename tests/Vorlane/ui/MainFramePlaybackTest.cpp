@@ -343,6 +343,52 @@ TEST_F(WallPlayback, AWindowThatLeftPlaybackDuringTheSearchIsNotStarted)
     EXPECT_THAT(logTypes(), Not(Contains(LogType::StartWallPlayback)));
 }
 
+TEST_F(WallPlayback, ADecoderThatLogsInAgainDuringTheSearchPlaysUnderItsNewLogin)
+{
+    slowSearches();
+    WhenModal<Vistrel::CChaseDialog>(mainFrame(), [&](Vistrel::CChaseDialog& dialog) {
+        client().logout("Plain");
+        ASSERT_TRUE(client().login("Plain"));
+        Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Up);
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
+    });
+    gotoPlayback();
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(wallPlaybacks(), SizeIs(1));
+    EXPECT_TRUE(waitUntil([&] { return wallTime().has_value(); })) << "the decoder takes the stream";
+    EXPECT_THAT(logTypes(), Contains(LogType::StartWallPlayback));
+}
+
+TEST_F(WallPlayback, AWindowWhoseDecoderLoggedInAgainLeavesPlaybackForLiveView)
+{
+    playYesterday();
+    // The decoder ends the decodings of a login with the login.
+    client().logout("Plain");
+    ASSERT_TRUE(client().login("Plain"));
+    settle();
+    ASSERT_THAT(wallPlaybacks(), IsEmpty());
+    clearMessages();
+
+    gotoPlayback();
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_FALSE(playsBack(m_cell));
+    EXPECT_TRUE(decodesLive("Gate"));
+}
+
+TEST_F(WallPlayback, ASliderClickAfterTheDecoderLoggedInAgainPlaysUnderItsNewLogin)
+{
+    playYesterday();
+    chooseFromPlayer(Corvina::CPlaybackMenuManager::Stop);
+    client().logout("Plain");
+    ASSERT_TRUE(client().login("Plain"));
+    settle();
+    clearMessages();
+
+    clickSlider(yesterdayAt(12, 2));
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_TRUE(allShow(yesterdayAt(12)));
+}
+
 TEST_F(WallPlayback, AStreamThatCannotStartLeavesNoDecodingOnTheWall)
 {
     slowSearches();

@@ -14,6 +14,7 @@
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/PluginContext.h"
 #include "Vorlane/ui/Preview/VideoPlayCtrl.h"
+#include "zelvokorr/IAbstractRuzoDeviceManager.h"
 #include "zelvokorr/ILocalFileService.h"
 
 #include <QEvent>
@@ -204,6 +205,7 @@ bool CWallVideoPlayWnd::StartPassiveDecode(Ortelink::LoginID login, int channel,
     if (handle) {
         m_speedStep = 0;
         m_login = login;
+        m_decoderGUID = DecoderOf(login);
         m_channel = channel;
         m_port = port;
         m_passiveHandle = *handle;
@@ -245,7 +247,7 @@ bool CWallVideoPlayWnd::SetPlayPosition(std::time_t time)
 
 bool CWallVideoPlayWnd::PlayAgainFrom(std::time_t time)
 {
-    if (!StartPassiveDecode(m_login, m_channel, m_port))
+    if (!StartPassiveDecode(DecoderLogin(), m_channel, m_port))
         return false;
     // Without a stream the decoder would only show black.
     return StartGetStream(time) || TakeBack([this] { StopPlay(); });
@@ -273,13 +275,28 @@ bool CWallVideoPlayWnd::StopPlay()
 
 bool CWallVideoPlayWnd::EndPassiveDecode(Ortelink::Handle handle)
 {
-    if (!CVideoWallDecoder::StopPassiveDecode(handle)) {
+    // A decoder ends the decodings of a login along with the login: then there is nothing left to end.
+    if (!CVideoWallDecoder::StopPassiveDecode(handle) && DecoderLogin() == m_login) {
         m_unendedHandle = handle;
         return false;
     }
     if (const zelvokorr::ICamera* camera = Client().GetICameraByID(m_cameraID))
         Client().WriteDecodOprateLog(zelvokorr::LogType::StopWallPlayback, camera->GetCameraStruct());
     return true;
+}
+
+std::string CWallVideoPlayWnd::DecoderOf(Ortelink::LoginID login)
+{
+    const auto* devices = Vorlane::CPluginContext::Instance()->GetRuzoDeviceManager();
+    const auto decoder = devices ? devices->GetDeviceInfoByLoginID(login) : std::nullopt;
+    return decoder ? decoder->guid : std::string();
+}
+
+Ortelink::LoginID CWallVideoPlayWnd::DecoderLogin() const
+{
+    const auto* devices = Vorlane::CPluginContext::Instance()->GetRuzoDeviceManager();
+    const auto decoder = devices && !m_decoderGUID.empty() ? devices->GetDeviceInfo(m_decoderGUID) : std::nullopt;
+    return decoder ? decoder->loginID : m_login;
 }
 
 void CWallVideoPlayWnd::SetFullScreen(bool on)

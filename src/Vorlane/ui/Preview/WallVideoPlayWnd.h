@@ -16,6 +16,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QLabel;
 class QTimer;
@@ -140,8 +141,13 @@ private:
     /// Always true.
     bool StopLocalPlay();
     void StopGetStream();
-    /// Keeps the decoding when the decoder refuses.
+    /// Keeps the decoding when the decoder refuses, unless the decoding went with its login.
     bool EndPassiveDecode(Ortelink::Handle handle);
+    /// The GUID of the host's device of that login; empty when the host knows none.
+    static std::string DecoderOf(Ortelink::LoginID login);
+    /// The decoder's login as the host knows it now, which differs from the decoding's once the decoder has logged
+    /// out or in again. The decoding's own when the host does not know the decoder.
+    Ortelink::LoginID DecoderLogin() const;
     void StopClip();
     bool SendControl(Ortelink::PassiveControl control) const;
     /// Has the wall follow a change that the local player made. A change that the decoder refuses is taken back from
@@ -185,7 +191,9 @@ private:
     std::atomic<Ortelink::Handle> m_passiveHandle = Ortelink::NoHandle;
     /// A decoding that the decoder refused to end. Only the GUI thread sees it: nothing feeds it any more.
     Ortelink::Handle m_unendedHandle = Ortelink::NoHandle;
+    /// The login under which the decoding was started, and the decoder's GUID, by which its present login is found.
     Ortelink::LoginID m_login = Ortelink::NoLogin;
+    std::string m_decoderGUID;
     int m_channel = -1;
     std::uint32_t m_port = 0;
     std::atomic<zelvokorr::ID> m_cameraID = 0;
