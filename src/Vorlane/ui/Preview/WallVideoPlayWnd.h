@@ -96,7 +96,7 @@ public:
 
     bool IsPlaying() const override;
     /// The decoder holds a decoding of this window, be it fed or one that it refused to end.
-    bool IsPassiveDecoding() const { return m_passiveHandle >= 0 || m_unendedHandle >= 0; }
+    bool IsPassiveDecoding() const { return m_passiveHandle >= 0 || m_unended.handle >= 0; }
     /// 0 normal, +n n steps faster, -n n steps slower.
     int GetSpeedStep() const { return m_speedStep; }
     int GetPlayerWindowIndex() const;
@@ -128,6 +128,12 @@ protected:
 private:
     static constexpr std::size_t MaxHeadBytes = 40;
 
+    /// A decoding on the decoder, and the camera whose recording it was given.
+    struct PassiveDecoding {
+        Ortelink::Handle handle = Ortelink::NoHandle;
+        zelvokorr::ID cameraID = 0;
+    };
+
     /// On the fetcher's thread: the head once, then every piece to the decoder and the local player.
     void OnStreamData(Rewindo::StreamDataType type, std::span<const std::byte> data) override;
     /// Sends the data in pieces the decoder takes; false when the decoding ended before the last was accepted.
@@ -141,7 +147,7 @@ private:
     bool StopLocalPlay();
     void StopGetStream();
     /// Keeps the decoding when the decoder refuses.
-    bool EndPassiveDecode(Ortelink::Handle handle);
+    bool EndPassiveDecode(const PassiveDecoding& decoding);
     void StopClip();
     bool SendControl(Ortelink::PassiveControl control) const;
     /// Has the wall follow a change that the local player made. A change that the decoder refuses is taken back from
@@ -184,7 +190,7 @@ private:
     /// The decoding that the stream thread feeds.
     std::atomic<Ortelink::Handle> m_passiveHandle = Ortelink::NoHandle;
     /// A decoding that the decoder refused to end. Only the GUI thread sees it: nothing feeds it any more.
-    Ortelink::Handle m_unendedHandle = Ortelink::NoHandle;
+    PassiveDecoding m_unended;
     Ortelink::LoginID m_login = Ortelink::NoLogin;
     int m_channel = -1;
     std::uint32_t m_port = 0;
