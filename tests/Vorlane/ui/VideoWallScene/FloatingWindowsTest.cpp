@@ -1,5 +1,6 @@
 #include "Ortelink/Command.h"
 #include "Quintar/Rights.h"
+#include "Vistrel/ChaseDialog.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
@@ -9,13 +10,23 @@
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/FloatingMonitor.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Vorlane;
 using Ortelink::Command;
@@ -463,5 +474,89 @@ TEST_F(VirtualLEDWindow, ARefusedWriteTakesTheWindowBackAndSaysWhy)
     EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to move the virtual led window."));
     EXPECT_GT(lastMessage().size(), QString("Failed to move the virtual led window.").size());
 }
+
+class ResizedDuringAnLEDMove;
+
+/// What keeps the task of an LED window's move waiting, while the page is resized behind the progress dialog.
+struct SlowMove {
+    const char* name;
+    std::function<void(ResizedDuringAnLEDMove&)> hold;
+    std::function<void(ResizedDuringAnLEDMove&)> release;
+};
+
+void PrintTo(const SlowMove& move, std::ostream* out)
+{
+    *out << move.name;
+}
+
+class ResizedDuringAnLEDMove : public VirtualLEDWindow, public testing::WithParamInterface<SlowMove> {
+public:
+    static std::vector<SlowMove> moves();
+
+protected:
+    void TearDown() override
+    {
+        freeThePool();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_poolThreads);
+        VirtualLEDWindow::TearDown();
+    }
+
+    /// The pool's one thread serves another task until freeThePool().
+    void occupyThePool()
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->start([this] { m_poolBusy.acquire(); });
+        m_bPoolOccupied = true;
+    }
+    void freeThePool()
+    {
+        if (std::exchange(m_bPoolOccupied, false))
+            m_poolBusy.release();
+    }
+
+    const int m_poolThreads = QThreadPool::globalInstance()->maxThreadCount();
+    QSemaphore m_poolBusy;
+    bool m_bPoolOccupied = false;
+};
+
+std::vector<SlowMove> ResizedDuringAnLEDMove::moves()
+{
+    using Test = ResizedDuringAnLEDMove;
+    return {
+        {"TheDecoderIsSlowToTakeIt", [](Test& test) { test.site().hold(Command::SetVirtualLED); },
+         [](Test& test) { test.site().release(); }},
+        {"ThePoolIsBusyWithAnotherTask", [](Test& test) { test.occupyThePool(); },
+         [](Test& test) { test.freeThePool(); }},
+    };
+}
+
+TEST_P(ResizedDuringAnLEDMove, TheDeviceGetsWhereItWasDroppedAndThePageShowsWhereTheDeviceHasIt)
+{
+    const SlowMove& move = GetParam();
+    const auto& converter = static_cast<const CFloatingMonitor*>(m_pWindow)->GetConverter();
+    std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> dropped;
+    WhenModal<Vistrel::CChaseDialog>(mainFrame(), [&](Vistrel::CChaseDialog& dialog) {
+        dropped = converter.WidgetRectToDevRect(m_pWindow->geometry());
+        mainFrame().resize(PageSize / 2);
+        EXPECT_TRUE(waitUntil([&] { return canvas().width() < PageSize.width() / 2; }));
+        move.release(*this);
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
+    });
+    move.hold(*this);
+
+    dragBy(m_pWindow, m_pWindow->rect().center(), {60, 100});
+    site().behave();
+
+    ASSERT_TRUE(dropped);
+    const auto held = heldRect();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(QRect(held->x, held->y, held->width, held->height),
+              QRect(dropped->x, dropped->y, dropped->width, dropped->height));
+    EXPECT_EQ(m_pWindow->geometry(), converter.DevRectToWidgetRect(*held));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWait, ResizedDuringAnLEDMove, testing::ValuesIn(ResizedDuringAnLEDMove::moves()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
