@@ -450,7 +450,7 @@ void CFloatingWindows::FinishVirtualLEDMove(CVideoMonitorBase& window)
                                                CVideoMonitorFrame::tr("Processing..."));
     const VirtualLEDMove move = *std::exchange(m_ledMove, std::nullopt);
     if (m_ledMoved) {
-        // A resize meanwhile has placed the window again from where the device had it before.
+        // A resize meanwhile may have placed the window again where the device had it before.
         led->ShowMoved(move, *m_ledMoved);
     } else {
         held->RestoreGeometry();
