@@ -407,6 +407,28 @@ TEST_F(WallPlayback, AStreamThatCannotStartLeavesNoDecodingOnTheWall)
     EXPECT_FALSE(player()->IsPassiveDecoding());
 }
 
+TEST_F(WallPlayback, AStopThatTheDecoderRefusedIsLoggedForTheCameraThatPlayedWhenItGoesThrough)
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    playYesterday();
+    site().refuse("NET_DVR_MatrixStopPassiveDecode");
+    chooseFromPlayer(Menu::Stop);
+    // The operator turns to another camera while the decoder still holds the recording of Gate.
+    choose("Lobby");
+    mainFrame().GetOpeTree()->Form().m_pBtn_Search->click();
+    settle();
+    ASSERT_EQ(lastMessage(), "No record files!");
+    ASSERT_TRUE(offered(Menu::Stop));
+    clearLog();
+
+    site().behave();
+    chooseFromPlayer(Menu::Stop);
+
+    EXPECT_THAT(wallPlaybacks(), IsEmpty());
+    ASSERT_THAT(logTypes(), ElementsAre(LogType::StopWallPlayback));
+    EXPECT_EQ(logRecords().front().name, "Gate");
+}
+
 TEST_F(WallPlayback, APausedStreamEndsPromptlyWithItsWindow)
 {
     playPaused(m_cell);

@@ -3,9 +3,12 @@
 #include "Ortelink/Errors.h"
 #include "Ortelink/Sdk.h"
 #include "Quintar/PublicClientController.h"
+#include "Vistrel/Action.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/ui/Dialogs/SelectCutNum.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
 
@@ -14,12 +17,15 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace Vorlane;
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 
 namespace {
@@ -188,3 +194,93 @@ TEST_F(SharedChannels, ADecoderThatWillNotClearThePartnersWindowsIsNotDividedAnd
         Quintar::CPublicClientController::GetErrorInfoByCode(Fundal::Error::DeviceError(Ortelink::Errors::Refused));
     EXPECT_EQ(lastMessage(), "Window division failed!" + refused);
 }
+
+namespace {
+
+class ChannelsMovedElsewhere;
+
+/// What the operator does to the cell's window while the decoder refuses to tell which channel shows it.
+struct BlindAction {
+    const char* name;
+    std::function<void(ChannelsMovedElsewhere&)> act;
+    /// The operator is told with a text that holds this, and the decoder's reason when there is one.
+    const char* told;
+    bool bWithReason;
+};
+
+void PrintTo(const BlindAction& action, std::ostream* out)
+{
+    *out << action.name;
+}
+
+class ChannelsMovedElsewhere : public SharedChannels, public testing::WithParamInterface<BlindAction> {
+public:
+    static std::vector<BlindAction> actions();
+
+    /// Chooses the entry from the menu of the cell's window, as after a click on it.
+    void chooseFromMenu(CVideoMonitorMenuMgr::MenuActionType type)
+    {
+        QWidget* area = cell(0, 0)->GetSubArea(0);
+        click(area, area->rect().center());
+        cell(0, 0)->GetMenuMgr()->GetAction(type)->trigger();
+        settle();
+    }
+};
+
+std::vector<BlindAction> ChannelsMovedElsewhere::actions()
+{
+    using Test = ChannelsMovedElsewhere;
+    return {
+        {"DropACamera",
+         [](Test& test) {
+             test.drop(test.cell(0, 0), "GroupStream", test.camerasPayload({test.camera("Yard")}));
+             settle();
+         },
+         "Failed to start decode!", true},
+        {"StopDecoding", [](Test& test) { test.chooseFromMenu(CVideoMonitorMenuMgr::StartDecode); },
+         "Failed to stop decoding.", true},
+        {"PlayBack",
+         [](Test& test) {
+             test.mainFrame().GetOpeTree()->SelectCameras({test.camera("Gate")});
+             test.chooseFromMenu(CVideoMonitorMenuMgr::GotoPlayback);
+         },
+         "Get decode resource failed!", false},
+    };
+}
+
+}  // namespace
+
+TEST_P(ChannelsMovedElsewhere, AnActionWhoseChannelCannotBeReadIsRefusedAndSaysWhy)
+{
+    const BlindAction& action = GetParam();
+    // Another client gives the cell's channel, which decodes Gate, to the partner output, and the cell another one.
+    const Ortelink::LoginID login = site().loginOf(Decoder);
+    Ortelink::DisplayCfgV41 onWall;
+    ASSERT_TRUE(NET_DVR_MatrixGetDisplayCfg_V41(login, OnWall, onWall));
+    const std::uint8_t gateChannel = onWall.decodeChannels[0];
+    Ortelink::DisplayCfgV41 offWall;
+    ASSERT_TRUE(NET_DVR_MatrixGetDisplayCfg_V41(login, OffWall, offWall));
+    onWall.decodeChannels = {static_cast<std::uint8_t>(gateChannel + 1)};
+    ASSERT_TRUE(NET_DVR_MatrixSetDisplayCfg_V41(login, OnWall, onWall));
+    offWall.windowCount = 1;
+    offWall.decodeChannels = {gateChannel};
+    ASSERT_TRUE(NET_DVR_MatrixSetDisplayCfg_V41(login, OffWall, offWall));
+    ready();
+    const auto before = decoded(Decoder);
+    ASSERT_EQ(before.at({gateChannel}), cameraChannel("Gate"));
+
+    site().refuse("NET_DVR_MatrixGetDisplayCfg_V41");
+    action.act(*this);
+    site().behave();
+
+    EXPECT_EQ(decoded(Decoder), before) << "the partner output's window went on showing Gate";
+    EXPECT_THAT(site().state(Decoder).playbacks, IsEmpty());
+    EXPECT_TRUE(lastMessage().contains(action.told)) << lastMessage().toStdString();
+    const QString refused =
+        Quintar::CPublicClientController::GetErrorInfoByCode(Fundal::Error::DeviceError(Ortelink::Errors::Refused));
+    EXPECT_EQ(lastMessage().endsWith(refused), action.bWithReason) << lastMessage().toStdString();
+    EXPECT_THAT(logTypes(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAction, ChannelsMovedElsewhere, testing::ValuesIn(ChannelsMovedElsewhere::actions()),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -91,6 +91,12 @@ protected:
 
     /// Leaves the reason in the last error when the window has no channel.
     virtual std::optional<CDecodeChannel> Resolve(Ortelink::LoginID login, Address... at) = 0;
+    /// The channel that an action goes to. A part whose Resolve() may answer from what the device said before asks
+    /// the device here alone: another client may have given that channel to another window since.
+    virtual std::optional<CDecodeChannel> ResolveForAction(Ortelink::LoginID login, Address... at)
+    {
+        return Resolve(login, at...);
+    }
 
     std::optional<CDecodeChannel> Find(Address... at)
     {
@@ -102,7 +108,7 @@ private:
     template <class Operation, class... Args>
     bool Apply(Address... at, Operation operation, const Args&... args)
     {
-        auto channel = Find(at...);
+        auto channel = WithLogin([&](Ortelink::LoginID login) { return ResolveForAction(login, at...); });
         return channel && ((*channel).*operation)(args...);
     }
     bool IsFlagSet(Address... at, bool DecodeChanState::*flag)

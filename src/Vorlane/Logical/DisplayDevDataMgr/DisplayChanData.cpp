@@ -183,6 +183,18 @@ std::optional<std::vector<DisplayPositionCfgEx>> CDisplayChanData::GetAllDisplay
 
 std::optional<CDecodeChannel> CDisplayChanData::Resolve(LoginID login, std::uint32_t output, int subWnd)
 {
+    if (!CheckSubWnd(subWnd))
+        return std::nullopt;
+    auto number = ReadChannel(login, output, subWnd);
+    // A refused read has not taken the channel from the window. Once the decoder has carried out an action, the
+    // window's state must still be found, or the page would claim the opposite of what the decoder does.
+    if (!number)
+        number = RecallChannel(output, subWnd);
+    return number ? std::optional(Channel(login, *number)) : std::nullopt;
+}
+
+std::optional<CDecodeChannel> CDisplayChanData::ResolveForAction(LoginID login, std::uint32_t output, int subWnd)
+{
     const auto number = ReadChannel(login, output, subWnd);
     return number ? std::optional(Channel(login, *number)) : std::nullopt;
 }
@@ -191,12 +203,15 @@ std::optional<std::uint32_t> CDisplayChanData::ReadChannel(LoginID login, std::u
 {
     if (!CheckSubWnd(subWnd))
         return std::nullopt;
-    if (const auto cfg = CVideoWallDisplay::GetDisplayCfg(login, output)) {
-        m_lastChannels[output] = cfg->decodeChannels;
-        return cfg->decodeChannels[subWnd];
-    }
-    // A refused read has not taken the channel from the window. Once the decoder has carried out an action, the
-    // window's state must still be found, or the page would claim the opposite of what the decoder does.
+    const auto cfg = CVideoWallDisplay::GetDisplayCfg(login, output);
+    if (!cfg)
+        return std::nullopt;
+    m_lastChannels[output] = cfg->decodeChannels;
+    return cfg->decodeChannels[subWnd];
+}
+
+std::optional<std::uint32_t> CDisplayChanData::RecallChannel(std::uint32_t output, int subWnd) const
+{
     const auto last = m_lastChannels.find(output);
     if (last == m_lastChannels.end())
         return std::nullopt;

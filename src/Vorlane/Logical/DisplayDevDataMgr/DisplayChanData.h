@@ -21,8 +21,7 @@ public:
     /// Gives the windows what decoding channels there are, and saves the monitor's new state.
     DivideResult DisplayDivide(std::uint32_t output, DivideModeType::Type mode, const VideoMonitorID& monitor);
     std::optional<Ortelink::DisplayCfgV41> GetDisplayCfg(std::uint32_t output) const;
-    /// Read from the device each time; when the device refuses the read, the channel it gave last. 0 when no channel
-    /// is joined to the window.
+    /// Read from the device each time. 0 when no channel is joined to the window.
     std::optional<std::uint32_t> GetDecChanOfWnd(std::uint32_t output, int subWnd);
 
     std::optional<DecChanWorkStatus> GetDecChanStatus(std::uint32_t output, int subWnd);
@@ -50,10 +49,15 @@ public:
 private:
     using WindowChannels = decltype(Ortelink::DisplayCfgV41::decodeChannels);
 
+    /// When the device refuses to read the output's configuration, the channel it gave last.
     std::optional<CDecodeChannel> Resolve(Ortelink::LoginID login, std::uint32_t output, int subWnd) override;
+    /// Only what the device says now.
+    std::optional<CDecodeChannel> ResolveForAction(Ortelink::LoginID login, std::uint32_t output, int subWnd) override;
     std::optional<std::uint32_t> ReadChannel(Ortelink::LoginID login, std::uint32_t output, int subWnd);
+    std::optional<std::uint32_t> RecallChannel(std::uint32_t output, int subWnd) const;
 
-    /// The channel of each window of an output, as the device last said or as the last division set it.
+    /// The channel of each window of an output, as the device last said or as the last division set it. It tells
+    /// what a window shows, never where an action goes.
     std::map<std::uint32_t, WindowChannels> m_lastChannels;
 };
 

@@ -52,16 +52,26 @@ bool CVirtualLEDData::RefreshVirtualLED()
 
 bool CVirtualLEDData::SetVirtualLEDRect(std::uint32_t no, const tagNET_DVR_RECTCFG_EX& rect, bool close)
 {
+    if (!WriteVirtualLEDRect(no, rect, close))
+        return false;
+    KeepVirtualLEDRect(no, rect);
+    return true;
+}
+
+bool CVirtualLEDData::WriteVirtualLEDRect(std::uint32_t no, const tagNET_DVR_RECTCFG_EX& rect, bool close) const
+{
     auto cfg = Read(no);
     if (!cfg)
         return false;
     cfg->enabled = !close;
     cfg->rect = rect;
-    if (!Write(no, *cfg))
-        return false;
+    return Write(no, *cfg);
+}
+
+void CVirtualLEDData::KeepVirtualLEDRect(std::uint32_t no, const tagNET_DVR_RECTCFG_EX& rect)
+{
     if (m_rects.contains(no))
         m_rects[no] = rect;
-    return true;
 }
 
 bool CVirtualLEDData::CloseVirtualLED(std::uint32_t no)

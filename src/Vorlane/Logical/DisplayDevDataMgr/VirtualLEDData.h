@@ -19,6 +19,10 @@ public:
     /// Reads the first LED, the only one that devices have.
     bool RefreshVirtualLED();
     bool SetVirtualLEDRect(std::uint32_t no, const Ortelink::tagNET_DVR_RECTCFG_EX& rect, bool close);
+    /// The device's half of SetVirtualLEDRect(), for a pool task: the GUI thread may read the cache meanwhile.
+    bool WriteVirtualLEDRect(std::uint32_t no, const Ortelink::tagNET_DVR_RECTCFG_EX& rect, bool close) const;
+    /// The cache's half. An LED that is not cached stays so.
+    void KeepVirtualLEDRect(std::uint32_t no, const Ortelink::tagNET_DVR_RECTCFG_EX& rect);
     bool CloseVirtualLED(std::uint32_t no);
     bool ShowVirtualLED(std::uint32_t no, bool show) const;
     /// The height of the text in wall units. 0 without a login.

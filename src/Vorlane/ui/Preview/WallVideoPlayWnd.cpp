@@ -265,22 +265,23 @@ bool CWallVideoPlayWnd::StopPlay()
     // stopped, that thread is gone, and the decoding can end.
     const Ortelink::Handle fed = m_passiveHandle.exchange(Ortelink::NoHandle);
     StopGetStream();
-    const Ortelink::Handle handle = fed >= 0 ? fed : std::exchange(m_unendedHandle, Ortelink::NoHandle);
-    const bool stopped = handle < 0 || EndPassiveDecode(handle);
+    // An unended decoding keeps its camera: the window may have been given another since the decoder refused.
+    const PassiveDecoding ending = fed >= 0 ? PassiveDecoding{fed, m_cameraID} : std::exchange(m_unended, {});
+    const bool stopped = ending.handle < 0 || EndPassiveDecode(ending);
     StopLocalPlay();
     // Stop is offered for as long as there is something to stop.
-    m_pPlaybackMenu->SetActionEnabled(Action::Stop, IsPlaying() || m_unendedHandle >= 0);
+    m_pPlaybackMenu->SetActionEnabled(Action::Stop, IsPlaying() || m_unended.handle >= 0);
     return stopped;
 }
 
-bool CWallVideoPlayWnd::EndPassiveDecode(Ortelink::Handle handle)
+bool CWallVideoPlayWnd::EndPassiveDecode(const PassiveDecoding& decoding)
 {
     // A decoder ends the decodings of a login along with the login: then there is nothing left to end.
-    if (!CVideoWallDecoder::StopPassiveDecode(handle) && DecoderLogin() == m_login) {
-        m_unendedHandle = handle;
+    if (!CVideoWallDecoder::StopPassiveDecode(decoding.handle) && DecoderLogin() == m_login) {
+        m_unended = decoding;
         return false;
     }
-    if (const zelvokorr::ICamera* camera = Client().GetICameraByID(m_cameraID))
+    if (const zelvokorr::ICamera* camera = Client().GetICameraByID(decoding.cameraID))
         Client().WriteDecodOprateLog(zelvokorr::LogType::StopWallPlayback, camera->GetCameraStruct());
     return true;
 }

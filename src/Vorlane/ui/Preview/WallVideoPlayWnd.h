@@ -97,7 +97,7 @@ public:
 
     bool IsPlaying() const override;
     /// The decoder holds a decoding of this window, be it fed or one that it refused to end.
-    bool IsPassiveDecoding() const { return m_passiveHandle >= 0 || m_unendedHandle >= 0; }
+    bool IsPassiveDecoding() const { return m_passiveHandle >= 0 || m_unended.handle >= 0; }
     /// 0 normal, +n n steps faster, -n n steps slower.
     int GetSpeedStep() const { return m_speedStep; }
     int GetPlayerWindowIndex() const;
@@ -129,6 +129,12 @@ protected:
 private:
     static constexpr std::size_t MaxHeadBytes = 40;
 
+    /// A decoding on the decoder, and the camera whose recording it was given.
+    struct PassiveDecoding {
+        Ortelink::Handle handle = Ortelink::NoHandle;
+        zelvokorr::ID cameraID = 0;
+    };
+
     /// On the fetcher's thread: the head once, then every piece to the decoder and the local player.
     void OnStreamData(Rewindo::StreamDataType type, std::span<const std::byte> data) override;
     /// Sends the data in pieces the decoder takes; false when the decoding ended before the last was accepted.
@@ -142,7 +148,7 @@ private:
     bool StopLocalPlay();
     void StopGetStream();
     /// Keeps the decoding when the decoder refuses, unless the decoding went with its login.
-    bool EndPassiveDecode(Ortelink::Handle handle);
+    bool EndPassiveDecode(const PassiveDecoding& decoding);
     /// The GUID of the host's device of that login; empty when the host knows none.
     static std::string DecoderOf(Ortelink::LoginID login);
     /// The decoder's login as the host knows it now, which differs from the decoding's once the decoder has logged
@@ -190,7 +196,7 @@ private:
     /// The decoding that the stream thread feeds.
     std::atomic<Ortelink::Handle> m_passiveHandle = Ortelink::NoHandle;
     /// A decoding that the decoder refused to end. Only the GUI thread sees it: nothing feeds it any more.
-    Ortelink::Handle m_unendedHandle = Ortelink::NoHandle;
+    PassiveDecoding m_unended;
     /// The login under which the decoding was started, and the decoder's GUID, by which its present login is found.
     Ortelink::LoginID m_login = Ortelink::NoLogin;
     std::string m_decoderGUID;

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace Vorlane {
 
@@ -437,21 +438,22 @@ void CFloatingWindows::OnRelease(CVideoMonitorBase& window)
 void CFloatingWindows::FinishVirtualLEDMove(CVideoMonitorBase& window)
 {
     auto* led = qobject_cast<CVideoMonitorVirtualLED*>(&window);
-    if (!led || !led->RecordMovedRect()) {
+    m_ledMove = led ? led->TakeMove() : std::nullopt;
+    if (!m_ledMove) {
         window.RestoreGeometry();
         return;
     }
-    // The progress dialog lets events run, in which the device may go and take its windows along. What they leave
-    // for later, the page's placing of its windows after a resize among it, waits until this one is settled.
+    // The progress dialog lets events run, in which the device may go and take its windows along.
     const Fundal::CRefPtr<CVideoMonitorBase> held(&window);
-    const Vistrel::CWaitWatcher::CBusyScope settling(*Vistrel::CWaitWatcher::Instance());
-    m_pTaskMonitor = held.get();
-    m_bTaskResult = false;
+    m_ledMoved.reset();
     Vistrel::CWaitWatcher::Instance()->RunTask([this] { DoMoveVirtualLEDWindow(); }, m_frame.window(),
                                                CVideoMonitorFrame::tr("Processing..."));
-    m_pTaskMonitor = nullptr;
-    if (!m_bTaskResult) {
-        held->RestoreGeometry();
+    const VirtualLEDMove move = *std::exchange(m_ledMove, std::nullopt);
+    if (m_ledMoved) {
+        // A resize meanwhile may have placed the window again where the device had it before.
+        led->ShowMoved(move, *m_ledMoved);
+    } else {
+        led->ShowUnmoved(move);
         CanvasMessage::Show(&m_frame, CVideoMonitorFrame::tr("Failed to move the virtual led window.") +
                                           Quintar::CPublicClientController::GetErrorInfoByCode(
                                               CVideoWallState::Instance()->GetVirtualLEDError()));
@@ -461,8 +463,8 @@ void CFloatingWindows::FinishVirtualLEDMove(CVideoMonitorBase& window)
 
 void CFloatingWindows::DoMoveVirtualLEDWindow()
 {
-    if (auto* led = dynamic_cast<CVideoMonitorVirtualLED*>(m_pTaskMonitor))
-        m_bTaskResult = led->ApplyStoredGeometry();
+    if (m_ledMove)
+        m_ledMoved = m_ledMove->Write();
 }
 
 bool CFloatingWindows::MayMove() const

@@ -5,6 +5,7 @@
 #include "Vorlane/model/DevCategoryAndID.h"
 #include "Vorlane/model/MonitorStateStruct.h"
 #include "Vorlane/model/VideoMonitorID.h"
+#include "Vorlane/ui/VideoWallScene/VirtualLEDMove.h"
 
 #include <QPoint>
 
@@ -84,8 +85,9 @@ private:
     QPoint m_dragOrigin;  ///< global position of the press
     QPoint m_moved;       ///< of the mouse, not of the window, during the current drag
     QPoint m_resized;
-    bool m_bTaskResult = false;
-    CVideoMonitorBase* m_pTaskMonitor = nullptr;
+    /// What the task of an LED window's move writes, and what the device took of it.
+    std::optional<VirtualLEDMove> m_ledMove;
+    std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> m_ledMoved;
 };
 
 }  // namespace Vorlane

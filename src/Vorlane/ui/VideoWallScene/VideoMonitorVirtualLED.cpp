@@ -45,38 +45,41 @@ bool CVideoMonitorVirtualLED::ApplyGeometry()
 {
     if (IsUnmoved())
         return true;
+    const auto move = TakeMove();
+    const auto written = move ? move->Write() : std::nullopt;
+    if (written)
+        ShowMoved(*move, *written);
+    return written.has_value();
+}
+
+std::optional<VirtualLEDMove> CVideoMonitorVirtualLED::TakeMove() const
+{
     const auto state = GetMonitorState();
-    return state && WriteRect(*state, geometry());
+    if (!state || IsUnmoved())
+        return std::nullopt;
+    VirtualLEDMove move{.device = state->device, .ledNo = state->virtualLED.ledNo};
+    if (state->device.category == DeviceCategory::ScreenController)
+        move.rect = m_converter.WidgetRectToDevRectAligned(geometry(), CWallCoordConverter::Alignment::Exact);
+    else if (state->device.category == DeviceCategory::Decoder)
+        move.rect = m_converter.WidgetRectToDevRect(geometry());
+    return move;
 }
 
-bool CVideoMonitorVirtualLED::RecordMovedRect()
+void CVideoMonitorVirtualLED::ShowMoved(const VirtualLEDMove& move, const Ortelink::tagNET_DVR_RECTCFG_EX& rect)
 {
-    if (IsUnmoved())
-        return false;
-    m_recordedRect = geometry();
-    return true;
+    if (const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(move.device))
+        device->GetVirtualLEDData().KeepVirtualLEDRect(move.ledNo, rect);
+    SetWindowRect(rect);
 }
 
-bool CVideoMonitorVirtualLED::ApplyStoredGeometry() const
+void CVideoMonitorVirtualLED::ShowUnmoved(const VirtualLEDMove& move)
 {
-    return WriteRect(m_stateCopy, m_recordedRect);
-}
-
-bool CVideoMonitorVirtualLED::WriteRect(const MonitorStateStruct& state, const QRect& geometry) const
-{
-    const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(state.device);
-    if (!device)
-        return false;
-    CVirtualLEDData& led = device->GetVirtualLEDData();
-    Ortelink::tagNET_DVR_RECTCFG_EX rect{};
-    if (state.device.category == DeviceCategory::ScreenController) {
-        // Its height is the font's, whatever the window was dragged to.
-        rect = m_converter.WidgetRectToDevRectAligned(geometry, CWallCoordConverter::Alignment::Exact);
-        rect.height = led.GetVirtualLEDFontSize(state.virtualLED.ledNo);
-    } else if (state.device.category == DeviceCategory::Decoder) {
-        rect = m_converter.WidgetRectToDevRect(geometry);
-    }
-    return led.SetVirtualLEDRect(state.virtualLED.ledNo, rect, false);
+    // Where the device has it, converted as the wall is drawn now: the page may have been resized since the drag.
+    const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(move.device);
+    if (const auto rect = device ? device->GetVirtualLEDData().GetVirtualLEDRect(move.ledNo) : std::nullopt)
+        SetWindowRect(*rect);
+    else
+        RestoreGeometry();
 }
 
 void CVideoMonitorVirtualLED::OnSignalVMDevTypeChanged(VMAreaDevType::Type)

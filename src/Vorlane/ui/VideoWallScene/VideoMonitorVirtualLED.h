@@ -2,6 +2,9 @@
 
 #include "Vorlane/model/MonitorStateStruct.h"
 #include "Vorlane/ui/VideoWallScene/FloatingMonitor.h"
+#include "Vorlane/ui/VideoWallScene/VirtualLEDMove.h"
+
+#include <optional>
 
 namespace Vorlane {
 
@@ -16,11 +19,12 @@ public:
     void SetOperateMode(bool bOperate) override;
     bool ApplyGeometry() override;
 
-    /// Keeps the geometry for ApplyStoredGeometry(); false when the window did not move.
-    bool RecordMovedRect();
-    /// Writes the kept geometry with the state of the last area-type change. Touches no widget, so that it can run in
-    /// the pool while the GUI thread waits.
-    bool ApplyStoredGeometry() const;
+    /// The move to write, converted as the wall is drawn now; none when the window did not move.
+    std::optional<VirtualLEDMove> TakeMove() const;
+    /// Keeps what the device took of the move, and shows it where the wall is drawn now.
+    void ShowMoved(const VirtualLEDMove& move, const Ortelink::tagNET_DVR_RECTCFG_EX& rect);
+    /// Shows the window where the device still has it, after a move it did not take.
+    void ShowUnmoved(const VirtualLEDMove& move);
 
 public slots:
     void OnSignalVMDevTypeChanged(Vorlane::VMAreaDevType::Type enumVMDevType);
@@ -32,10 +36,7 @@ protected:
     void SetupConverter() override;
 
 private:
-    bool WriteRect(const MonitorStateStruct& state, const QRect& geometry) const;
-
     MonitorStateStruct m_stateCopy;
-    QRect m_recordedRect;
 };
 
 }  // namespace Vorlane

@@ -1,13 +1,11 @@
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
 
-#include "Vistrel/WaitWatcher.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/WallGeometry.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QPointer>
 
 namespace Vorlane {
 
@@ -85,18 +83,8 @@ void CVideoWallScene::AdjustFrameGeometry()
     // A resize sends many events, most of which leave the wall as it is; only a change is worth a row.
     if (size != QSize(wall->GetWallWidth(), wall->GetWallHeight()))
         wall->SetWallSize(size.width(), size.height());
-    PlaceFloatingWindows();
-}
-
-void CVideoWallScene::PlaceFloatingWindows()
-{
-    // A resize reaches the page through the loop of a progress dialog too. Its task may be writing one of these
-    // windows, converted at the old size, which placing it here would convert anew, and its caller goes on with the
-    // window afterwards. The windows follow their devices once both are done.
-    Vistrel::CWaitWatcher::Instance()->RunWhenIdle([page = QPointer(this)] {
-        if (CVideoMonitorFrame* frame = page ? page->GetFrame(0) : nullptr)
-            frame->UpdateFloatingWindowRects();
-    });
+    if (CVideoMonitorFrame* frame = GetFrame(0))
+        frame->UpdateFloatingWindowRects();
 }
 
 void CVideoWallScene::SetOperateMode(bool bOperate)

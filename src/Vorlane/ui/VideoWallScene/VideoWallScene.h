@@ -35,8 +35,6 @@ protected:
 
 private:
     void LayoutFrames();
-    /// Places the floating windows of the first canvas where their devices have them, once no task is running.
-    void PlaceFloatingWindows();
 
     QFrame* m_pFrmVideoMonitor;
     std::vector<CVideoMonitorFrame*> m_frames;

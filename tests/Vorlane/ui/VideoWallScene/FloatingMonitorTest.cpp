@@ -237,13 +237,14 @@ TEST_F(FloatingMonitor, UnchangedGeometryIsNotSentAndAMovedOneIs)
     ASSERT_TRUE(baseMap->ApplyGeometry());
     EXPECT_EQ(held("OldWall").baseMapWindows.at(1).rect, cellOnDevice(1, 0));
 
-    // A LED drag is written later, in the pool, from what was recorded when it ended.
+    // A LED drag is written later, in the pool, from what was taken when it ended.
     led->SaveGeometry();
-    EXPECT_FALSE(led->RecordMovedRect());
+    EXPECT_FALSE(led->TakeMove());
     led->setGeometry(QRect(QPoint(0, Cell.height()), QSize(Cell.width(), Cell.height() / 2)));
-    ASSERT_TRUE(led->RecordMovedRect());
+    const auto move = led->TakeMove();
+    ASSERT_TRUE(move);
     led->setGeometry(0, 0, 10, 10);
-    EXPECT_TRUE(led->ApplyStoredGeometry());
+    EXPECT_TRUE(move->Write());
     const auto onDevice = held("OldWall").virtualLeds.at(1).rect;
     EXPECT_EQ(onDevice.y, cellOnDevice(1, 0).y);
     EXPECT_EQ(onDevice.height, cellOnDevice(1, 0).height / 2);

@@ -10,14 +10,23 @@
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/FloatingMonitor.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Vorlane;
 using Ortelink::Command;
@@ -435,13 +444,6 @@ protected:
         return leds.empty() ? std::nullopt : std::optional(leds.begin()->second.rect);
     }
 
-    /// The wall's conversion as the page has it now.
-    CWallCoordConverter converter()
-    {
-        const MonitorStateStruct state = *stateOf(m_pWindow);
-        return CVideoWallCenter::SetupWallConverter(state.device, state.wallID).value();
-    }
-
     CVideoMonitorBase* m_pWindow = nullptr;
 };
 
@@ -469,34 +471,98 @@ TEST_F(VirtualLEDWindow, ARefusedWriteTakesTheWindowBackAndSaysWhy)
     EXPECT_GT(lastMessage().size(), QString("Failed to move the virtual led window.").size());
 }
 
-/// The operator makes the page smaller while the decoder is slow to take a moved LED window, and it takes or refuses
-/// it.
-class VirtualLEDWindowWhileThePageShrinks : public VirtualLEDWindow, public testing::WithParamInterface<bool> {};
+class ResizedDuringAnLEDMove;
 
-TEST_P(VirtualLEDWindowWhileThePageShrinks, GetsTheDraggedRectAndIsShownWhereTheDeviceHasIt)
+/// What keeps the task of an LED window's move waiting, while the page is resized behind the progress dialog, and
+/// whether the device then takes the move.
+struct SlowMove {
+    const char* name;
+    std::function<void(ResizedDuringAnLEDMove&)> hold;
+    std::function<void(ResizedDuringAnLEDMove&)> release;
+    bool bRefused = false;
+};
+
+void PrintTo(const SlowMove& move, std::ostream* out)
 {
-    const bool bRefused = GetParam();
-    const auto before = heldRect();
-    if (bRefused)
-        site().refuse(Command::SetVirtualLED);
-    site().hold(Command::SetVirtualLED);
-    std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> dragged;
-    WhenModal<Vistrel::CChaseDialog>(mainFrame(), [&](Vistrel::CChaseDialog& dialog) {
-        dragged = converter().WidgetRectToDevRect(m_pWindow->geometry());
-        resizePage(PageSize / 2);
-        site().release();
-        EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
-    });
-
-    dragBy(m_pWindow, m_pWindow->rect().center(), {60, 100});
-    settle();
-
-    ASSERT_TRUE(dragged);
-    EXPECT_EQ(heldRect(), bRefused ? before : dragged);
-    EXPECT_EQ(m_pWindow->geometry(), converter().DevRectToWidgetRect(*heldRect()));
+    *out << move.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, VirtualLEDWindowWhileThePageShrinks, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Refused" : "Taken"; });
+class ResizedDuringAnLEDMove : public VirtualLEDWindow, public testing::WithParamInterface<SlowMove> {
+public:
+    static std::vector<SlowMove> moves();
+
+protected:
+    void TearDown() override
+    {
+        freeThePool();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_poolThreads);
+        VirtualLEDWindow::TearDown();
+    }
+
+    /// The pool's one thread serves another task until freeThePool().
+    void occupyThePool()
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->start([this] { m_poolBusy.acquire(); });
+        m_bPoolOccupied = true;
+    }
+    void freeThePool()
+    {
+        if (std::exchange(m_bPoolOccupied, false))
+            m_poolBusy.release();
+    }
+
+    const int m_poolThreads = QThreadPool::globalInstance()->maxThreadCount();
+    QSemaphore m_poolBusy;
+    bool m_bPoolOccupied = false;
+};
+
+std::vector<SlowMove> ResizedDuringAnLEDMove::moves()
+{
+    using Test = ResizedDuringAnLEDMove;
+    return {
+        {"TheDecoderIsSlowToTakeIt", [](Test& test) { test.site().hold(Command::SetVirtualLED); },
+         [](Test& test) { test.site().release(); }},
+        {"ThePoolIsBusyWithAnotherTask", [](Test& test) { test.occupyThePool(); },
+         [](Test& test) { test.freeThePool(); }},
+        {"TheDecoderIsSlowToRefuseIt",
+         [](Test& test) {
+             test.site().refuse(Command::SetVirtualLED);
+             test.site().hold(Command::SetVirtualLED);
+         },
+         [](Test& test) { test.site().release(); }, true},
+    };
+}
+
+TEST_P(ResizedDuringAnLEDMove, TheDeviceGetsWhatTheOperatorDroppedAndThePageShowsWhereTheDeviceHasIt)
+{
+    const SlowMove& move = GetParam();
+    const auto& converter = static_cast<const CFloatingMonitor*>(m_pWindow)->GetConverter();
+    const auto before = heldRect();
+    ASSERT_TRUE(before);
+    std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> dropped;
+    WhenModal<Vistrel::CChaseDialog>(mainFrame(), [&](Vistrel::CChaseDialog& dialog) {
+        dropped = converter.WidgetRectToDevRect(m_pWindow->geometry());
+        resizePage(PageSize / 2);
+        move.release(*this);
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
+    });
+    move.hold(*this);
+
+    dragBy(m_pWindow, m_pWindow->rect().center(), {60, 100});
+    site().behave();
+
+    ASSERT_TRUE(dropped);
+    const auto held = heldRect();
+    ASSERT_TRUE(held);
+    const auto& expected = move.bRefused ? *before : *dropped;
+    EXPECT_EQ(QRect(held->x, held->y, held->width, held->height),
+              QRect(expected.x, expected.y, expected.width, expected.height));
+    EXPECT_EQ(m_pWindow->geometry(), converter.DevRectToWidgetRect(*held));
+    EXPECT_EQ(messages().size(), move.bRefused ? 1U : 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWait, ResizedDuringAnLEDMove, testing::ValuesIn(ResizedDuringAnLEDMove::moves()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
