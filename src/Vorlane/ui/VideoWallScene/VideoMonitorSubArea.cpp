@@ -115,7 +115,10 @@ void VideoMonitorSubArea::SetWndState(int state)
     const SubAreaState before = m_state;
     m_state.alarmWindow = state == SubWndState::Alarm;
     m_state.hasChannel = state != SubWndState::NoChannel;
-    if (IsLocalPlaying()) {
+    // The alarm mark comes and goes as the operator chooses this or another window for it, and the recording that the
+    // window plays on the wall goes on. A window without its channel, or left unused, has nothing to play on.
+    const bool bPlayEnds = state != SubWndState::Normal && state != SubWndState::Alarm;
+    if (bPlayEnds && IsLocalPlaying()) {
         m_pPlayWnd->StopPlay();
         if (!m_pPlayContainer->isHidden()) {
             m_pPlayContainer->hide();
