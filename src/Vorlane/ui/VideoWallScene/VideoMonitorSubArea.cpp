@@ -148,9 +148,8 @@ void VideoMonitorSubArea::SetOperateMode(bool bOperate)
             m_pPlayContainer->show();
         }
     }
-    HidePicturePreview();
-
     m_state.operateMode = bOperate;
+    FollowPicturePreview();
     if (bOperate) {
         m_state.picture = m_state.savedPicture;
         m_state.pictureRect = {};
@@ -215,7 +214,7 @@ void VideoMonitorSubArea::SetLocalPlay(bool bPlay)
     else
         StopLocalPlay();
     m_pPlayContainer->setVisible(bPlay);
-    HidePicturePreview();
+    FollowPicturePreview();
 }
 
 bool VideoMonitorSubArea::IsPicturePreviewing() const
@@ -373,6 +372,15 @@ void VideoMonitorSubArea::HidePicturePreview()
 {
     if (m_pPicturePreview)
         m_pPicturePreview->hide();
+}
+
+void VideoMonitorSubArea::FollowPicturePreview()
+{
+    // A preview keeps running while the wall is configured or the window plays a recording, and the menu goes on
+    // offering to stop it: it shows again as soon as nothing takes its place.
+    if (m_pPicturePreview)
+        m_pPicturePreview->setVisible(m_state.operateMode && !IsLocalPlaying() && m_pPicturePreview->IsPreviewing() &&
+                                      m_pPicturePreview->HasPicture());
 }
 
 void VideoMonitorSubArea::StopLocalPlay()

@@ -11,6 +11,7 @@
 #include "Vorlane/ui/Dialogs/TVWallDecOut.h"
 #include "Vorlane/ui/Dialogs/UpdateLogo.h"
 #include "Vorlane/ui/Dialogs/UpdateLogoEx.h"
+#include "Vorlane/ui/Preview/WallVideoPicturePreviewWnd.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
@@ -446,6 +447,28 @@ TEST_F(MenuActions, OnePictureViewRunsPerDevice)
 
     choose(second, 0, Action::StartPictureView);
     EXPECT_FALSE(second->GetSubArea(0)->IsPicturePreviewing());
+}
+
+TEST_F(MenuActions, APictureViewThatRunsShowsAgainWhenTheWallIsOperatedAgain)
+{
+    CVideoMonitorBase* window = roamWindow("NewWall");
+    ASSERT_NE(window, nullptr);
+    VideoMonitorSubArea* area = window->GetSubArea(0);
+    const auto shown = [area] {
+        const auto* preview = area->GetPicturePreviewWnd();
+        return preview && preview->isVisibleTo(area);
+    };
+    choose(window, 0, Action::StartPictureView);
+    ASSERT_TRUE(waitUntil(shown)) << messages().join("\n").toStdString();
+
+    canvas().SetOperateMode(false);
+    EXPECT_FALSE(shown());
+    canvas().SetOperateMode(true);
+
+    ASSERT_TRUE(area->IsPicturePreviewing());
+    EXPECT_TRUE(waitUntil(shown)) << "the menu offers to stop it";
+    canvas().UpdateMonitorMenu(window->GetVideoMonitorID(), 0);
+    EXPECT_EQ(window->GetMenuMgr()->GetAction(Action::StartPictureView)->text(), "Stop Picture View");
 }
 
 TEST_F(MenuActions, LevelsOfTheSubMenusReachTheRoamWindow)
