@@ -554,3 +554,25 @@ INSTANTIATE_TEST_SUITE_P(EachCall, RefusedPlaybackControl, testing::ValuesIn(Ref
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+TEST_F(WallPlayback, TheAlarmMarkComingOrGoingLeavesTheRecordingPlaying)
+{
+    const VideoMonitorID other = bindCell(0, 1, "Plain", 2);
+    playYesterday();
+    const auto markAlarmWindow = [this](const VideoMonitorID& id) {
+        select(id);
+        widget(id)->GetMenuMgr()->GetAction(CVideoMonitorMenuMgr::SetAlarmWindow)->trigger();
+        settle();
+    };
+
+    // The mark comes to the playing window, and goes from it when another window takes it.
+    for (const VideoMonitorID& marked : {m_cell, other}) {
+        markAlarmWindow(marked);
+        ASSERT_EQ(stateOf(marked)->windowStates[0], SubWndState::Alarm) << messages().join("\n").toStdString();
+        select(m_cell);
+        EXPECT_TRUE(playsBack(m_cell));
+        EXPECT_TRUE(slider().isVisible());
+        EXPECT_THAT(wallPlaybacks(), SizeIs(1));
+        expectPageAgreesWithDecoder();
+    }
+}

@@ -19,6 +19,8 @@ public:
     ~CWallVideoPicturePreviewWnd() override;
 
     bool IsPreviewing() const { return m_previewHandle >= 0; }
+    /// Whether a picture of the running preview has arrived.
+    bool HasPicture() const { return !m_picture.isNull(); }
     bool StartPicPreview(Ortelink::LoginID login, std::uint32_t windowNo);
     /// When the decoder refuses, the preview goes on.
     bool StopPicPreview();

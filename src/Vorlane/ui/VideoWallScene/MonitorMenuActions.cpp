@@ -201,13 +201,15 @@ void CMonitorMenuActions::ToggleSound(const Context& c)
 
 void CMonitorMenuActions::ToggleZoom(const Context& c)
 {
-    // The zoomed part is drawn with the mouse afterwards; only zooming out reaches the device here.
-    const bool on = !c.monitor->IsSubAreaZoomed(c.window);
-    c.monitor->SetSubAreaZoomed(c.window, on);
-    if (on)
+    // The zoomed part is drawn with the mouse afterwards; only zooming out reaches the device here. A window that the
+    // device keeps zoomed stays marked so, and the operator can close its zoom again.
+    if (!c.monitor->IsSubAreaZoomed(c.window)) {
+        c.monitor->SetSubAreaZoomed(c.window, true);
         return;
-    Check(c.Wall().ZoomInWindow(c.RoamWindowNo(), c.SubWindow(), WholePictureFrom, WholePictureTo),
-          CVideoMonitorFrame::tr("Electronic zooming failed."));
+    }
+    if (Check(c.Wall().ZoomInWindow(c.RoamWindowNo(), c.SubWindow(), WholePictureFrom, WholePictureTo),
+              CVideoMonitorFrame::tr("Electronic zooming failed.")))
+        c.monitor->SetSubAreaZoomed(c.window, false);
 }
 
 void CMonitorMenuActions::ToggleFullWindow(const Context& c)
@@ -364,7 +366,10 @@ void CMonitorMenuActions::ToggleTessin(const Context& c)
 
 void CMonitorMenuActions::ToggleLock(const Context& c)
 {
-    c.monitor->SetLock(!c.monitor->IsLocked());
+    if (!c.monitor->SetLock(!c.monitor->IsLocked())) {
+        ShowMessage(CVideoMonitorFrame::tr("Operate failed!"));
+        return;
+    }
     CVideoWallCenter::Instance()->UpdateCurMonitorMainFrameState(MainFrameView::DivisionButtons);
 }
 

@@ -210,11 +210,12 @@ QRect CVideoMonitorBase::GetSavedGeometry() const
     return {};
 }
 
-void CVideoMonitorBase::SetLock(bool bLock)
+bool CVideoMonitorBase::SetLock(bool bLock)
 {
     if (m_pLabelLock)
         m_pLabelLock->setVisible(bLock);
     LayoutCorners();
+    return true;
 }
 
 void CVideoMonitorBase::InitUI()

@@ -85,7 +85,8 @@ public:
     virtual QPoint AdjustMoveOffset(QPoint offset);
     virtual void ResizeBy(QPoint offset, int zone);
     virtual QPoint AdjustResizeOffset(QPoint offset, int zone);
-    virtual void SetLock(bool bLock);
+    /// False when the lock could not be stored, which leaves the window as it was.
+    virtual bool SetLock(bool bLock);
     virtual bool IsLocked() const;
     /// Limits a resize that keeps the proportions of a cell (Shift held).
     virtual QPoint AdjustResizeOffsetKeepRatio(QPoint offset, int zone);

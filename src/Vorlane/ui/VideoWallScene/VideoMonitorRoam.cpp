@@ -252,23 +252,23 @@ QPoint CVideoMonitorRoam::AdjustResizeOffset(QPoint offset, int zone)
     return m_bLocked ? QPoint(0, 0) : CFloatingMonitor::AdjustResizeOffset(offset, zone);
 }
 
-void CVideoMonitorRoam::SetLock(bool bLock)
+bool CVideoMonitorRoam::SetLock(bool bLock)
 {
     if (bLock == m_bLocked)
-        return;
-    m_bLocked = bLock;
-    CVideoMonitorBase::SetLock(bLock);
-
-    // The lock lasts in the scene's row of the window, which its opening wrote.
-    const auto state = GetMonitorState();
-    if (!state)
-        return;
-    auto row =
-        SelectRoamWndLockMonitor(state->device, CVideoWallState::Instance()->GetCurSceneNo(), state->roam.windowNo);
-    if (row && row->locked != bLock) {
-        row->locked = bLock;
-        UpdateRoamWndLockMonitor(*row);
+        return true;
+    // The lock lasts in the scene's row of the window, which its opening wrote. It is stored first: a lock that the
+    // database did not take would be gone when the scene comes back.
+    if (const auto state = GetMonitorState()) {
+        auto row =
+            SelectRoamWndLockMonitor(state->device, CVideoWallState::Instance()->GetCurSceneNo(), state->roam.windowNo);
+        if (row && row->locked != bLock) {
+            row->locked = bLock;
+            if (!UpdateRoamWndLockMonitor(*row))
+                return false;
+        }
     }
+    m_bLocked = bLock;
+    return CVideoMonitorBase::SetLock(bLock);
 }
 
 QPoint CVideoMonitorRoam::AdjustResizeOffsetKeepRatio(QPoint offset, int zone)

@@ -32,7 +32,7 @@ public:
     bool ApplyGeometry() override;
     QPoint AdjustMoveOffset(QPoint offset) override;
     QPoint AdjustResizeOffset(QPoint offset, int zone) override;
-    void SetLock(bool bLock) override;
+    bool SetLock(bool bLock) override;
     bool IsLocked() const override { return m_bLocked; }
     QPoint AdjustResizeOffsetKeepRatio(QPoint offset, int zone) override;
     void SetSnapped(bool bSnapped) override { m_bSnapped = bSnapped; }

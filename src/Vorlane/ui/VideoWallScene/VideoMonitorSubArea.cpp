@@ -115,7 +115,10 @@ void VideoMonitorSubArea::SetWndState(int state)
     const SubAreaState before = m_state;
     m_state.alarmWindow = state == SubWndState::Alarm;
     m_state.hasChannel = state != SubWndState::NoChannel;
-    if (IsLocalPlaying()) {
+    // The alarm mark comes and goes as the operator chooses this or another window for it, and the recording that the
+    // window plays on the wall goes on. A window without its channel, or left unused, has nothing to play on.
+    const bool bPlayEnds = state != SubWndState::Normal && state != SubWndState::Alarm;
+    if (bPlayEnds && IsLocalPlaying()) {
         m_pPlayWnd->StopPlay();
         if (!m_pPlayContainer->isHidden()) {
             m_pPlayContainer->hide();
@@ -145,9 +148,8 @@ void VideoMonitorSubArea::SetOperateMode(bool bOperate)
             m_pPlayContainer->show();
         }
     }
-    HidePicturePreview();
-
     m_state.operateMode = bOperate;
+    FollowPicturePreview();
     if (bOperate) {
         m_state.picture = m_state.savedPicture;
         m_state.pictureRect = {};
@@ -212,7 +214,7 @@ void VideoMonitorSubArea::SetLocalPlay(bool bPlay)
     else
         StopLocalPlay();
     m_pPlayContainer->setVisible(bPlay);
-    HidePicturePreview();
+    FollowPicturePreview();
 }
 
 bool VideoMonitorSubArea::IsPicturePreviewing() const
@@ -370,6 +372,15 @@ void VideoMonitorSubArea::HidePicturePreview()
 {
     if (m_pPicturePreview)
         m_pPicturePreview->hide();
+}
+
+void VideoMonitorSubArea::FollowPicturePreview()
+{
+    // A preview keeps running while the wall is configured or the window plays a recording, and the menu goes on
+    // offering to stop it: it shows again as soon as nothing takes its place.
+    if (m_pPicturePreview)
+        m_pPicturePreview->setVisible(m_state.operateMode && !IsLocalPlaying() && m_pPicturePreview->IsPreviewing() &&
+                                      m_pPicturePreview->HasPicture());
 }
 
 void VideoMonitorSubArea::StopLocalPlay()

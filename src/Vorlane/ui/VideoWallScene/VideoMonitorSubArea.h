@@ -108,6 +108,8 @@ private:
     void EnsurePlayWnd();
     void EnsurePicturePreview();
     void HidePicturePreview();
+    /// Shows a running preview that has a picture, unless the wall is configured or the window plays locally.
+    void FollowPicturePreview();
     void StopLocalPlay();
 
     CWallVideoPlayWnd* m_pPlayWnd = nullptr;

@@ -10,10 +10,12 @@
 #include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 using namespace Vorlane;
@@ -115,6 +117,30 @@ TEST_F(CanvasLoops, ClosingAllRoamWindowsEndsQuietlyWhenTheHostTakesTheWallAwayM
     mainFrame().findChild<QPushButton*>("m_pBtnCloseRoam")->click();
     settle();
 
+    EXPECT_TRUE(m_pCanvas.isNull());
+    EXPECT_EQ(wallCount(), 1);
+}
+
+TEST_F(CanvasLoops, AMonitorMenuEndsQuietlyWhenTheHostTakesTheWallAwayWhileItIsOpen)
+{
+    CVideoMonitorBase* monitor = widget(m_cell);
+    ASSERT_NE(monitor, nullptr);
+    QWidget* area = monitor->GetSubArea(0);
+    click(area, area->rect().center());
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> menu = QApplication::activePopupWidget();
+        opened = menu;
+        removeTheController();
+        if (menu)
+            menu->close();
+    });
+    const QPoint centre = area->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, area->mapTo(m_pCanvas.data(), centre), area->mapToGlobal(centre));
+    QApplication::sendEvent(m_pCanvas.data(), &event);
+    settle();
+
+    EXPECT_TRUE(opened);
     EXPECT_TRUE(m_pCanvas.isNull());
     EXPECT_EQ(wallCount(), 1);
 }

@@ -1,14 +1,17 @@
 #include "Ortelink/Command.h"
 #include "Vistrel/Action.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/Dialogs/BackGroundShow.h"
 #include "Vorlane/ui/Dialogs/DecChannelState.h"
 #include "Vorlane/ui/Dialogs/ShowLogoDlg.h"
 #include "Vorlane/ui/Dialogs/TVWallDecOut.h"
 #include "Vorlane/ui/Dialogs/UpdateLogo.h"
 #include "Vorlane/ui/Dialogs/UpdateLogoEx.h"
+#include "Vorlane/ui/Preview/WallVideoPicturePreviewWnd.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
@@ -26,7 +29,9 @@
 #include <QTableWidget>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 using namespace Vorlane;
 using Action = CVideoMonitorMenuMgr::MenuActionType;
@@ -227,7 +232,9 @@ TEST_F(MenuActions, HidingALogoWritesBackTheWindowsOwnBlockOrNothing)
 
 TEST_F(MenuActions, ClosingTheZoomShowsTheWholePictureAgain)
 {
-    CVideoMonitorBase* window = roamWindow("OldWall");
+    // The matrix is the device that zooms, and offers the entry.
+    admit("Matrix");
+    CVideoMonitorBase* window = roamWindow("Matrix");
     ASSERT_NE(window, nullptr);
     site().clearJournal();
 
@@ -243,6 +250,61 @@ TEST_F(MenuActions, ClosingTheZoomShowsTheWholePictureAgain)
     EXPECT_EQ(zooms[0].at<std::uint32_t>(12), 1000u);
     EXPECT_EQ(zooms[0].at<std::uint32_t>(16), 0u);
     EXPECT_EQ(zooms[0].at<std::uint32_t>(20), 0u);
+}
+
+TEST_F(MenuActions, AZoomTheDeviceWillNotCloseStaysOpenUntilItDoes)
+{
+    admit("Matrix");
+    CVideoMonitorBase* window = roamWindow("Matrix");
+    ASSERT_NE(window, nullptr);
+    const auto deviceZooms = [this] {
+        const auto channels = site().state("Matrix").channels;
+        return std::any_of(channels.begin(), channels.end(),
+                           [](const auto& channel) { return channel.second.zoom.has_value(); });
+    };
+    choose(window, 0, Action::OpenZoom);
+    const QPoint from = window->geometry().topLeft() + QPoint(10, 10);
+    canvas().ZoomByRectangle(from, from + QPoint(40, 20));
+    ASSERT_TRUE(deviceZooms()) << lastMessage().toStdString();
+
+    site().refuse("NET_DVR_ScreenZoomIn");
+    choose(window, 0, Action::OpenZoom);
+    site().behave();
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Electronic zooming failed."));
+    EXPECT_TRUE(deviceZooms());
+    EXPECT_TRUE(window->IsSubAreaZoomed(0));
+    canvas().UpdateMonitorMenu(window->GetVideoMonitorID(), 0);
+    EXPECT_EQ(window->GetMenuMgr()->GetAction(Action::OpenZoom)->text(), "Close Zoom");
+
+    choose(window, 0, Action::OpenZoom);
+    EXPECT_FALSE(deviceZooms());
+    EXPECT_FALSE(window->IsSubAreaZoomed(0));
+}
+
+TEST_F(MenuActions, ALockThatCannotBeStoredIsNotTaken)
+{
+    CVideoMonitorBase* window = roamWindow("OldWall");
+    ASSERT_NE(window, nullptr);
+    const MonitorStateStruct state = stateOf(window);
+    const auto storedLock = [&] {
+        const auto row =
+            SelectRoamWndLockMonitor(state.device, CVideoWallState::Instance()->GetCurSceneNo(), state.roam.windowNo);
+        return row ? std::optional(row->locked) : std::nullopt;
+    };
+    ASSERT_EQ(storedLock(), false);
+
+    refuseDatabaseWrites(true);
+    choose(window, 0, Action::Lock);
+    refuseDatabaseWrites(false);
+
+    EXPECT_EQ(lastMessage(), "Operate failed!");
+    EXPECT_FALSE(window->IsLocked());
+    EXPECT_EQ(storedLock(), false);
+
+    choose(window, 0, Action::Lock);
+    EXPECT_TRUE(window->IsLocked());
+    EXPECT_EQ(storedLock(), true);
 }
 
 TEST_F(MenuActions, TessinIsOnlyForRoamWindowsOfAMatrix)
@@ -385,6 +447,28 @@ TEST_F(MenuActions, OnePictureViewRunsPerDevice)
 
     choose(second, 0, Action::StartPictureView);
     EXPECT_FALSE(second->GetSubArea(0)->IsPicturePreviewing());
+}
+
+TEST_F(MenuActions, APictureViewThatRunsShowsAgainWhenTheWallIsOperatedAgain)
+{
+    CVideoMonitorBase* window = roamWindow("NewWall");
+    ASSERT_NE(window, nullptr);
+    VideoMonitorSubArea* area = window->GetSubArea(0);
+    const auto shown = [area] {
+        const auto* preview = area->GetPicturePreviewWnd();
+        return preview && preview->isVisibleTo(area);
+    };
+    choose(window, 0, Action::StartPictureView);
+    ASSERT_TRUE(waitUntil(shown)) << messages().join("\n").toStdString();
+
+    canvas().SetOperateMode(false);
+    EXPECT_FALSE(shown());
+    canvas().SetOperateMode(true);
+
+    ASSERT_TRUE(area->IsPicturePreviewing());
+    EXPECT_TRUE(waitUntil(shown)) << "the menu offers to stop it";
+    canvas().UpdateMonitorMenu(window->GetVideoMonitorID(), 0);
+    EXPECT_EQ(window->GetMenuMgr()->GetAction(Action::StartPictureView)->text(), "Stop Picture View");
 }
 
 TEST_F(MenuActions, LevelsOfTheSubMenusReachTheRoamWindow)

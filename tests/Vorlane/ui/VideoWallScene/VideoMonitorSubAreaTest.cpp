@@ -127,7 +127,7 @@ TEST_F(MonitorWindow, AnswersWhetherItPreviewsWithoutMakingAPreview)
     EXPECT_TRUE(window->GetPicturePreviewWnd()->isHidden());
 }
 
-TEST_F(MonitorWindow, LocalPlayEndsWhenTheWindowStateChangesOrTheWallLeavesOperateMode)
+TEST_F(MonitorWindow, LocalPlayEndsWhenTheWindowLosesItsChannelOrTheWallLeavesOperateMode)
 {
     window->SetOperateMode(true);
     window->SetRightMargin(18);
@@ -146,9 +146,20 @@ TEST_F(MonitorWindow, LocalPlayEndsWhenTheWindowStateChangesOrTheWallLeavesOpera
         return player->StartPassiveDecode(site().loginOf("NewWall"), static_cast<int>(Ortelink::OnFirstWall(1)), 0);
     };
     ASSERT_TRUE(decodeOnWall());
-    window->SetWndState(Vorlane::SubWndState::Normal);
-    EXPECT_FALSE(window->IsLocalPlaying());
-    EXPECT_FALSE(player->IsPassiveDecoding());
+    // The alarm mark leaves the play as it is; a window that loses its channel or its output ends it.
+    for (const auto state : {Vorlane::SubWndState::Alarm, Vorlane::SubWndState::Normal}) {
+        window->SetWndState(state);
+        EXPECT_TRUE(window->IsLocalPlaying()) << state;
+        EXPECT_TRUE(player->IsPassiveDecoding()) << state;
+    }
+    for (const auto state : {Vorlane::SubWndState::NoChannel, Vorlane::SubWndState::Unused}) {
+        window->SetWndState(Vorlane::SubWndState::Normal);
+        window->SetLocalPlay(true);
+        ASSERT_TRUE(decodeOnWall());
+        window->SetWndState(state);
+        EXPECT_FALSE(window->IsLocalPlaying()) << state;
+        EXPECT_FALSE(player->IsPassiveDecoding()) << state;
+    }
 
     window->SetLocalPlay(true);
     ASSERT_TRUE(decodeOnWall());
