@@ -54,6 +54,16 @@ void WallTest::showPage()
     settle();
 }
 
+void WallTest::resizePage(QSize size)
+{
+    const QSize before = canvas().size();
+    mainFrame().resize(size);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(wallID()));
+        return canvas().size() != before && canvas().size() == QSize(wall->wallWidth, wall->wallHeight);
+    }));
+}
+
 void WallTest::showScreenControllerWall(const std::string& name, int rows, int columns)
 {
     TVWallInfo wall;

@@ -36,6 +36,8 @@ protected:
 
     /// Shows the page again after restart().
     void showPage();
+    /// Gives the page a size at which the first wall's canvas changes, and waits until it has and the wall stores it.
+    void resizePage(QSize size);
     /// Stores a screen controller's wall of that size, and starts again with the page shown: the wall is then the
     /// page's second tab.
     void showScreenControllerWall(const std::string& name, int rows, int columns);
