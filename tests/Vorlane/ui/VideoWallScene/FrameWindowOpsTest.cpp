@@ -221,14 +221,12 @@ TEST_F(WindowOps, AFilledWindowGoesBackToItsPlaceOnTheDeviceWhateverThePageSizeM
             SCOPED_TRACE(d.device + " at " + std::to_string(page.width()) + " x " + std::to_string(page.height()));
             auto* window = openOver(cell(d.row, 0), "Gate");
             ASSERT_NE(window, nullptr);
-            // Dragged over the right half of the first cell and the left half of the second.
-            const QRect first = cell(d.row, 0)->geometry();
-            window->SaveGeometry();
-            window->setGeometry(first.width() / 2, first.top(), first.width(), first.height() / 2);
-            ASSERT_TRUE(window->ApplyGeometry());
+            // Over the right half of the first cell and the left half of the second.
+            dragBy(window, window->rect().center(), {cell(d.row, 0)->width() / 2, 0});
+            ASSERT_EQ(window->geometry().left(), cell(d.row, 0)->width() / 2);
             const auto before = heldRect(d.device, window);
 
-            canvas().ToggleRoamFill(window->GetVideoMonitorID());
+            doubleClick(window, window->rect().center());
             ASSERT_TRUE(window->IsSnapped()) << lastMessage().toStdString();
             ASSERT_NE(heldRect(d.device, window), before);
             resizePage(page);
@@ -238,7 +236,7 @@ TEST_F(WindowOps, AFilledWindowGoesBackToItsPlaceOnTheDeviceWhateverThePageSizeM
             const QRect filled = window->geometry();
             const auto held = heldRect(d.device, window);
             site().refuse(d.move);
-            canvas().ToggleRoamFill(window->GetVideoMonitorID());
+            doubleClick(window, window->rect().center());
             EXPECT_TRUE(lastMessageStartsWith("Failed to move the roaming window."));
             EXPECT_TRUE(window->IsSnapped());
             EXPECT_EQ(window->geometry(), filled);
@@ -248,7 +246,7 @@ TEST_F(WindowOps, AFilledWindowGoesBackToItsPlaceOnTheDeviceWhateverThePageSizeM
             site().behave();
             clearMessages();
             site().clearJournal();
-            canvas().ToggleRoamFill(window->GetVideoMonitorID());
+            doubleClick(window, window->rect().center());
             EXPECT_FALSE(window->IsSnapped());
             EXPECT_EQ(told(d.device, d.move), before);
             EXPECT_EQ(heldRect(d.device, window), before);
