@@ -155,8 +155,7 @@ void CFloatingWindowArrange::ToggleRoamFill(const VideoMonitorID& id)
     const bool wasSnapped = roam->IsSnapped();
     bool applied = true;
     if (wasSnapped) {
-        roam->RestorePreSnapGeometry();
-        applied = roam->ApplyGeometry();
+        applied = roam->RestorePreSnapGeometry();
     } else {
         roam->SavePreSnapGeometry();
         QRect filled = roam->geometry();

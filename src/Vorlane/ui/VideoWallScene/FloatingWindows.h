@@ -56,6 +56,7 @@ public:
         std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> rect;
         std::optional<Ortelink::tagNET_DVR_RECTCFG> rect16;
 
+        bool operator==(const RoamRecord&) const = default;
         void ApplyTo(CVideoMonitorBase& window) const;
     };
     static std::optional<RoamRecord> FindRoamRecord(const MonitorStateStruct& state, CDisplayDevData& device);

@@ -221,25 +221,66 @@ bool CVideoMonitorRoam::ApplyGeometry()
 {
     if (IsUnmoved())
         return true;
+    const auto place = PlaceOfGeometry();
+    return place && MoveOnDevice(*place);
+}
+
+void CVideoMonitorRoam::SavePreSnapGeometry()
+{
+    const auto held = HeldPlace();
+    m_preSnapPlace = held ? held : PlaceOfGeometry();
+}
+
+bool CVideoMonitorRoam::RestorePreSnapGeometry()
+{
+    if (!m_preSnapPlace)
+        return false;
+    // A fill that changed nothing sent nothing, and neither does its undoing.
+    if (HeldPlace() != m_preSnapPlace && !MoveOnDevice(*m_preSnapPlace))
+        return false;
+    HeldPlace().value_or(*m_preSnapPlace).ApplyTo(*this);
+    return true;
+}
+
+std::optional<CVideoMonitorRoam::DevicePlace> CVideoMonitorRoam::HeldPlace() const
+{
     const auto state = GetMonitorState();
-    if (!state)
-        return false;
-    const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(state->device);
-    const auto resource = CResourceMgr::Instance()->GetResource(state->device);
-    if (!device || !resource)
-        return false;
+    const auto device = state ? CDisplayDevDataMgr::Instance()->GetDisplayDevData(state->device) : nullptr;
+    return device ? CFloatingWindows::FindRoamRecord(*state, *device) : std::nullopt;
+}
+
+std::optional<CVideoMonitorRoam::DevicePlace> CVideoMonitorRoam::PlaceOfGeometry() const
+{
+    const auto state = GetMonitorState();
+    const auto resource = state ? CResourceMgr::Instance()->GetResource(state->device) : nullptr;
+    if (!resource)
+        return std::nullopt;
     const auto alignment = state->device.category == DeviceCategory::Matrix ? CWallCoordConverter::Alignment::Stepped
                                                                             : CWallCoordConverter::Alignment::Exact;
+    DevicePlace place{.windowNo = state->roam.windowNo};
+    if (resource->IsVideoWallCmdSupported())
+        place.rect = m_converter.WidgetRectToDevRectAligned(geometry(), alignment);
+    else
+        place.rect16 = m_converter.WidgetRectToDevRect16(geometry(), alignment);
+    return place;
+}
+
+bool CVideoMonitorRoam::MoveOnDevice(const DevicePlace& place)
+{
+    const auto state = GetMonitorState();
+    const auto device = state ? CDisplayDevDataMgr::Instance()->GetDisplayDevData(state->device) : nullptr;
+    if (!device)
+        return false;
     CWallWindowData& windows = device->GetWallWindowData(state->devWallNo);
-    if (resource->IsVideoWallCmdSupported()) {
-        if (!windows.MoveWindowEx(state->roam.windowNo, m_converter.WidgetRectToDevRectAligned(geometry(), alignment)))
+    if (place.rect) {
+        if (!windows.MoveWindowEx(state->roam.windowNo, *place.rect))
             return false;
         // The decoder makes a small window larger, and the page shows it as the decoder does.
         if (const auto moved = windows.GetWallWindowParam(state->roam.windowNo))
             SetWindowRect(moved->rect);
         return true;
     }
-    return windows.MoveWindow(state->roam.windowNo, m_converter.WidgetRectToDevRect16(geometry(), alignment));
+    return place.rect16 && windows.MoveWindow(state->roam.windowNo, *place.rect16);
 }
 
 QPoint CVideoMonitorRoam::AdjustMoveOffset(QPoint offset)

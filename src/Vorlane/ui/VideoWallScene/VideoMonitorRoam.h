@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Vorlane/ui/VideoWallScene/FloatingMonitor.h"
+#include "Vorlane/ui/VideoWallScene/FloatingWindows.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Vorlane {
 
@@ -40,9 +42,11 @@ public:
 
     int GetSourceType() const { return m_sourceType; }
     void SetSourceType(const int& sourceType) { m_sourceType = sourceType; }
-    void SavePreSnapGeometry() { m_preSnapGeometry = geometry(); }
-    void RestorePreSnapGeometry() { setGeometry(m_preSnapGeometry); }
-    QRect GetPreSnapGeometry() const { return m_preSnapGeometry; }
+    /// Keeps where the device has the window before it is fitted to its cells.
+    void SavePreSnapGeometry();
+    /// Moves the window back there on the device, and shows it there at the page's present size. False, with the
+    /// reason in the last error, when the device refuses; the window then stays where it is.
+    bool RestorePreSnapGeometry();
 
 public slots:
     void OnSignalVMDevTypeChanged(Vorlane::VMAreaDevType::Type enumVMDevType);
@@ -55,11 +59,20 @@ protected:
     void UpdateCursor(const QPoint& globalPos) override;
 
 private:
+    using DevicePlace = CFloatingWindows::RoamRecord;
+
     bool IsCursorOverZoomedWindow() const;
+    /// Where the device has the window, as far as the page knows.
+    std::optional<DevicePlace> HeldPlace() const;
+    /// The rectangle that the geometry stands for, in the command generation of the device; none without state or
+    /// resource.
+    std::optional<DevicePlace> PlaceOfGeometry() const;
+    bool MoveOnDevice(const DevicePlace& place);
 
     bool m_bLocked = false;
     bool m_bSnapped = false;
-    QRect m_preSnapGeometry{0, 0, 0, 0};
+    // In the device's units, not in pixels: the page may change its size while the window is fitted.
+    std::optional<DevicePlace> m_preSnapPlace;
     int m_sourceType = UnknownSource;
 };
 

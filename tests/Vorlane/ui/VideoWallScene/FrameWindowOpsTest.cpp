@@ -2,6 +2,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
+#include "tests/support/Agreement.h"
 
 #include <QSignalSpy>
 #include <gmock/gmock.h>
@@ -158,8 +159,8 @@ TEST_F(WindowOps, ADoubleClickFillsTheCellsAWindowTouches)
     ASSERT_NE(window, nullptr);
     // Over the right half of the first cell and the left half of the second.
     const QRect across(wallCell->width() / 2, 0, wallCell->width(), wallCell->height() / 2);
-    window->setGeometry(across);
     window->SaveGeometry();
+    window->setGeometry(across);
     ASSERT_TRUE(window->ApplyGeometry());
     ready();
     site().refuse(Ortelink::Command::SetWallWindowEx);
@@ -184,6 +185,79 @@ TEST_F(WindowOps, ADoubleClickFillsTheCellsAWindowTouches)
     window->SetLock(true);
     canvas().ToggleRoamFill(window->GetVideoMonitorID());
     EXPECT_EQ(window->geometry(), across);
+}
+
+TEST_F(WindowOps, AFilledWindowGoesBackToItsPlaceOnTheDeviceWhateverThePageSizeMeanwhile)
+{
+    // Row 0 for a decoder of the newer commands, row 1 for one of the older.
+    const struct {
+        std::string device;
+        int row;
+        Ortelink::Command move;
+    } devices[] = {{"NewWall", 0, Ortelink::Command::SetWallWindowEx},
+                   {"OldWall", 1, Ortelink::Command::SetWallWindow}};
+    for (const auto& d : devices) {
+        bind(d.row, 0, d.device, 1);
+        bind(d.row, 1, d.device, 2);
+    }
+    ready();
+    const auto told = [this](const std::string& device, Ortelink::Command move) {
+        std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> rect;
+        for (const auto& call : site().calls(move)) {
+            if (call.device != device)
+                continue;
+            if (move == Ortelink::Command::SetWallWindowEx) {
+                rect = call.at<Ortelink::WallWindowParam>().rect;
+            } else {
+                const auto older = call.at<Ortelink::WallWindowCfg>().rect;
+                rect = Ortelink::tagNET_DVR_RECTCFG_EX{older.x, older.y, older.width, older.height};
+            }
+        }
+        return rect;
+    };
+
+    for (const auto& d : devices) {
+        for (const QSize page : {QSize(640, 450), QSize(1400, 980)}) {
+            SCOPED_TRACE(d.device + " at " + std::to_string(page.width()) + " x " + std::to_string(page.height()));
+            auto* window = openOver(cell(d.row, 0), "Gate");
+            ASSERT_NE(window, nullptr);
+            // Over the right half of the first cell and the left half of the second.
+            dragBy(window, window->rect().center(), {cell(d.row, 0)->width() / 2, 0});
+            ASSERT_EQ(window->geometry().left(), cell(d.row, 0)->width() / 2);
+            const auto before = heldRect(d.device, window);
+
+            doubleClick(window, window->rect().center());
+            ASSERT_TRUE(window->IsSnapped()) << lastMessage().toStdString();
+            ASSERT_NE(heldRect(d.device, window), before);
+            resizePage(page);
+            ASSERT_TRUE(waitUntil(
+                [&] { return window->geometry() == cell(d.row, 0)->geometry().united(cell(d.row, 1)->geometry()); }));
+
+            const QRect filled = window->geometry();
+            const auto held = heldRect(d.device, window);
+            site().refuse(d.move);
+            doubleClick(window, window->rect().center());
+            EXPECT_TRUE(lastMessageStartsWith("Failed to move the roaming window."));
+            EXPECT_TRUE(window->IsSnapped());
+            EXPECT_EQ(window->geometry(), filled);
+            EXPECT_EQ(heldRect(d.device, window), held);
+            EXPECT_TRUE(agree(client(), mainFrame(), {d.device})) << "after the refusal";
+
+            site().behave();
+            clearMessages();
+            site().clearJournal();
+            doubleClick(window, window->rect().center());
+            EXPECT_FALSE(window->IsSnapped());
+            EXPECT_EQ(told(d.device, d.move), before);
+            EXPECT_EQ(heldRect(d.device, window), before);
+            EXPECT_EQ(window->geometry(), window->GetConverter().DevRectToWidgetRect(before));
+            EXPECT_THAT(messages(), IsEmpty());
+            EXPECT_TRUE(agree(client(), mainFrame(), {d.device}));
+
+            canvas().CloseAllRoamWindows();
+            resizePage(PageSize);
+        }
+    }
 }
 
 TEST_F(WindowOps, RaisingFollowsTheDevicesLayers)
