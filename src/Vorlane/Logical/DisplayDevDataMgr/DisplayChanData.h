@@ -13,6 +13,8 @@
 
 namespace Vorlane {
 
+class CVideoMonitorData;
+
 /// The outputs of a decoder. The decoding operations take an output's number and a window's index, from 0.
 class CDisplayChanData final : public CNumberedChannelPart<std::uint32_t, int> {
 public:
@@ -52,6 +54,9 @@ private:
 
     std::optional<CDecodeChannel> Resolve(Ortelink::LoginID login, std::uint32_t output, int subWnd) override;
     std::optional<std::uint32_t> ReadChannel(Ortelink::LoginID login, std::uint32_t output, int subWnd);
+    /// After a refused division, the monitor shows what its output holds where the device would not have it back.
+    void ShowHeld(CVideoMonitorData& monitor, std::uint32_t output,
+                  const std::map<std::uint32_t, Ortelink::DisplayCfgV41>& left);
 
     /// The channel of each window of an output, as the device last said or as the last division set it.
     std::map<std::uint32_t, WindowChannels> m_lastChannels;
