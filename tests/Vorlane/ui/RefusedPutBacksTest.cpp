@@ -64,6 +64,7 @@ void PrintTo(const PutBackCase& c, std::ostream* out)
 class RefusedPutBacks : public DecodingCanvasTest, public testing::WithParamInterface<PutBackCase> {
 public:
     using DecodingCanvasTest::cell;
+    using DecodingCanvasTest::chooseDivision;
     using DecodingCanvasTest::site;
 
     /// The cell stands on output 3 and decodes Gate in its one window.

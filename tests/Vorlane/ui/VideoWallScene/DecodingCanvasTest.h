@@ -10,6 +10,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "simulator/DeviceState.h"
 #include "tests/support/WallFixture.h"
 #include "zelvokorr/IGroupManager.h"
