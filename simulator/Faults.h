@@ -14,10 +14,18 @@ enum class Hostility { HugeCounts, ReversedRanges, UnterminatedTexts, RandomByte
 
 enum class UploadOutcome { Succeeds, Fails, Stalls };
 
+/// A function that answers some more calls, and refuses those that follow.
+struct RefusalAfter {
+    int callsLeft = 0;
+    std::uint32_t error = 0;
+};
+
 /// How the site has been told to misbehave. The values are SDK errors.
 struct Faults {
     std::map<Command, std::uint32_t> refusedCommands;
     std::map<std::string, std::uint32_t> refusedFunctions;
+    /// How many more calls of each function go through before its refusal begins.
+    std::map<std::string, RefusalAfter> refusedFunctionsAfter;
     std::set<std::string> heldFunctions;
     std::set<Command> heldCommands;
     std::map<Command, std::uint32_t> refusedItems;

@@ -151,6 +151,11 @@ void Site::refuse(const std::string& function, std::uint32_t error)
     Locked(m_pNetwork)->faults.refusedFunctions[function] = error;
 }
 
+void Site::refuseAfter(const std::string& function, int answered, std::uint32_t error)
+{
+    Locked(m_pNetwork)->faults.refusedFunctionsAfter[function] = {answered, error};
+}
+
 void Site::hold(const std::string& function)
 {
     Locked(m_pNetwork)->faults.heldFunctions.insert(function);

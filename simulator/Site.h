@@ -52,6 +52,9 @@ public:
     /// Every such call fails, until behave().
     void refuse(Command command, std::uint32_t error = Ortelink::Errors::Refused);
     void refuse(const std::string& function, std::uint32_t error = Ortelink::Errors::Refused);
+    /// The next `answered` calls of the function go through, and every one after them fails, until behave(): as a
+    /// device that takes a write and then refuses the one that would undo it.
+    void refuseAfter(const std::string& function, int answered, std::uint32_t error = Ortelink::Errors::Refused);
     /// Such calls wait, as a device that is slow to answer, until release() or behave(). The other calls go on, and
     /// the caller's thread waits.
     void hold(const std::string& function);

@@ -22,6 +22,9 @@ void applyFaults(Faults& faults, const Request& request)
         if (faults.callsUntilFailure == 0)
             throw Refusal{faults.failure};
     }
+    if (const auto after = faults.refusedFunctionsAfter.find(request.function);
+        after != faults.refusedFunctionsAfter.end() && after->second.callsLeft-- <= 0)
+        throw Refusal{after->second.error};
     if (faults.refusedFunctions.contains(request.function))
         throw Refusal{faults.refusedFunctions.at(request.function)};
     if (request.command && faults.refusedCommands.contains(*request.command))

@@ -1,14 +1,17 @@
 #include "tests/support/Agreement.h"
 
+#include "Fundal/StringUtil.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
 #include "Vorlane/controller/DBOperation/TVWallTable.h"
+#include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/StoredCell.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
@@ -124,8 +127,10 @@ struct ShownWindow {
 
 class DeviceComparison {
 public:
-    DeviceComparison(Host::Client& client, const std::string& device, Differences& differences)
-        : m_name(device)
+    DeviceComparison(Host::Client& client, CVideoWallMainFrame& page, const std::string& device,
+                     Differences& differences)
+        : m_page(page)
+        , m_name(device)
         , m_key{client.device(device).category, client.device(device).guid}
         , m_state(client.site().state(device))
         , m_differences(differences)
@@ -139,6 +144,7 @@ public:
         compareRoamWindows();
         compareDecoding();
         compareFloatingPictures();
+        compareScenes();
     }
 
 private:
@@ -188,6 +194,10 @@ private:
             return;
         for (int index = 0; index < std::min(windows, onDevice); ++index) {
             const std::uint8_t channel = held->second.display.decodeChannels[static_cast<std::size_t>(index)];
+            if (const VideoMonitorSubArea* area = cell.widget->GetSubArea(index))
+                m_differences.compare(
+                    what(cellName(cell.state) + " sub-window " + std::to_string(index) + " has a decode channel"),
+                    area->GetState().hasChannel, channel != 0, "the device");
             if (channel != 0)
                 m_windows.push_back({cellName(cell.state), cell.widget.get(), index, Simulator::ChannelKey{channel}});
         }
@@ -275,6 +285,33 @@ private:
             [](const MonitorStateStruct& state) { return state.virtualLED.ledNo; }, m_state.virtualLeds);
     }
 
+    /// On a screen controller's wall the scene list shows the controller's scenes, by number and name.
+    void compareScenes()
+    {
+        if (m_key.category != DeviceCategory::ScreenController ||
+            CVideoWallState::Instance()->GetScreenControllerID() != m_key.id)
+            return;
+        std::map<std::uint32_t, std::string> listed;
+        for (const auto& layout : m_page.GetOpeTree()->GetLayouts())
+            listed[layout->GetNumber()] = layout->GetName();
+        std::map<std::uint32_t, std::string> held;
+        for (const auto& [number, scene] : m_state.scenes) {
+            if (scene.cfg.enabled != 0)
+                held[number] = Fundal::StringUtil::FieldText(scene.cfg.name);
+        }
+        for (const auto& [number, name] : listed) {
+            const auto kept = held.find(number);
+            m_differences.compare(what("scene " + std::to_string(number)), name,
+                                  kept == held.end() ? std::string("none") : kept->second, "the device");
+        }
+        for (const auto& [number, name] : held) {
+            if (!listed.contains(number))
+                m_differences.add() << what("scene " + std::to_string(number))
+                                    << ": the page lists none, the device has " << name;
+        }
+    }
+
+    CVideoWallMainFrame& m_page;
     const std::string m_name;
     const DevCategoryAndID m_key;
     const Simulator::DeviceState m_state;
@@ -353,7 +390,7 @@ testing::AssertionResult agree(Host::Client& client, CVideoWallMainFrame& page, 
 {
     Differences differences;
     for (const std::string& device : devices) {
-        DeviceComparison(client, device, differences).run();
+        DeviceComparison(client, page, device, differences).run();
         compareLockRows(client, device, differences);
     }
     compareStoredWalls(page, differences);

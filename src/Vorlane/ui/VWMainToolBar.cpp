@@ -290,6 +290,11 @@ CVWMainToolBar::SaveOutcome CVWMainToolBar::SaveNewScene(const SaveJob& job)
                         std::nullopt};
     if (outcome.devices.AnyAccepted())
         outcome.newScene = scene;
+    // A controller that refused the save and would not have its previous record back keeps the new one, and the list
+    // shows what it keeps.
+    else if (const auto display = CDisplayDevDataMgr::Instance()->GetDisplayDevData(job.devices.front());
+             display && sceneNo)
+        outcome.newScene = display->GetSceneData().GetScene(*sceneNo);
     return outcome;
 }
 
@@ -359,7 +364,7 @@ void CVWMainToolBar::OnSaveLayoutTo()
     // already, and it would then be listed twice.
     const Vistrel::CWaitWatcher::CBusyScope deferEvents(*Vistrel::CWaitWatcher::Instance());
     const SaveOutcome outcome = RunSave(&CVWMainToolBar::DoSaveLayoutTo);
-    if (m_mapFailedDevice.empty() && outcome.newScene) {
+    if (outcome.newScene) {
         m_struNewScene = *outcome.newScene;
         m_pMainFrame->GetOpeTree()->AddLayout(m_struNewScene);
         CAlarmWndMgr::Instance()->EnsureSceneAlarmWnd(m_struNewScene.sceneNo);
@@ -432,12 +437,14 @@ void CVWMainToolBar::RefreshAfterDivision(const VideoMonitorID& id, int window, 
         const int count = CVideoWallCenter::GetMonitorWindowCount(found->state);
         for (int index = 0; index < count; ++index) {
             found->device->RefreshDecChanInfo(found->state, index);
+            // A channel that the division joins to a window may be decoding already, as one does that a refused
+            // put-back left off its window; the window shows what it decodes.
+            if (frame)
+                frame->RefreshWindowState(id, index);
             if (bDivided)
                 continue;
             if (index == window)
                 center->RefreshCurrentWindowState();
-            if (frame)
-                frame->RefreshWindowState(id, index);
             center->UpdateMonitorMainFrameState(id, index, MainFrameView::CaptureStateOnce);
         }
     }

@@ -1,3 +1,4 @@
+#include "Fundal/Error.h"
 #include "Ortelink/Sdk.h"
 #include "Vistrel/WaitWatcher.h"
 #include "Vorlane/Logical/Resource/ResCardServer.h"
@@ -339,6 +340,46 @@ TEST_F(DecodeChannels, AreTakenOnlyWhereTheDeviceClearedTheirWindowsOrElseNoneIs
             if (!bRefused)
                 break;
         }
+    }
+}
+
+TEST_F(DecodeChannels, WindowsThatTheDecoderWillNotHaveBackAreGivenAsItHoldsThem)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> refused;
+        /// The channels of output 4 that the caller is to show; none when the decoder took its windows back.
+        std::optional<Numbers> shown;
+    };
+    // Another client joins channel 5 after the pass. A decoder that will not say what it holds is taken to hold the
+    // last write that it accepted, the pass's own.
+    const std::vector<Case> cases{
+        {"the decoder takes them back", {}, std::nullopt},
+        {"the decoder is read back", {WriteDisplay}, Numbers{0, 0, 5, 0}},
+        {"the decoder will not be read either", {WriteDisplay, ReadDisplay}, Numbers{0, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        join("Plain", 3, {});
+        join("Plain", 4, {2, 3});
+        const DecodeChanAssignment assignment = resource("Plain")->GetDecodeChansForOutput(3, 4);
+        ASSERT_TRUE(assignment.succeeded);
+        join("Plain", 4, {0, 0, 5});
+
+        for (const std::string& function : c.refused)
+            site().refuse(function);
+        Fundal::Error::SetLastError(Fundal::Error::InvalidParameter);
+        const OutputDisplays left = resource("Plain")->PutBackDisplayCfgs(assignment.cleared);
+        site().behave();
+
+        EXPECT_EQ(Fundal::Error::GetLastError(), Fundal::Error::InvalidParameter) << "the refusal's reason is lost";
+        if (!c.shown) {
+            EXPECT_THAT(left, IsEmpty());
+            EXPECT_THAT(channelsOf("Plain", 4), ElementsAre(2, 3, 0, 0));
+            continue;
+        }
+        ASSERT_TRUE(left.contains(4));
+        const auto& channels = left.at(4).decodeChannels;
+        EXPECT_THAT(Numbers(channels.begin(), channels.begin() + 4), ElementsAreArray(*c.shown));
     }
 }
 

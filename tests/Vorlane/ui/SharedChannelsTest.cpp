@@ -4,15 +4,12 @@
 #include "Ortelink/Sdk.h"
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/Action.h"
-#include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
-#include "Vorlane/ui/Dialogs/SelectCutNum.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
 
-#include <QPushButton>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -70,7 +67,7 @@ protected:
     /// Each attempt starts from the cell in one window and the partner as the other client left it.
     void arrange()
     {
-        choose(DivideModeType::One);
+        chooseDivision(DivideModeType::One);
         ASSERT_EQ(stateOf(cell(0, 0)).normal.division, DivideModeType::One) << lastMessage().toStdString();
         const Ortelink::LoginID login = site().loginOf(Decoder);
         Ortelink::DisplayCfgV41 cfg;
@@ -79,22 +76,6 @@ protected:
         cfg.decodeChannels = {2, 3};
         ASSERT_TRUE(NET_DVR_MatrixSetDisplayCfg_V41(login, OffWall, cfg));
         ready();
-    }
-
-    /// Clicks the cell and the division in the tool bar's picker.
-    void choose(DivideModeType::Type mode)
-    {
-        QWidget* area = cell(0, 0)->GetSubArea(0);
-        click(area, area->rect().center());
-        auto* more = mainFrame().findChild<QPushButton*>("m_pBtnCutMore");
-        ASSERT_TRUE(more && more->isEnabled());
-        if (!mainFrame().findChild<CSelectCutNum*>("m_pSelectCutNum")->isVisible())
-            more->click();
-        const int count = VideoWallForSDK::CVideoWallDisplay::GetWndNumByDivideMode(mode);
-        auto* button = mainFrame().findChild<QPushButton*>(QString("m_pBtnCut%1").arg(count));
-        ASSERT_NE(button, nullptr) << count << " windows are not offered";
-        button->click();
-        settle();
     }
 
     std::map<std::uint32_t, Windows> outputs()
@@ -154,7 +135,7 @@ TEST_F(SharedChannels, ARefusedDivisionLeavesEveryOutputAsItWasAndWorksWhenRepea
         const auto before = outputs();
 
         site().failCall(call);
-        choose(DivideModeType::Four);
+        chooseDivision(DivideModeType::Four);
         const bool bRefused = !site().isFailurePending();
         site().behave();
         EXPECT_TRUE(pageAndDeviceAgree());
@@ -170,7 +151,7 @@ TEST_F(SharedChannels, ARefusedDivisionLeavesEveryOutputAsItWasAndWorksWhenRepea
         }
 
         clearMessages();
-        choose(DivideModeType::Four);
+        chooseDivision(DivideModeType::Four);
         EXPECT_EQ(cell(0, 0)->GetWindowCount(), 4) << lastMessage().toStdString();
         EXPECT_TRUE(pageAndDeviceAgree());
         if (HasFailure())
@@ -185,7 +166,7 @@ TEST_F(SharedChannels, ADecoderThatWillNotClearThePartnersWindowsIsNotDividedAnd
     const auto before = outputs();
 
     site().refuse("NET_DVR_MatrixSetDisplayCfg_V41");
-    choose(DivideModeType::Four);
+    chooseDivision(DivideModeType::Four);
     site().behave();
 
     EXPECT_EQ(outputs(), before);

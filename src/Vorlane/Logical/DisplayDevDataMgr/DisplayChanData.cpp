@@ -26,13 +26,15 @@ bool CheckSubWnd(int subWnd)
     return true;
 }
 
-void SaveDivision(CVideoMonitorData& monitor, DivideModeType::Type mode, int windowCount, int channelCount)
+/// The cell shows the division of its output, and which of its windows have a channel.
+void SaveDivision(CVideoMonitorData& monitor, DivideModeType::Type mode, int windowCount,
+                  const std::array<std::uint8_t, MaxOutputWindows>& channels)
 {
     MonitorStateStruct state = monitor.GetMonitorState();
     state.normal.division = mode;
     state.windowStates.fill(SubWndState::Unused);
-    for (int window = 0; window < windowCount; ++window)
-        state.windowStates[window] = window < channelCount ? SubWndState::Normal : SubWndState::NoChannel;
+    for (int window = 0; window < std::min(windowCount, static_cast<int>(MaxOutputWindows)); ++window)
+        state.windowStates[window] = channels[window] != NoChannel ? SubWndState::Normal : SubWndState::NoChannel;
     // An output is undivided only to unbind it, and whoever unbinds it stores the cell's row. One stored here would
     // keep the binding without its windows if that fails.
     if (mode == DivideModeType::None)
@@ -56,9 +58,12 @@ CDisplayChanData::DivideResult CDisplayChanData::DisplayDivide(std::uint32_t out
     const auto resource = GetResource();
     const DecodeChanAssignment assignment =
         resource ? resource->GetDecodeChansForOutput(output, windowCount) : DecodeChanAssignment{};
-    // A window kept a channel that it was to give up, so no division may use it; the device is as it was.
-    if (assignment.refused)
+    // A window kept a channel that it was to give up, so no division may use it; the device is as it was, but for the
+    // windows that it would not have back.
+    if (assignment.refused) {
+        ShowHeld(*data, output, assignment.left);
         return DivideResult::DeviceFailed;
+    }
 
     const auto& channels = assignment.channels;
     const int channelCount = static_cast<int>(std::ssize(channels) - std::ranges::count(channels, NoChannel));
@@ -71,14 +76,26 @@ CDisplayChanData::DivideResult CDisplayChanData::DisplayDivide(std::uint32_t out
     if (!WithLogin(CVideoWallDisplay::SetDisplayDivide, output, windowCount, channels)) {
         // The windows that gave up their channels get them back, so that the device shows what the page still does.
         if (resource)
-            resource->PutBackDisplayCfgs(assignment.cleared);
+            ShowHeld(*data, output, resource->PutBackDisplayCfgs(assignment.cleared));
         return DivideResult::DeviceFailed;
     }
     WindowChannels& joined = m_lastChannels[output];
     joined = {};
     std::copy_n(channels.begin(), std::min(channels.size(), joined.size()), joined.begin());
-    SaveDivision(*data, mode, windowCount, channelCount);
+    SaveDivision(*data, mode, windowCount, joined);
     return DivideResult::Done;
+}
+
+void CDisplayChanData::ShowHeld(CVideoMonitorData& monitor, std::uint32_t output, const OutputDisplays& left)
+{
+    // Only the cell's own output is on the page; the others that gave up channels are off the wall.
+    const auto held = left.find(output);
+    if (held == left.end())
+        return;
+    const DisplayCfgV41& cfg = held->second;
+    m_lastChannels[output] = cfg.decodeChannels;
+    const int windowCount = static_cast<int>(cfg.windowCount);
+    SaveDivision(monitor, CVideoWallDisplay::GetDivideModeByWndNum(windowCount), windowCount, cfg.decodeChannels);
 }
 
 std::optional<DisplayCfgV41> CDisplayChanData::GetDisplayCfg(std::uint32_t output) const

@@ -13,6 +13,8 @@
 
 namespace Vorlane {
 
+class CVideoMonitorData;
+
 /// The outputs of a decoder. The decoding operations take an output's number and a window's index, from 0.
 class CDisplayChanData final : public CNumberedChannelPart<std::uint32_t, int> {
 public:
@@ -55,6 +57,9 @@ private:
     std::optional<CDecodeChannel> ResolveForAction(Ortelink::LoginID login, std::uint32_t output, int subWnd) override;
     std::optional<std::uint32_t> ReadChannel(Ortelink::LoginID login, std::uint32_t output, int subWnd);
     std::optional<std::uint32_t> RecallChannel(std::uint32_t output, int subWnd) const;
+    /// After a refused division, the monitor shows what its output holds where the device would not have it back.
+    void ShowHeld(CVideoMonitorData& monitor, std::uint32_t output,
+                  const std::map<std::uint32_t, Ortelink::DisplayCfgV41>& left);
 
     /// The channel of each window of an output, as the device last said or as the last division set it. It tells
     /// what a window shows, never where an action goes.

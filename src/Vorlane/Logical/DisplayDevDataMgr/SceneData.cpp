@@ -34,11 +34,26 @@ bool CSceneData::RefreshScenes()
 bool CSceneData::SaveToScene(std::uint32_t no, const SceneCfg& scene)
 {
     // A number that is not listed is free on the device, which a disabled record gives back.
-    if (!WithLogin(CVideoWallRoam::SaveScene, no, scene, GetScene(no).value_or(SceneCfg{})))
-        return false;
-    if (!GetScene(no))
+    const VideoWallForSDK::SceneSave save =
+        WithLogin(CVideoWallRoam::SaveScene, no, scene, GetScene(no).value_or(SceneCfg{}));
+    if (save.left)
+        KeepLeft(no, *save.left);
+    if (save.saved && !GetScene(no))
         m_scenes.push_back(scene);
-    return true;
+    return save.saved;
+}
+
+void CSceneData::KeepLeft(std::uint32_t no, const SceneCfg& scene)
+{
+    if (scene.enabled == 0) {
+        std::erase_if(m_scenes, HasNumber(no));
+        return;
+    }
+    const auto cached = std::ranges::find_if(m_scenes, HasNumber(no));
+    if (cached == m_scenes.end())
+        m_scenes.push_back(scene);
+    else
+        *cached = scene;
 }
 
 bool CSceneData::ModifyScene(std::uint32_t no, const SceneCfg& scene)

@@ -14,7 +14,7 @@ class CSceneData final : public CDevicePart {
 public:
     // These talk to the device.
     bool RefreshScenes();
-    /// Writes the record, and saves what the wall shows now under it.
+    /// Writes the record, and saves what the wall shows now under it. A refused save lists what the device kept of it.
     bool SaveToScene(std::uint32_t no, const Ortelink::SceneCfg& scene);
     bool ModifyScene(std::uint32_t no, const Ortelink::SceneCfg& scene);
     bool DeleteScene(std::uint32_t no);
@@ -27,6 +27,8 @@ public:
     std::optional<std::uint32_t> GetFreeSceneNo() const;
 
 private:
+    /// Lists what a refused save left under its number, or lists it no longer when that is disabled.
+    void KeepLeft(std::uint32_t no, const Ortelink::SceneCfg& scene);
     bool UsesNewerSceneCommands() const;
     std::optional<std::vector<Ortelink::SceneCfg>> ReadScenes(Ortelink::LoginID login) const;
 

@@ -24,16 +24,34 @@ namespace Vorlane {
 struct OutputDisplay {
     std::uint32_t output = 0;
     Ortelink::DisplayCfgV41 cfg;
+    /// What the pass wrote in its place: the same without the channels that it took.
+    Ortelink::DisplayCfgV41 without;
+};
+
+/// The display configurations of outputs, by output.
+using OutputDisplays = std::map<std::uint32_t, Ortelink::DisplayCfgV41>;
+
+/// What a pass that takes the decode channels from windows did.
+struct WindowClearing {
+    /// False where the device refused to clear a window; what the pass had cleared before it is put back.
+    bool done = false;
+    /// What the windows that were cleared showed before, oldest first, for PutBackDisplayCfgs().
+    std::vector<OutputDisplay> cleared;
+    /// The outputs that the device would not have put back, as they are now.
+    OutputDisplays left;
 };
 
 /// The decode channels that were taken for an output, and whether the device let go of them all.
 struct DecodeChanAssignment {
     std::vector<std::uint32_t> channels;
     bool succeeded = false;
-    /// The device would not clear a window, and has been put back as it was. The last error says why.
+    /// The device would not clear a window, and has been put back as it was, but for `left`. The last error says
+    /// why.
     bool refused = false;
     /// What the windows that were cleared showed before, oldest first, for PutBackDisplayCfgs().
     std::vector<OutputDisplay> cleared;
+    /// After a refusal, the outputs that the device would not have put back, as they are now.
+    OutputDisplays left;
 };
 
 /// What a device reported about itself when it was last read. No query calls the device; what it did not report is
@@ -149,15 +167,16 @@ public:
     /// Reads back which channel is joined to which window.
     virtual bool SyncDisplayCfg();
     /// Takes the channels away from these windows, and gives what the outputs showed before. A device that refuses one
-    /// output is put back as it was.
-    virtual std::optional<std::vector<OutputDisplay>> ApplyDecodeBindings(const std::vector<OutputWnd>& windows);
+    /// output is put back as it was, but for the outputs that it would not have back.
+    virtual WindowClearing ApplyDecodeBindings(const std::vector<OutputWnd>& windows);
     bool ClearDisplayWnd(std::uint32_t output, std::uint32_t window)
     {
-        return ApplyDecodeBindings({{output, window}}).has_value();
+        return ApplyDecodeBindings({{output, window}}).done;
     }
     virtual bool ClearDisplayWnds(std::uint32_t output);
-    /// Gives the windows that a pass cleared their channels back, newest first, and keeps the last error.
-    void PutBackDisplayCfgs(const std::vector<OutputDisplay>& cleared);
+    /// Gives the windows that a pass cleared their channels back, newest first, and keeps the last error. Gives the
+    /// outputs that the device would not have put back, as they are now.
+    OutputDisplays PutBackDisplayCfgs(const std::vector<OutputDisplay>& cleared);
 
 protected:
     const DevCategoryAndID& GetKey() const { return m_key; }

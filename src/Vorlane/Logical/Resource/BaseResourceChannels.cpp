@@ -84,10 +84,10 @@ DecodeChanAssignment CBaseResource::AssignDecodeChans(const Numbers& candidates,
     if (taken.empty())
         return {};
     // After a refusal the table holds what it freed until the next pass reads the device again.
-    auto cleared = ApplyDecodeBindings(toClear);
-    if (!cleared)
-        return {.refused = true};
-    return {.channels = taken, .succeeded = true, .cleared = std::move(*cleared)};
+    WindowClearing clearing = ApplyDecodeBindings(toClear);
+    if (!clearing.done)
+        return {.refused = true, .left = std::move(clearing.left)};
+    return {.channels = taken, .succeeded = true, .cleared = std::move(clearing.cleared)};
 }
 
 DecodeChanAssignment CBaseResource::AssignDecodeChanRange(Tarvex::Range positions, std::uint32_t output,
@@ -114,7 +114,7 @@ DecodeChanAssignment CBaseResource::AllocDecodeChans(const Numbers& preferred, N
         std::erase(others, chosen);
     DecodeChanAssignment rest = AssignDecodeChans(others, output, wanted - assignment.channels.size());
     if (rest.refused) {
-        PutBackDisplayCfgs(assignment.cleared);
+        rest.left.merge(PutBackDisplayCfgs(assignment.cleared));
         return rest;
     }
     assignment.succeeded = rest.succeeded;
@@ -130,7 +130,7 @@ bool CBaseResource::SyncDisplayCfg()
     return ReadBindings(m_outputs.GetOutputs());
 }
 
-std::optional<std::vector<OutputDisplay>> CBaseResource::ApplyDecodeBindings(const std::vector<OutputWnd>& windows)
+WindowClearing CBaseResource::ApplyDecodeBindings(const std::vector<OutputWnd>& windows)
 {
     std::map<std::uint32_t, Numbers> wndsByOutput;
     for (const auto& [output, window] : windows)
@@ -140,13 +140,12 @@ std::optional<std::vector<OutputDisplay>> CBaseResource::ApplyDecodeBindings(con
     const std::int32_t loginID = GetLoginID();
     for (const auto& [output, outputWnds] : wndsByOutput) {
         const auto before = loginID != NoLoginID ? CVideoWallDisplay::GetDisplayCfg(loginID, output) : std::nullopt;
-        if (!before || !CVideoWallDisplay::SetDisplayCfg(loginID, output, WithoutChannels(*before, outputWnds))) {
-            PutBackDisplayCfgs(cleared);
-            return std::nullopt;
-        }
-        cleared.push_back({output, *before});
+        const DisplayCfgV41 without = before ? WithoutChannels(*before, outputWnds) : DisplayCfgV41{};
+        if (!before || !CVideoWallDisplay::SetDisplayCfg(loginID, output, without))
+            return {.left = PutBackDisplayCfgs(cleared)};
+        cleared.push_back({output, *before, without});
     }
-    return cleared;
+    return {.done = true, .cleared = std::move(cleared)};
 }
 
 bool CBaseResource::ClearDisplayWnds(std::uint32_t output)
@@ -159,13 +158,19 @@ bool CBaseResource::ClearDisplayWnds(std::uint32_t output)
            });
 }
 
-void CBaseResource::PutBackDisplayCfgs(const std::vector<OutputDisplay>& cleared)
+OutputDisplays CBaseResource::PutBackDisplayCfgs(const std::vector<OutputDisplay>& cleared)
 {
     const std::int32_t loginID = GetLoginID();
-    KeepingLastError([&] {
-        for (const auto& [output, cfg] : cleared | std::views::reverse)
-            CVideoWallDisplay::SetDisplayCfg(loginID, output, cfg);
-    });
+    OutputDisplays left;
+    for (const auto& [output, cfg, without] : cleared | std::views::reverse) {
+        const auto write = [&](const DisplayCfgV41& back) {
+            return CVideoWallDisplay::SetDisplayCfg(loginID, output, back);
+        };
+        const auto read = [&] { return CVideoWallDisplay::GetDisplayCfg(loginID, output); };
+        if (const auto held = PutBack(cfg, without, write, read))
+            left[output] = *held;
+    }
+    return left;
 }
 
 Tarvex::Range CBaseResource::GetAllPositions() const

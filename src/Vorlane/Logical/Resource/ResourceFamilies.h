@@ -35,10 +35,7 @@ public:
 
     DecodeChanAssignment AssignDecodeChans(const Numbers&, std::uint32_t, std::uint32_t) override { return {}; }
     bool SyncDisplayCfg() override { return false; }
-    std::optional<std::vector<OutputDisplay>> ApplyDecodeBindings(const std::vector<OutputWnd>&) override
-    {
-        return std::vector<OutputDisplay>{};
-    }
+    WindowClearing ApplyDecodeBindings(const std::vector<OutputWnd>&) override { return {.done = true}; }
     bool ClearDisplayWnds(std::uint32_t) override { return true; }
 };
 

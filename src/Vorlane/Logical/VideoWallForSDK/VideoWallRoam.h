@@ -27,6 +27,13 @@ struct SubWindow {
     std::uint32_t GetDecodeChannel() const;
 };
 
+/// How a scene save ended.
+struct SceneSave {
+    bool saved = false;
+    /// A refused save whose previous record the device would not have back leaves this one in its place.
+    std::optional<Ortelink::SceneCfg> left;
+};
+
 /// The commands for a device wall: its roam windows, logos and scenes. "Ex" marks the newer generation of commands,
 /// which addresses a window by its id.
 class CVideoWallRoam : public Fundal::CSingleton<CVideoWallRoam> {
@@ -85,10 +92,12 @@ public:
 
     // Scenes
     static bool SetScene(LoginID login, std::uint32_t sceneNo, const Ortelink::SceneCfg& scene);
+    static std::optional<Ortelink::SceneCfg> GetScene(LoginID login, std::uint32_t sceneNo);
     /// Writes the record, then has the device save its layout there. A device that will not save gets the previous
-    /// record back, so that it keeps no scene without the layout.
-    static bool SaveScene(LoginID login, std::uint32_t sceneNo, const Ortelink::SceneCfg& scene,
-                          const Ortelink::SceneCfg& previous);
+    /// record back, so that it keeps no scene without the layout; one that will not take that either says what it
+    /// keeps instead.
+    static SceneSave SaveScene(LoginID login, std::uint32_t sceneNo, const Ortelink::SceneCfg& scene,
+                               const Ortelink::SceneCfg& previous);
     static bool SceneControl(LoginID login, std::uint32_t sceneNo, Ortelink::SceneCommand command);
     static bool SceneControlEx(LoginID login, std::uint32_t sceneNo, Ortelink::SceneCommand command);
     static std::optional<std::uint32_t> GetCurrentScene(LoginID login);

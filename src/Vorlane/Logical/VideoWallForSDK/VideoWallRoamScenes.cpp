@@ -43,14 +43,23 @@ bool CVideoWallRoam::SetScene(LoginID login, std::uint32_t sceneNo, const SceneC
     return SetItem(login, sceneNo, scene);
 }
 
-bool CVideoWallRoam::SaveScene(LoginID login, std::uint32_t sceneNo, const SceneCfg& scene, const SceneCfg& previous)
+std::optional<SceneCfg> CVideoWallRoam::GetScene(LoginID login, std::uint32_t sceneNo)
+{
+    auto scene = GetItem<SceneCfg>(login, sceneNo);
+    if (scene)
+        scene->sceneNo = sceneNo;
+    return scene;
+}
+
+SceneSave CVideoWallRoam::SaveScene(LoginID login, std::uint32_t sceneNo, const SceneCfg& scene,
+                                    const SceneCfg& previous)
 {
     if (!SetScene(login, sceneNo, scene))
-        return false;
+        return {};
     if (SceneControl(login, sceneNo, SceneCommand::Save))
-        return true;
-    KeepingLastError([&] { SetScene(login, sceneNo, previous); });
-    return false;
+        return {.saved = true};
+    const auto write = [&](const SceneCfg& back) { return SetScene(login, sceneNo, back); };
+    return {.left = PutBack(previous, scene, write, [&] { return GetScene(login, sceneNo); })};
 }
 
 bool CVideoWallRoam::SceneControl(LoginID login, std::uint32_t sceneNo, SceneCommand command)

@@ -2,14 +2,20 @@
 
 #include "Quintar/PublicClientController.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/Dialogs/SelectCutNum.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "simulator/DeviceState.h"
 #include "tests/support/WallFixture.h"
 #include "zelvokorr/IGroupManager.h"
+
+#include <QPushButton>
 
 #include <map>
 #include <string>
@@ -80,6 +86,22 @@ protected:
         if (last.startsWith(prefix))
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << "the last message is \"" << last.toStdString() << "\"";
+    }
+
+    /// Clicks the cell and the division in the tool bar's picker.
+    void chooseDivision(Vorlane::DivideModeType::Type mode, int row = 0, int column = 0)
+    {
+        QWidget* area = cell(row, column)->GetSubArea(0);
+        click(area, area->rect().center());
+        auto* more = mainFrame().findChild<QPushButton*>("m_pBtnCutMore");
+        ASSERT_TRUE(more && more->isEnabled());
+        if (!mainFrame().findChild<Vorlane::CSelectCutNum*>("m_pSelectCutNum")->isVisible())
+            more->click();
+        const int count = Vorlane::VideoWallForSDK::CVideoWallDisplay::GetWndNumByDivideMode(mode);
+        auto* button = mainFrame().findChild<QPushButton*>(QString("m_pBtnCut%1").arg(count));
+        ASSERT_NE(button, nullptr) << count << " windows are not offered";
+        button->click();
+        settle();
     }
 
     /// Starts afresh on the log and the messages, after the wall was set up.
