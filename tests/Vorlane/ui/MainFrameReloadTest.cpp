@@ -1,3 +1,4 @@
+#include "Vistrel/Widgets.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
@@ -7,13 +8,18 @@
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
+#include "Vorlane/ui/Dialogs/VirtualLEDCfg.h"
 #include "Vorlane/ui/MainFrame/DevicePlacement.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "tests/Vorlane/ui/PageLists.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
 #include <gmock/gmock.h>
@@ -299,6 +305,76 @@ TEST_F(WallReload, AVirtualLEDOnTheWallComesBackAndOneOutsideItIsClosed)
     relogin("OldWall");
     EXPECT_THAT(monitors(VideoMonitorType::VirtualLED), IsEmpty());
     EXPECT_EQ(site().state("OldWall").virtualLeds.at(1).enabled, 0);
+}
+
+/// The screen controller's own wall of two by two screens, the page's second tab, with its first output on the top
+/// left cell.
+class ScreenControllerReload : public WallReload {
+protected:
+    static constexpr int ControllerTab = 1;
+
+    void SetUp() override
+    {
+        WallReload::SetUp();
+        ASSERT_NO_FATAL_FAILURE(showScreenControllerWall("Screens", 2, 2));
+        m_controller = admit("Controller");
+        const auto outputs = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(m_controller.id);
+        ASSERT_FALSE(outputs.empty());
+        drop(cell(0, 0, ControllerTab), "DecoderOutput", outputsPayload(m_controller, {outputs.front().guid}));
+        ASSERT_EQ(stateOf(cell(0, 0, ControllerTab))->device, m_controller);
+    }
+
+    /// As the output settings tell the page once the controller has taken a new resolution.
+    void resolutionChanged()
+    {
+        emit CVideoWallCenter::Instance()->SignalScreenControllerResolutinChanged(m_controller);
+        settle();
+    }
+
+    /// Saves the LED's text in the settings dialog that the configuration panel opens for it.
+    void editText(const QString& text)
+    {
+        const auto led = CDisplayDevDataMgr::Instance()->GetVirtualLEDChannel(m_controller, 1);
+        ASSERT_TRUE(led);
+        CVirtualLEDCfg dialog(mainFrame().GetCfgTree());
+        ASSERT_TRUE(dialog.Init(static_cast<int>(m_controller.category), led->guid));
+        dialog.findChild<Vistrel::CTextEdit*>("m_pTextEditVirtualLEDText")->setPlainText(text);
+        dialog.GetConfirmBtn()->click();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted) << lastMessage().toStdString();
+    }
+
+    std::size_t ledWindows() { return monitors(VideoMonitorType::VirtualLED, ControllerTab).size(); }
+
+    DevCategoryAndID m_controller;
+};
+
+TEST_F(ScreenControllerReload, TheWallShowsTheLEDWindowThatTheControllerHasPlacedAndNoOther)
+{
+    // A controller that has never placed its text has no window for it.
+    EXPECT_EQ(ledWindows(), 0U);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Controller"}));
+
+    drop(cell(0, 0, ControllerTab), "VirtualLED", QString("%1#1").arg(static_cast<int>(m_controller.category)));
+    ASSERT_EQ(ledWindows(), 1U) << messages().join("\n").toStdString();
+    resolutionChanged();
+    EXPECT_EQ(ledWindows(), 1U);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Controller"}));
+
+    // A window closed on the wall stays closed, whatever reads the wall back.
+    canvas(ControllerTab).OnSignalMonitorCloseBtnClick(monitorIDs(VideoMonitorType::VirtualLED, ControllerTab).at(0));
+    ASSERT_EQ(ledWindows(), 0U) << messages().join("\n").toStdString();
+    resolutionChanged();
+    EXPECT_EQ(ledWindows(), 0U);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Controller"}));
+
+    // The LED dialog gives the closed LED the height of its font, and still no window.
+    ASSERT_NO_FATAL_FAILURE(editText("Exit"));
+    ASSERT_EQ(site().state("Controller").virtualLeds.at(1).rect.height, 128U);
+    resolutionChanged();
+    EXPECT_EQ(ledWindows(), 0U);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Controller"}));
+    relogin("Controller");
+    EXPECT_EQ(ledWindows(), 0U);
 }
 
 /// An encoder that shows a background picture, and the screen controller with plans.

@@ -1,7 +1,6 @@
 #include "Ortelink/Display.h"
 #include "Ortelink/Sdk.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
-#include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/Dialogs/LayoutSaveToDlg.h"
@@ -91,12 +90,6 @@ public:
     {
         ASSERT_NO_FATAL_FAILURE(showScreenControllerWall("Screens", 2, 2));
         const DevCategoryAndID controller = admit(Controller);
-        // The wall shows a window for the controller's text, which the controller shows too.
-        const Ortelink::LoginID login = site().loginOf(Controller);
-        auto led = VideoWallForSDK::CVideoWallDecoder::GetVirtualLEDCfg(login, 1);
-        ASSERT_TRUE(led.has_value());
-        led->enabled = 1;
-        ASSERT_TRUE(VideoWallForSDK::CVideoWallDecoder::SetVirtualLEDCfg(login, 1, *led));
         mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->setCurrentIndex(1);
         // Nothing in the module names the wall's controller; the seam does.
         CVideoWallState::Instance()->SetScreenControllerID(controller.id);

@@ -100,6 +100,13 @@ std::optional<VideoMonitorID> FindBaseMapWindowMonitor(const DevCategoryAndID& d
     return std::nullopt;
 }
 
+/// Closing an LED's window leaves it without a rectangle, and a screen controller's LED dialog then writes the height
+/// of its font alone: only a rectangle of both sides is a window that the controller draws.
+bool IsPlacedOnController(const Ortelink::tagNET_DVR_RECTCFG_EX& rect)
+{
+    return rect.width != 0 && rect.height != 0;
+}
+
 /// The earlier monitor of the same window gives way to the one read back now, so that nothing is shown twice.
 void DropEarlierMonitor(const std::optional<VideoMonitorID>& earlier)
 {
@@ -556,6 +563,8 @@ void CWallReload::ReloadScreenControllerLEDs(const DevCategoryAndID& device, CVi
     const std::int64_t wallWidth = std::int64_t{wall->column} * screen->width();
     const std::int64_t wallHeight = std::int64_t{wall->row} * screen->height();
     for (const auto& [ledNo, rect] : leds.GetVirtualLEDRects()) {
+        if (!IsPlacedOnController(rect))
+            continue;
         if (std::int64_t{rect.x} + rect.width <= wallWidth && std::int64_t{rect.y} + rect.height <= wallHeight)
             PlaceVirtualLED(*canvas, device, wall->id, ledNo, false);
     }
