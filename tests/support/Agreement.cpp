@@ -1,6 +1,7 @@
 #include "tests/support/Agreement.h"
 
 #include "Fundal/StringUtil.h"
+#include "Ortelink/Picture.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
@@ -203,27 +204,31 @@ private:
         }
     }
 
-    /// The monitors of a kind against the device's records in use, by the number that each carries.
-    template <class Records>
+    /// The monitors of a kind against the device's records that have a window, by the number that each carries.
+    template <class Records, class HasWindow>
     void compareNumbered(const std::string& part, VideoMonitorType::Type kind,
-                         std::uint32_t (*numberOf)(const MonitorStateStruct&), const Records& records)
+                         std::uint32_t (*numberOf)(const MonitorStateStruct&), const Records& records,
+                         HasWindow hasWindow)
     {
         std::set<std::uint32_t> shown;
         for (const Monitor& monitor : monitorsOf(m_key, kind))
             shown.insert(numberOf(monitor.state));
         std::set<std::uint32_t> held;
         for (const auto& [number, cfg] : records) {
-            if (cfg.enabled != 0)
+            if (hasWindow(cfg))
                 held.insert(number);
         }
         m_differences.compareSets(what(part), shown, held);
     }
 
+    /// A joined screen or a base-map window is there while its device has it enabled.
+    static constexpr auto Enabled = [](const auto& cfg) { return cfg.enabled != 0; };
+
     void compareJoinedScreens()
     {
         compareNumbered(
             "the joined screens", VideoMonitorType::Connect,
-            [](const MonitorStateStruct& state) { return state.connect.bigScreenNo; }, m_state.joinedScreens);
+            [](const MonitorStateStruct& state) { return state.connect.bigScreenNo; }, m_state.joinedScreens, Enabled);
     }
 
     void compareRoamWindows()
@@ -279,10 +284,13 @@ private:
     {
         compareNumbered(
             "the base-map windows", VideoMonitorType::BaseMap,
-            [](const MonitorStateStruct& state) { return state.baseMap.windowNo; }, m_state.baseMapWindows);
+            [](const MonitorStateStruct& state) { return state.baseMap.windowNo; }, m_state.baseMapWindows, Enabled);
+        // An LED's window is its rectangle, which closing it empties; showing or hiding it from the list switches its
+        // text alone, and the window stays where it is.
         compareNumbered(
             "the virtual-LED windows", VideoMonitorType::VirtualLED,
-            [](const MonitorStateStruct& state) { return state.virtualLED.ledNo; }, m_state.virtualLeds);
+            [](const MonitorStateStruct& state) { return state.virtualLED.ledNo; }, m_state.virtualLeds,
+            [](const Ortelink::VirtualLEDCfg& cfg) { return cfg.rect.width != 0 && cfg.rect.height != 0; });
     }
 
     /// On a screen controller's wall the scene list shows the controller's scenes, by number and name.

@@ -360,6 +360,17 @@ TEST_F(ScreenControllerReload, TheWallShowsTheLEDWindowThatTheControllerHasPlace
     EXPECT_EQ(ledWindows(), 1U);
     EXPECT_TRUE(agree(client(), mainFrame(), {"Controller"}));
 
+    // Hiding the text from the list leaves its window where it is, and a reload shows it there again.
+    const auto led = CDisplayDevDataMgr::Instance()->GetVirtualLEDChannel(m_controller, 1);
+    ASSERT_TRUE(led);
+    mainFrame().GetCfgTree()->OnSignalShowHideVirtualLED(m_controller.category, led->guid, false);
+    ASSERT_EQ(site().state("Controller").virtualLeds.at(1).enabled, 0);
+    EXPECT_EQ(ledWindows(), 1U);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Controller"}));
+    resolutionChanged();
+    EXPECT_EQ(ledWindows(), 1U);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Controller"}));
+
     // A window closed on the wall stays closed, whatever reads the wall back.
     canvas(ControllerTab).OnSignalMonitorCloseBtnClick(monitorIDs(VideoMonitorType::VirtualLED, ControllerTab).at(0));
     ASSERT_EQ(ledWindows(), 0U) << messages().join("\n").toStdString();
