@@ -242,8 +242,8 @@ void VideoMonitorSubArea::OnPlayBackOSDTime(time_t tmPass)
 
 void VideoMonitorSubArea::OnSignalPictureIsLoaded()
 {
-    if (m_pPicturePreview)
-        m_pPicturePreview->show();
+    // The first picture may come after the wall was turned to configuration or the window to a recording.
+    FollowPicturePreview();
 }
 
 void VideoMonitorSubArea::mousePressEvent(QMouseEvent* event)

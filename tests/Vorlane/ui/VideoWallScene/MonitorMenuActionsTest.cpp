@@ -78,6 +78,12 @@ protected:
     /// Clicks the window, then chooses the action from the monitor's menu.
     void choose(CVideoMonitorBase* monitor, int window, Action type)
     {
+        chooseOnly(monitor, window, type);
+        settle();
+    }
+    /// As choose(), but what the action set going, such as the decoder's pictures, has not reached the page yet.
+    void chooseOnly(CVideoMonitorBase* monitor, int window, Action type)
+    {
         ASSERT_NE(monitor, nullptr);
         QWidget* area = monitor->GetSubArea(window);
         ASSERT_NE(area, nullptr);
@@ -86,7 +92,12 @@ protected:
         Vistrel::CAction* action = monitor->GetMenuMgr()->GetAction(type);
         ASSERT_NE(action, nullptr);
         action->trigger();
-        settle();
+    }
+
+    static bool showsPicturePreview(const VideoMonitorSubArea* area)
+    {
+        const auto* preview = area->GetPicturePreviewWnd();
+        return preview && preview->isVisibleTo(area);
     }
 
     /// Handles the next dialog of that class, which is then closed unless the handler closed it.
@@ -454,10 +465,7 @@ TEST_F(MenuActions, APictureViewThatRunsShowsAgainWhenTheWallIsOperatedAgain)
     CVideoMonitorBase* window = roamWindow("NewWall");
     ASSERT_NE(window, nullptr);
     VideoMonitorSubArea* area = window->GetSubArea(0);
-    const auto shown = [area] {
-        const auto* preview = area->GetPicturePreviewWnd();
-        return preview && preview->isVisibleTo(area);
-    };
+    const auto shown = [area] { return showsPicturePreview(area); };
     choose(window, 0, Action::StartPictureView);
     ASSERT_TRUE(waitUntil(shown)) << messages().join("\n").toStdString();
 
@@ -469,6 +477,23 @@ TEST_F(MenuActions, APictureViewThatRunsShowsAgainWhenTheWallIsOperatedAgain)
     EXPECT_TRUE(waitUntil(shown)) << "the menu offers to stop it";
     canvas().UpdateMonitorMenu(window->GetVideoMonitorID(), 0);
     EXPECT_EQ(window->GetMenuMgr()->GetAction(Action::StartPictureView)->text(), "Stop Picture View");
+}
+
+TEST_F(MenuActions, AFirstPictureThatArrivesWhileTheWallIsConfiguredWaitsForOperateMode)
+{
+    CVideoMonitorBase* window = roamWindow("NewWall");
+    ASSERT_NE(window, nullptr);
+    VideoMonitorSubArea* area = window->GetSubArea(0);
+    chooseOnly(window, 0, Action::StartPictureView);
+    canvas().SetOperateMode(false);
+    ASSERT_TRUE(area->IsPicturePreviewing()) << messages().join("\n").toStdString();
+
+    ASSERT_TRUE(waitUntil([area] { return area->GetPicturePreviewWnd()->HasPicture(); }));
+    settle();
+    EXPECT_FALSE(showsPicturePreview(area));
+
+    canvas().SetOperateMode(true);
+    EXPECT_TRUE(showsPicturePreview(area));
 }
 
 TEST_F(MenuActions, LevelsOfTheSubMenusReachTheRoamWindow)

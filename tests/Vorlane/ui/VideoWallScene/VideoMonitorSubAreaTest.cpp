@@ -118,6 +118,8 @@ TEST_F(MonitorWindow, AnswersWhetherItPreviewsWithoutMakingAPreview)
     EXPECT_FALSE(window->IsPicturePreviewing());
     EXPECT_EQ(window->GetPicturePreviewWnd(), nullptr);
 
+    // The view is offered only while the wall is operated.
+    window->SetOperateMode(true);
     ASSERT_TRUE(window->TogglePicturePreview(site().loginOf("NewWall"), Ortelink::OnFirstWall(1)));
     EXPECT_TRUE(window->IsPicturePreviewing());
     ASSERT_TRUE(waitUntil([&] { return !window->GetPicturePreviewWnd()->isHidden(); })) << "shown with its picture";
