@@ -202,13 +202,16 @@ void CMonitorMenuActions::ToggleSound(const Context& c)
 void CMonitorMenuActions::ToggleZoom(const Context& c)
 {
     // The zoomed part is drawn with the mouse afterwards; only zooming out reaches the device here. A window that the
-    // device keeps zoomed stays marked so, and the operator can close its zoom again.
+    // device keeps zoomed stays marked so, and the operator can close its zoom again. A device without the zoom has
+    // none to keep and refuses every zoom-out, which would leave the mark for good.
     if (!c.monitor->IsSubAreaZoomed(c.window)) {
         c.monitor->SetSubAreaZoomed(c.window, true);
         return;
     }
+    const auto resource = ResourceOf(c.state);
     if (Check(c.Wall().ZoomInWindow(c.RoamWindowNo(), c.SubWindow(), WholePictureFrom, WholePictureTo),
-              CVideoMonitorFrame::tr("Electronic zooming failed.")))
+              CVideoMonitorFrame::tr("Electronic zooming failed.")) ||
+        !resource || !resource->IsEZoomSupported())
         c.monitor->SetSubAreaZoomed(c.window, false);
 }
 

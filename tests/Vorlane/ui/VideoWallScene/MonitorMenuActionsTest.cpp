@@ -293,6 +293,28 @@ TEST_F(MenuActions, AZoomTheDeviceWillNotCloseStaysOpenUntilItDoes)
     EXPECT_FALSE(window->IsSubAreaZoomed(0));
 }
 
+TEST_F(MenuActions, AMatrixWithoutTheZoomHasItsZoomClosedThoughItRefusesTheZoomOut)
+{
+    Simulator::Abilities withoutZoom = site().description().findDevice("Matrix")->abilities;
+    withoutZoom.zoom = false;
+    site().setAbilities("Matrix", withoutZoom);
+    client().logout("Matrix");
+    ASSERT_TRUE(client().login("Matrix"));
+    settle();
+    admit("Matrix");
+    CVideoMonitorBase* window = roamWindow("Matrix");
+    ASSERT_NE(window, nullptr);
+
+    choose(window, 0, Action::OpenZoom);
+    ASSERT_TRUE(window->IsSubAreaZoomed(0));
+    choose(window, 0, Action::OpenZoom);
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Electronic zooming failed."));
+    EXPECT_FALSE(window->IsSubAreaZoomed(0));
+    canvas().UpdateMonitorMenu(window->GetVideoMonitorID(), 0);
+    EXPECT_EQ(window->GetMenuMgr()->GetAction(Action::OpenZoom)->text(), "Open Zoom");
+}
+
 TEST_F(MenuActions, ALockThatCannotBeStoredIsNotTaken)
 {
     CVideoMonitorBase* window = roamWindow("OldWall");
