@@ -388,6 +388,40 @@ TEST_F(ScreenControllerReload, TheWallShowsTheLEDWindowThatTheControllerHasPlace
     EXPECT_EQ(ledWindows(), 0U);
 }
 
+TEST_F(ScreenControllerReload, TheWallShowsTheControllersOutputsAgainOnceItHasLoggedInAgainOrItsWallChanged)
+{
+    const std::string output = stateOf(cell(0, 0, ControllerTab))->normal.outputGUID;
+    const struct {
+        const char* event;
+        std::function<void()> happen;
+    } cases[] = {
+        {"a new login", [&] { relogin("Controller"); }},
+        {"a changed wall",
+         [&] {
+             emit mainFrame().GetWallTab().SignalScreenControllerWallMod(m_controller);
+             settle();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        c.happen();
+        const auto bound = stateOf(cell(0, 0, ControllerTab));
+        ASSERT_TRUE(bound);
+        EXPECT_EQ(bound->areaType, VMAreaDevType::ScreenControllerOutput);
+        EXPECT_EQ(bound->device, m_controller);
+        EXPECT_EQ(bound->normal.outputGUID, output);
+        EXPECT_EQ(stateOf(cell(1, 1, ControllerTab))->areaType, VMAreaDevType::None);
+        EXPECT_TRUE(agree(client(), mainFrame(), {"Controller"}));
+    }
+
+    // A controller that logs in but will not say where its outputs are keeps them on its wall until it does.
+    site().refuse(Ortelink::Command::GetDisplayPositionEx);
+    relogin("Controller");
+    site().behave();
+    EXPECT_EQ(stateOf(cell(0, 0, ControllerTab))->normal.outputGUID, output);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Controller"}));
+}
+
 /// An encoder that shows a background picture, and the screen controller with plans.
 class WallReloadOfPictures : public WallReload {
 protected:

@@ -16,6 +16,7 @@
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/OutputBinder.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
@@ -216,8 +217,12 @@ void CWallReload::ReloadOutputDivisions(const DevCategoryAndID& device) const
 
 void CWallReload::ReloadOutputBindings(const DevCategoryAndID& device) const
 {
-    if (IsScreenControllerDevCategory(device.category))
+    // A screen controller places its outputs on its own wall in units of its screens, not on the walls' grid: its
+    // cells are bound as they are after the operator has bound one of its outputs.
+    if (IsScreenControllerDevCategory(device.category)) {
+        COutputBinder::SyncScreenControllerOutputs(device);
         return;
+    }
     const auto display = DisplayDevice(device);
     const auto resource = Resource(device);
     if (!display || !resource)
@@ -235,8 +240,11 @@ void CWallReload::ReloadDeviceWall(const DevCategoryAndID& device, const std::fu
     CWallWindowData& windows = display->GetWallWindowData();
     // A screen controller places its windows itself, and its outputs are its own wall's.
     if (IsScreenControllerDevCategory(device.category)) {
-        if (windows.RefreshWallWindowParams())
-            forgetDevice();
+        const auto positions = display->GetDisplayChanData().GetAllDisplayPositionsEx();
+        if (!positions || !windows.RefreshWallWindowParams())
+            return;
+        forgetDevice();
+        COutputBinder::SyncScreenControllerOutputs(device, *positions);
         return;
     }
     auto positions = ReadOutputPositions(*display, *resource);

@@ -365,7 +365,14 @@ void COutputBinder::SyncScreenControllerOutputs(const DevCategoryAndID& device)
     const auto displayDevice = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
     const auto positions =
         displayDevice ? displayDevice->GetDisplayChanData().GetAllDisplayPositionsEx() : std::nullopt;
-    if (!positions || positions->empty())
+    if (positions)
+        SyncScreenControllerOutputs(device, *positions);
+}
+
+void COutputBinder::SyncScreenControllerOutputs(const DevCategoryAndID& device,
+                                                const std::vector<Ortelink::DisplayPositionCfgEx>& positions)
+{
+    if (!IsScreenControllerDevCategory(device.category) || positions.empty())
         return;
     const auto wall = CTVWallMgr::Instance()->FindWallInfoByDeviceID(ScreenControllerWallDeviceID);
     if (!wall)
@@ -375,7 +382,7 @@ void COutputBinder::SyncScreenControllerOutputs(const DevCategoryAndID& device)
         return;
 
     auto* monitors = CVideoMonitorDataMgr::Instance();
-    for (const Ortelink::DisplayPositionCfgEx& position : *positions) {
+    for (const Ortelink::DisplayPositionCfgEx& position : positions) {
         const auto output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(device, PlainOutputNo(position));
         const int row = static_cast<int>(position.rect.y / unit.height);
         const int column = static_cast<int>(position.rect.x / unit.width);

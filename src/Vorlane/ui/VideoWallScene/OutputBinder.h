@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ortelink/Display.h"
 #include "Vorlane/model/DecodeOutputInfo.h"
 #include "Vorlane/model/DevCategoryAndID.h"
 #include "Vorlane/model/VideoMonitorID.h"
@@ -28,8 +29,12 @@ public:
     /// Binds one output to one Normal cell. The cell's earlier output, and another cell that held this one, are closed
     /// first; the operator is asked before the latter.
     void BindOutputToMonitor(DeviceCategory category, const std::string& outputGUID, const VideoMonitorID& target);
-    /// Mirrors the positions that a screen controller reports for its outputs into the cells of its wall.
-    void SyncScreenControllerOutputs(const DevCategoryAndID& device);
+    /// Mirrors the positions that a screen controller reports for its outputs into the cells of its wall. It needs no
+    /// canvas: a reload of the wall from the device binds the cells the same way.
+    static void SyncScreenControllerOutputs(const DevCategoryAndID& device);
+    /// The same, for positions that the controller has reported already.
+    static void SyncScreenControllerOutputs(const DevCategoryAndID& device,
+                                            const std::vector<Ortelink::DisplayPositionCfgEx>& positions);
 
 private:
     /// One output of a drop, with the category of the device that was dragged.
