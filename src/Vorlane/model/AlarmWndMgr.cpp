@@ -155,6 +155,9 @@ bool CAlarmWndMgr::SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked
     if (bMovesMark)
         SetMonitorAlarmFlag(*current, false);
     SetMonitorAlarmFlag(window, marked);
+    // A cleared mark that held in every scene may uncover the scene's own, where alarms go from now on.
+    if (const std::optional<MonitorWindow> uncovered = marked ? std::nullopt : GetCurSceneAlarmWnd())
+        SetMonitorAlarmFlag(*uncovered, true);
     return true;
 }
 

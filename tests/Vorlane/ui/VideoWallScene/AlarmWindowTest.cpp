@@ -135,3 +135,23 @@ TEST_F(AlarmWindows, AWindowWhoseMarkCannotBeClearedStaysOpen)
         EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
     }
 }
+
+TEST_F(AlarmWindows, ClearingTheMarkLeavesAlarmsGoingOnlyWhereTheWallShowsIt)
+{
+    // The first scene's roam window is the alarm window; the second scene marks an output's window, which holds in
+    // every scene.
+    const VideoMonitorID cell = bindCell(1, 1, "Plain");
+    setAlarmWindow(roamWindow(), true);
+    switchScene(2);
+    setAlarmWindow(cell, true);
+    switchScene(1);
+    // A roam window with the number of the first scene's one is opened again.
+    ASSERT_TRUE(roamWindow().IsValid());
+    ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{cell, 0}));
+    clearMessages();
+
+    setAlarmWindow(cell, false);
+
+    EXPECT_THAT(messages(), IsEmpty());
+    expectMarkDrawnWhereAlarmsGo();
+}
