@@ -102,10 +102,10 @@ bool WriteGlobalRow(const MonitorStateStruct& state, int subWnd, bool alarm)
 
 bool WriteSceneRow(const MonitorStateStruct& state, int subWnd, bool alarm)
 {
-    // A scene without a row keeps no mark, and has none to lose.
+    // A scene without a row can keep no mark, and has none to lose.
     std::optional<AlarmWndInfo> row = CurrentSceneRow();
     if (!row)
-        return true;
+        return !alarm;
     // A global mark whose monitor is gone would hide the new one.
     if (alarm)
         ClearMark(SelectAlarmWnd(GlobalRowID));

@@ -155,3 +155,28 @@ TEST_F(AlarmWindows, ClearingTheMarkLeavesAlarmsGoingOnlyWhereTheWallShowsIt)
     EXPECT_THAT(messages(), IsEmpty());
     expectMarkDrawnWhereAlarmsGo();
 }
+
+/// A site whose wall decoders keep no scenes, so that the wall shows none.
+class AlarmWindowsWithoutScenes : public AlarmWindows {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = AlarmWindows::describeSite();
+        for (Simulator::DeviceDescription& device : description.devices)
+            device.abilities.scenes = 0;
+        return description;
+    }
+};
+
+TEST_F(AlarmWindowsWithoutScenes, ARoamWindowIsNotMarkedAndTheOperatorIsTold)
+{
+    const VideoMonitorID roam = roamWindow();
+    ASSERT_TRUE(roam.IsValid()) << messages().join("\n").toStdString();
+    clearMessages();
+
+    setAlarmWindow(roam, true);
+
+    EXPECT_EQ(lastMessage(), "Operate failed!");
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    expectMarkDrawnWhereAlarmsGo();
+}
