@@ -156,6 +156,40 @@ TEST_F(AlarmWindows, ClearingTheMarkLeavesAlarmsGoingOnlyWhereTheWallShowsIt)
     expectMarkDrawnWhereAlarmsGo();
 }
 
+TEST_F(AlarmWindows, ClosingAllRoamWindowsTakesTheirMarkAlong)
+{
+    const VideoMonitorID roam = roamWindow();
+    const auto windowNo = stateOf(roam)->roam.windowNo;
+    setAlarmWindow(roam, true);
+    ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{roam, 0}));
+
+    canvas().CloseAllRoamWindows();
+    ASSERT_THAT(monitorIDs(VideoMonitorType::Roam), IsEmpty());
+    const CVideoMonitorBase* next = openRoamWindow(0, 0);
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(stateOf(next)->roam.windowNo, windowNo);
+
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    expectMarkDrawnWhereAlarmsGo();
+}
+
+TEST_F(AlarmWindows, DeletingAWallTakesTheMarkOfItsWindowAlong)
+{
+    answerWallDialog("Second", 1, 2);
+    mainFrame().GetWallTab().OnAddVideoWall();
+    ASSERT_TRUE(scene(1).isVisible());
+    setAlarmWindow(bindCell(0, 0, "Plain", 1, 1), true);
+    ASSERT_TRUE(alarms().GetCurSceneAlarmWnd());
+
+    answerNextQuestion(true);
+    mainFrame().GetWallTab().OnDelVideoWall(1);
+    const VideoMonitorID sameOutput = bindCell(0, 0, "Plain", 1);
+
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    EXPECT_FALSE(alarms().IsAlarmWnd(sameOutput, 0));
+    expectMarkDrawnWhereAlarmsGo();
+}
+
 /// A site whose wall decoders keep no scenes, so that the wall shows none.
 class AlarmWindowsWithoutScenes : public AlarmWindows {
 protected:
