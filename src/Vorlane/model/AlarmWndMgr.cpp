@@ -74,6 +74,12 @@ bool HasMark(const std::optional<AlarmWndInfo>& row)
     return row && row->isAlarm;
 }
 
+bool IsOfDevice(const AlarmWndInfo& row, const DevCategoryAndID& device)
+{
+    const WindowKind* kind = KindOf(row);
+    return kind && kind->category == device.category && row.deviceGUID == device.id;
+}
+
 void ClearMark(std::optional<AlarmWndInfo> row)
 {
     if (!HasMark(row))
@@ -172,6 +178,19 @@ void CAlarmWndMgr::RefreshCurSceneAlarmWnd()
     ClearMark(CurrentSceneRow());
 }
 
+void CAlarmWndMgr::RefreshDeviceAlarmWnd(const DevCategoryAndID& device)
+{
+    if (const std::optional<MonitorWindow> current = GetCurSceneAlarmWnd()) {
+        SetMonitorAlarmFlag(*current, true);
+        return;
+    }
+    const auto lock = CTVWallDBConn::Instance()->Lock();
+    for (std::optional<AlarmWndInfo> row : {SelectAlarmWnd(GlobalRowID), CurrentSceneRow()}) {
+        if (row && IsOfDevice(*row, device))
+            ClearMark(row);
+    }
+}
+
 void CAlarmWndMgr::EnsureSceneAlarmWnd(int sceneNo)
 {
     const auto lock = CTVWallDBConn::Instance()->Lock();
@@ -205,8 +224,7 @@ void CAlarmWndMgr::ClearDeviceAlarmWnds(const DevCategoryAndID& device)
 {
     const auto lock = CTVWallDBConn::Instance()->Lock();
     for (const AlarmWndInfo& row : SelectAllAlarmWnds()) {
-        const WindowKind* kind = KindOf(row);
-        if (kind && kind->category == device.category && row.deviceGUID == device.id)
+        if (IsOfDevice(row, device))
             ClearMark(row);
     }
 }

@@ -21,6 +21,9 @@ public:
     bool SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked);
     /// For when the monitors have been rebuilt: marks the window again, or drops the choice if the window is gone.
     void RefreshCurSceneAlarmWnd();
+    /// For when one device's monitors have been rebuilt: marks the window again, or drops the choice if it was a
+    /// window of that device and is gone. The windows of other devices may not have been loaded yet.
+    void RefreshDeviceAlarmWnd(const DevCategoryAndID& device);
 
     /// A scene can hold a mark only after this.
     void EnsureSceneAlarmWnd(int sceneNo);

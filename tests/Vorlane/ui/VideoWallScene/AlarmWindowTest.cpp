@@ -190,6 +190,28 @@ TEST_F(AlarmWindows, DeletingAWallTakesTheMarkOfItsWindowAlong)
     expectMarkDrawnWhereAlarmsGo();
 }
 
+TEST_F(AlarmWindows, ADecoderThatLogsInAgainShowsTheMarkOnItsWindowAgain)
+{
+    const MarkedWindow cases[] = {
+        {"output's window", "Plain", &AlarmWindows::outputWindow},
+        {"joined screen", "Joiner", &AlarmWindows::joinedScreen},
+    };
+    for (const MarkedWindow& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VideoMonitorID id = c.open(*this);
+        ASSERT_TRUE(id.IsValid()) << messages().join("\n").toStdString();
+        setAlarmWindow(id, true);
+        ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{id, 0}));
+
+        client().logout(c.device);
+        ASSERT_TRUE(client().login(c.device));
+        settle();
+
+        EXPECT_TRUE(alarms().GetCurSceneAlarmWnd());
+        expectMarkDrawnWhereAlarmsGo();
+    }
+}
+
 /// A site whose wall decoders keep no scenes, so that the wall shows none.
 class AlarmWindowsWithoutScenes : public AlarmWindows {
 protected:
