@@ -74,6 +74,12 @@ bool HasMark(const std::optional<AlarmWndInfo>& row)
     return row && row->isAlarm;
 }
 
+bool IsOfDevice(const AlarmWndInfo& row, const DevCategoryAndID& device)
+{
+    const WindowKind* kind = KindOf(row);
+    return kind && kind->category == device.category && row.deviceGUID == device.id;
+}
+
 void ClearMark(std::optional<AlarmWndInfo> row)
 {
     if (!HasMark(row))
@@ -102,10 +108,10 @@ bool WriteGlobalRow(const MonitorStateStruct& state, int subWnd, bool alarm)
 
 bool WriteSceneRow(const MonitorStateStruct& state, int subWnd, bool alarm)
 {
-    // A scene without a row keeps no mark, and has none to lose.
+    // A scene without a row can keep no mark, and has none to lose.
     std::optional<AlarmWndInfo> row = CurrentSceneRow();
     if (!row)
-        return true;
+        return !alarm;
     // A global mark whose monitor is gone would hide the new one.
     if (alarm)
         ClearMark(SelectAlarmWnd(GlobalRowID));
@@ -155,6 +161,9 @@ bool CAlarmWndMgr::SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked
     if (bMovesMark)
         SetMonitorAlarmFlag(*current, false);
     SetMonitorAlarmFlag(window, marked);
+    // A cleared mark that held in every scene may uncover the scene's own, where alarms go from now on.
+    if (const std::optional<MonitorWindow> uncovered = marked ? std::nullopt : GetCurSceneAlarmWnd())
+        SetMonitorAlarmFlag(*uncovered, true);
     return true;
 }
 
@@ -167,6 +176,19 @@ void CAlarmWndMgr::RefreshCurSceneAlarmWnd()
     const auto lock = CTVWallDBConn::Instance()->Lock();
     ClearMark(SelectAlarmWnd(GlobalRowID));
     ClearMark(CurrentSceneRow());
+}
+
+void CAlarmWndMgr::RefreshDeviceAlarmWnd(const DevCategoryAndID& device)
+{
+    if (const std::optional<MonitorWindow> current = GetCurSceneAlarmWnd()) {
+        SetMonitorAlarmFlag(*current, true);
+        return;
+    }
+    const auto lock = CTVWallDBConn::Instance()->Lock();
+    for (std::optional<AlarmWndInfo> row : {SelectAlarmWnd(GlobalRowID), CurrentSceneRow()}) {
+        if (row && IsOfDevice(*row, device))
+            ClearMark(row);
+    }
 }
 
 void CAlarmWndMgr::EnsureSceneAlarmWnd(int sceneNo)
@@ -202,8 +224,7 @@ void CAlarmWndMgr::ClearDeviceAlarmWnds(const DevCategoryAndID& device)
 {
     const auto lock = CTVWallDBConn::Instance()->Lock();
     for (const AlarmWndInfo& row : SelectAllAlarmWnds()) {
-        const WindowKind* kind = KindOf(row);
-        if (kind && kind->category == device.category && row.deviceGUID == device.id)
+        if (IsOfDevice(row, device))
             ClearMark(row);
     }
 }

@@ -17,10 +17,13 @@ public:
     std::optional<MonitorWindow> GetCurSceneAlarmWnd() const;
     bool IsAlarmWnd(const VideoMonitorID& id, int subWnd) const;
     /// Setting a mark takes it from the window that had it. False when the database refused the change, which then
-    /// shows nowhere.
+    /// shows nowhere, or when a roam window is marked in a scene that has no row for it.
     bool SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked);
     /// For when the monitors have been rebuilt: marks the window again, or drops the choice if the window is gone.
     void RefreshCurSceneAlarmWnd();
+    /// For when one device's monitors have been rebuilt: marks the window again, or drops the choice if it was a
+    /// window of that device and is gone. The windows of other devices may not have been loaded yet.
+    void RefreshDeviceAlarmWnd(const DevCategoryAndID& device);
 
     /// A scene can hold a mark only after this.
     void EnsureSceneAlarmWnd(int sceneNo);
@@ -30,7 +33,7 @@ public:
 
 private:
     void SetMonitorAlarmFlag(const MonitorWindow& window, bool alarm);
-    /// True also when there is nothing to write: for a monitor that is gone, or a scene without a row.
+    /// True also when there is nothing to write: for a monitor that is gone, or a clear in a scene without a row.
     bool WriteAlarmWndRow(const MonitorWindow& window, bool alarm);
 };
 

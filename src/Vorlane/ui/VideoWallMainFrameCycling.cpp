@@ -20,6 +20,7 @@
 #include "Vorlane/ui/Preview/VideoWallPreview.h"
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallCapture.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
@@ -106,18 +107,26 @@ std::optional<MonitorWindow> SelectedWindowOnWall(unsigned int wallID)
     return current;
 }
 
-/// Decodes the camera on the current scene's alarm window. False when there is none, or it could not.
-bool ShowOnAlarmWindow(const CVideoWallMainFrame& page, zelvokorr::ID cameraID)
+/// Decodes the camera on the current scene's alarm window. The reason when there is none, or it could not.
+std::optional<QString> ShowOnAlarmWindow(const CVideoWallMainFrame& page, zelvokorr::ID cameraID)
 {
+    const QString unconfigured =
+        CVideoWallMainFrame::tr("Start decoding failed,please check the TV wall is configured with alarm types!");
     const std::optional<MonitorWindow> alarm = CAlarmWndMgr::Instance()->GetCurSceneAlarmWnd();
     if (!alarm || alarm->monitor.id == VideoMonitorID::NoID)
-        return false;
+        return unconfigured;
     const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(alarm->monitor);
     if (!state)
-        return false;
+        return unconfigured;
+    // As a drop, the alarm leaves a window that plays a recording back alone.
+    if (const auto monitor = CVideoMonitorMgr::Instance()->GetVideoMonitor(alarm->monitor);
+        monitor && monitor->IsSubAreaLocalPlaying(alarm->index))
+        return CVideoMonitorFrame::tr("Stop playback first.");
     const CVideoWallScene* scene = page.GetWallSceneByID(state->wallID);
     CVideoMonitorFrame* frame = scene ? scene->GetFrame(0) : nullptr;
-    return frame && frame->StartDecode(alarm->monitor, alarm->index, static_cast<int>(cameraID), zelvokorr::NoID, {});
+    if (!frame || !frame->StartDecode(alarm->monitor, alarm->index, static_cast<int>(cameraID), zelvokorr::NoID, {}))
+        return unconfigured;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -298,9 +307,9 @@ void CVideoWallMainFrame::OnGroupRowsAboutToBeRemoved(const QModelIndex& index)
 void CVideoWallMainFrame::OnAlarmVideoShow(zelvokorr::ID cameraID, zelvokorr::Alarm::AlarmType /*type*/,
                                            bool /*bStart*/, bool bManual)
 {
-    if (ShowOnAlarmWindow(*this, cameraID) || !bManual)
-        return;
-    ShowMessage(tr("Start decoding failed,please check the TV wall is configured with alarm types!"), this);
+    const std::optional<QString> failure = ShowOnAlarmWindow(*this, cameraID);
+    if (failure && bManual)
+        ShowMessage(*failure, this);
 }
 
 void CVideoWallMainFrame::OnAlarmVideoShow(zelvokorr::ID cameraID, zelvokorr::Alarm::AlarmType type, bool bStart)

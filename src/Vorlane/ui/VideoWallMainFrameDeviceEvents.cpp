@@ -157,6 +157,8 @@ void CVideoWallMainFrame::OnDeviceLogin(DevCategoryAndID DevCID)
         }
         if (IsVirtualLEDDevType(type))
             reload.ReloadVirtualLEDs(DevCID);
+        // The reload rebuilt the device's monitors without their mark.
+        CAlarmWndMgr::Instance()->RefreshDeviceAlarmWnd(DevCID);
     });
     if (IsScreenControllerDevCategory(DevCID.category))
         OnUpdateScreenControllerSwitch();

@@ -2,6 +2,7 @@
 
 #include "Corvina/controller/Playback/SearchCameraFileController.h"
 #include "Corvina/ui/PlaybackMenuManager.h"
+#include "Quintar/PublicClientController.h"
 #include "Vistrel/Action.h"
 #include "Vistrel/ChaseDialog.h"
 #include "Vistrel/TimeSlider.h"
@@ -575,4 +576,27 @@ TEST_F(WallPlayback, TheAlarmMarkComingOrGoingLeavesTheRecordingPlaying)
         EXPECT_THAT(wallPlaybacks(), SizeIs(1));
         expectPageAgreesWithDecoder();
     }
+}
+
+TEST_F(WallPlayback, AnAlarmForTheAlarmWindowWhileItPlaysBackLeavesTheRecordingPlaying)
+{
+    playYesterday();
+    select(m_cell);
+    widget(m_cell)->GetMenuMgr()->GetAction(CVideoMonitorMenuMgr::SetAlarmWindow)->trigger();
+    settle();
+    ASSERT_EQ(stateOf(m_cell)->windowStates[0], SubWndState::Alarm) << messages().join("\n").toStdString();
+    clearMessages();
+
+    client().raiseAlarm(camera("Lobby"));
+    settle();
+    EXPECT_THAT(messages(), IsEmpty()) << "an alarm event tells nothing";
+    emit Quintar::CPublicClientController::Instance()->SignalShowAlarmVideoOnTvWall(
+        camera("Lobby"), zelvokorr::Alarm::AlarmType::Manual);
+    settle();
+
+    EXPECT_EQ(lastMessage(), "Stop playback first.");
+    EXPECT_FALSE(decodesLive("Lobby"));
+    EXPECT_TRUE(playsBack(m_cell));
+    EXPECT_THAT(wallPlaybacks(), SizeIs(1));
+    expectPageAgreesWithDecoder();
 }

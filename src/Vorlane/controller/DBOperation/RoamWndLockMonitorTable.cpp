@@ -1,5 +1,6 @@
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 
+#include "Fundal/StringUtil.h"
 #include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/DeviceTypes.h"
 
@@ -62,6 +63,16 @@ bool InsertRoamWndLockMonitor(const RoamWndLockMonitorInfo& window)
 std::optional<int> AppendRoamWndLockMonitor(const RoamWndLockMonitorInfo& window)
 {
     return CTVWallDBConn::Instance()->Append(window, GetMaxRoamWndLockMonitorID, InsertRoamWndLockMonitor);
+}
+
+std::optional<int> AppendRoamWndLockMonitor(const DevCategoryAndID& device, int sceneNo, std::uint32_t roamWndNo,
+                                            bool bLock)
+{
+    return AppendRoamWndLockMonitor({.sceneNo = sceneNo,
+                                     .roamWndNo = roamWndNo,
+                                     .locked = bLock,
+                                     .matrix = IsMatrixDevCategory(device.category),
+                                     .deviceGUID = Fundal::StringUtil::CutToBytes(device.id, MaxGUIDBytes)});
 }
 
 bool UpdateRoamWndLockMonitor(const RoamWndLockMonitorInfo& window)

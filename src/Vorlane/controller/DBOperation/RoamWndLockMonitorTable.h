@@ -20,6 +20,9 @@ int GetMaxRoamWndLockMonitorID();
 bool InsertRoamWndLockMonitor(const RoamWndLockMonitorInfo& window);
 /// Inserts the window under the next ID, and returns that.
 std::optional<int> AppendRoamWndLockMonitor(const RoamWndLockMonitorInfo& window);
+/// Appends the row of the device's roam window in the scene.
+std::optional<int> AppendRoamWndLockMonitor(const DevCategoryAndID& device, int sceneNo, std::uint32_t roamWndNo,
+                                            bool bLock);
 bool UpdateRoamWndLockMonitor(const RoamWndLockMonitorInfo& window);
 
 bool DeleteRoamWndLockMonitor(int id);

@@ -4,6 +4,7 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/PluginContext.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/AlarmWndRelease.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/NumberPacking.h"
 #include "Vorlane/model/TVWallMgr.h"
@@ -30,6 +31,14 @@ constexpr std::uint32_t CloseAllWallNo = 1;
 Fundal::CRefPtr<CDisplayDevData> DisplayDevice(const DevCategoryAndID& device)
 {
     return CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
+}
+
+CAlarmWndRelease::Goes IsRoamWindowOf(const DevCategoryAndID& device)
+{
+    return [device](const VideoMonitorID& id) {
+        const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(id);
+        return state && state->kind == VideoMonitorType::Roam && state->device == device;
+    };
 }
 
 bool IsNewerWallCommands(const DevCategoryAndID& device)
@@ -109,7 +118,13 @@ bool CDeviceSweeps::CloseAllRoamWindows(int wallID) const
     const int sceneNo = CVideoWallState::Instance()->GetCurSceneNo();
     for (const auto& [device, devWallNo] : devices) {
         const auto display = DisplayDevice(device);
-        if (!display || !display->GetWallWindowData(devWallNo).CloseAllWindows(CloseAllWallNo)) {
+        CAlarmWndRelease alarm;
+        if (!display || !alarm.Take(IsRoamWindowOf(device))) {
+            allClosed = false;
+            continue;
+        }
+        if (!display->GetWallWindowData(devWallNo).CloseAllWindows(CloseAllWallNo)) {
+            alarm.PutBack();
             allClosed = false;
             continue;
         }
@@ -254,9 +269,17 @@ DevCategoryAndID CDeviceSweeps::PickSceneDevice()
 
 bool CDeviceSweeps::DeleteWall(int wallID) const
 {
-    // A wall whose rows could not be deleted stays stored, and so keeps its monitors.
-    if (!CTVWallMgr::Instance()->DestroyWall(wallID))
+    // A wall whose rows could not be deleted stays stored, and so keeps its monitors and its alarm mark.
+    CAlarmWndRelease alarm;
+    if (!alarm.Take([wallID](const VideoMonitorID& marked) {
+            const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(marked);
+            return state && state->wallID == wallID;
+        }))
         return false;
+    if (!CTVWallMgr::Instance()->DestroyWall(wallID)) {
+        alarm.PutBack();
+        return false;
+    }
     for (const auto& id : CVideoMonitorDataMgr::Instance()->GetMonitorsOfWall(wallID))
         m_centre.RemoveMonitor(id);
     return true;

@@ -314,11 +314,7 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::AdoptRoamWindow(const 
     Quintar::CPublicClientController::Instance()->WriteTVWallOprateLog(
         zelvokorr::LogType::OpenRoamWindow, {}, target.device.category, state.name, zelvokorr::LogElement::Window);
     const int sceneNo = CVideoWallState::Instance()->GetCurSceneNo();
-    AppendRoamWndLockMonitor({.sceneNo = sceneNo,
-                              .roamWndNo = window.windowNo,
-                              .locked = false,
-                              .matrix = IsMatrixDevCategory(target.device.category),
-                              .deviceGUID = Fundal::StringUtil::CutToBytes(target.device.id, MaxGUIDBytes)});
+    AppendRoamWndLockMonitor(target.device, sceneNo, window.windowNo, false);
     return monitor;
 }
 

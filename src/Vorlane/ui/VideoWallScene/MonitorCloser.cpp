@@ -7,7 +7,7 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
-#include "Vorlane/model/AlarmWndMgr.h"
+#include "Vorlane/model/AlarmWndRelease.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/LastError.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
@@ -43,10 +43,9 @@ bool Refused()
 bool CMonitorCloser::Close(const VideoMonitorID& id) const
 {
     // The alarm mark goes with the window, and comes back if the window stays.
-    const auto alarm = CAlarmWndMgr::Instance()->GetCurSceneAlarmWnd();
-    const bool marked = alarm && alarm->monitor == id;
-    if (marked)
-        CAlarmWndMgr::Instance()->SetAlarmWnd(id, alarm->index, false);
+    CAlarmWndRelease alarm;
+    if (!alarm.Take([&id](const VideoMonitorID& marked) { return marked == id; }))
+        return false;
 
     auto* monitors = CVideoMonitorMgr::Instance();
     const auto current = monitors->GetCurrentID();
@@ -56,8 +55,8 @@ bool CMonitorCloser::Close(const VideoMonitorID& id) const
     }
 
     const bool closed = CloseKind(id);
-    if (!closed && marked && CVideoMonitorDataMgr::Instance()->GetMonitorData(id))
-        KeepingLastError([&] { CAlarmWndMgr::Instance()->SetAlarmWnd(id, alarm->index, true); });
+    if (!closed)
+        alarm.PutBack();
     return closed;
 }
 

@@ -195,6 +195,19 @@ private:
     }
 };
 
+bool StoreLock(const MonitorStateStruct& state, bool bLock)
+{
+    const int sceneNo = CVideoWallState::Instance()->GetCurSceneNo();
+    auto row = SelectRoamWndLockMonitor(state.device, sceneNo, state.roam.windowNo);
+    // The opening writes the row, but a database that refused it then may take it now.
+    if (!row)
+        return AppendRoamWndLockMonitor(state.device, sceneNo, state.roam.windowNo, bLock).has_value();
+    if (row->locked == bLock)
+        return true;
+    row->locked = bLock;
+    return UpdateRoamWndLockMonitor(*row);
+}
+
 }  // namespace
 
 CVideoMonitorRoam::CVideoMonitorRoam(const VideoMonitorID& id, const VideoMonitorCreateParam& param)
@@ -297,17 +310,10 @@ bool CVideoMonitorRoam::SetLock(bool bLock)
 {
     if (bLock == m_bLocked)
         return true;
-    // The lock lasts in the scene's row of the window, which its opening wrote. It is stored first: a lock that the
-    // database did not take would be gone when the scene comes back.
-    if (const auto state = GetMonitorState()) {
-        auto row =
-            SelectRoamWndLockMonitor(state->device, CVideoWallState::Instance()->GetCurSceneNo(), state->roam.windowNo);
-        if (row && row->locked != bLock) {
-            row->locked = bLock;
-            if (!UpdateRoamWndLockMonitor(*row))
-                return false;
-        }
-    }
+    // The lock lasts in the scene's row of the window. It is stored first: a lock that the database did not take would
+    // be gone when the scene comes back.
+    if (const auto state = GetMonitorState(); state && !StoreLock(*state, bLock))
+        return false;
     m_bLocked = bLock;
     return CVideoMonitorBase::SetLock(bLock);
 }

@@ -340,6 +340,35 @@ TEST_F(MenuActions, ALockThatCannotBeStoredIsNotTaken)
     EXPECT_EQ(storedLock(), true);
 }
 
+TEST_F(MenuActions, ALockOfAWindowOpenedWithoutItsRowIsStoredOrRefused)
+{
+    CVideoMonitorBase* target = boundCell(0, 0, "OldWall");
+    ASSERT_NE(target, nullptr);
+    refuseDatabaseWrites(true);
+    canvas().OpenWindowAndDecode(client().camera("Gate").id, target->GetVideoMonitorID(), 0, {});
+    settle();
+    const auto windows = monitors(VideoMonitorType::Roam);
+    ASSERT_EQ(windows.size(), 1u) << messages().join("\n").toStdString();
+    CVideoMonitorBase* window = windows.front();
+    const MonitorStateStruct state = stateOf(window);
+    const auto storedLock = [&] {
+        const auto row =
+            SelectRoamWndLockMonitor(state.device, CVideoWallState::Instance()->GetCurSceneNo(), state.roam.windowNo);
+        return row ? std::optional(row->locked) : std::nullopt;
+    };
+    ASSERT_EQ(storedLock(), std::nullopt);
+
+    clearMessages();
+    choose(window, 0, Action::Lock);
+    refuseDatabaseWrites(false);
+    EXPECT_EQ(lastMessage(), "Operate failed!");
+    EXPECT_FALSE(window->IsLocked());
+
+    choose(window, 0, Action::Lock);
+    EXPECT_TRUE(window->IsLocked());
+    EXPECT_EQ(storedLock(), true);
+}
+
 TEST_F(MenuActions, TessinIsOnlyForRoamWindowsOfAMatrix)
 {
     CVideoMonitorBase* window = roamWindow("NewWall");

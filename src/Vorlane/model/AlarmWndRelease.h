@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Vorlane/model/VideoMonitorID.h"
+
+#include <functional>
+#include <optional>
+
+namespace Vorlane {
+
+/// The alarm mark of windows that are about to go. It is taken off before they go, since a row left behind would mark
+/// the next window of the same number, and put back on the windows that stay.
+class CAlarmWndRelease {
+public:
+    using Goes = std::function<bool(const VideoMonitorID&)>;
+
+    /// Takes the mark when it is on a monitor that goes. False when the database refused: the windows must then stay.
+    bool Take(const Goes& goes);
+    /// Marks the window again when it stayed, keeping the reason why it stayed.
+    void PutBack() const;
+
+private:
+    std::optional<MonitorWindow> m_taken;
+};
+
+}  // namespace Vorlane

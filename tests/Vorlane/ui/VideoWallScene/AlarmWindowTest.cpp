@@ -1,0 +1,238 @@
+#include "Vistrel/Action.h"
+#include "Vorlane/model/AlarmWndMgr.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "tests/support/WallFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace Vorlane;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+/// The one window to which alarms go, as the operator marks it and as the page draws it.
+class AlarmWindows : public WallTest {
+protected:
+    static CAlarmWndMgr& alarms() { return *CAlarmWndMgr::Instance(); }
+
+    /// Clicks the window and sets or clears its mark from its menu.
+    void setAlarmWindow(const VideoMonitorID& id, bool set, int window = 0)
+    {
+        CVideoMonitorBase* monitor = widget(id);
+        ASSERT_NE(monitor, nullptr);
+        QWidget* area = monitor->GetSubArea(window);
+        ASSERT_NE(area, nullptr);
+        press(area, area->rect().center());
+        release(area, area->rect().center());
+        Vistrel::CAction* action = monitor->GetMenuMgr()->GetAction(CVideoMonitorMenuMgr::SetAlarmWindow);
+        ASSERT_NE(action, nullptr);
+        action->setChecked(!set);
+        action->trigger();
+        settle();
+    }
+
+    /// The windows of the wall that the page draws as the alarm window.
+    std::vector<MonitorWindow> drawnMarks(int tab = 0)
+    {
+        std::vector<MonitorWindow> drawn;
+        for (const auto kind : {VideoMonitorType::Normal, VideoMonitorType::Roam, VideoMonitorType::Connect}) {
+            for (const VideoMonitorID& id : monitorIDs(kind, tab)) {
+                const auto windows = stateOf(id)->windowStates;
+                for (std::size_t index = 0; index < windows.size(); ++index) {
+                    if (windows[index] == SubWndState::Alarm)
+                        drawn.push_back({id, static_cast<int>(index)});
+                }
+            }
+        }
+        return drawn;
+    }
+
+    /// Alarms go to the window drawn as the alarm window, and to no other.
+    void expectMarkDrawnWhereAlarmsGo(int tab = 0)
+    {
+        const std::optional<MonitorWindow> routed = alarms().GetCurSceneAlarmWnd();
+        EXPECT_EQ(drawnMarks(tab), routed ? std::vector{*routed} : std::vector<MonitorWindow>{});
+    }
+
+    void switchScene(int sceneNo)
+    {
+        emit mainFrame().GetOpeTree()->SignalSwitchScence(sceneNo);
+        settle();
+    }
+
+public:
+    // The windows that can be marked. Public, since the tests keep them in tables.
+
+    /// A window of the plain decoder's first output, on the first cell.
+    VideoMonitorID outputWindow() { return bindCell(0, 0, "Plain"); }
+
+    /// A roam window of the older wall decoder over the first cell.
+    VideoMonitorID roamWindow()
+    {
+        bindCell(0, 0, "OldWall", 1);
+        const CVideoMonitorBase* window = openRoamWindow(0, 0);
+        return window ? window->GetVideoMonitorID() : VideoMonitorID();
+    }
+
+    /// A joined screen of the joining decoder over the cells of the second row.
+    VideoMonitorID joinedScreen()
+    {
+        const std::vector ids{bindCell(1, 0, "Joiner", 2), bindCell(1, 1, "Joiner", 3)};
+        const auto joined = canvas().JoinSelectedMonitors(ids, 0);
+        settle();
+        return joined ? joined->GetVideoMonitorID() : VideoMonitorID();
+    }
+};
+
+struct MarkedWindow {
+    const char* what;
+    std::string device;
+    std::function<VideoMonitorID(AlarmWindows&)> open;
+};
+
+}  // namespace
+
+TEST_F(AlarmWindows, AWindowWhoseMarkCannotBeClearedStaysOpen)
+{
+    const MarkedWindow cases[] = {
+        {"roam window", "OldWall", &AlarmWindows::roamWindow},
+        {"joined screen", "Joiner", &AlarmWindows::joinedScreen},
+    };
+    for (const MarkedWindow& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VideoMonitorID id = c.open(*this);
+        ASSERT_TRUE(id.IsValid()) << messages().join("\n").toStdString();
+        setAlarmWindow(id, true);
+        ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{id, 0}));
+        clearMessages();
+
+        refuseDatabaseWrites(true);
+        canvas().OnSignalMonitorCloseBtnClick(id);
+        refuseDatabaseWrites(false);
+
+        EXPECT_THAT(lastMessage().toStdString(), StartsWith("Operation failed!"));
+        EXPECT_NE(widget(id), nullptr);
+        EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{id, 0}));
+        expectMarkDrawnWhereAlarmsGo();
+
+        // Once the database takes the clear, the window goes and no mark is left for the next of its number.
+        canvas().OnSignalMonitorCloseBtnClick(id);
+        settle();
+        EXPECT_EQ(stateOf(id), std::nullopt) << messages().join("\n").toStdString();
+        EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    }
+}
+
+TEST_F(AlarmWindows, ClearingTheMarkLeavesAlarmsGoingOnlyWhereTheWallShowsIt)
+{
+    // The first scene's roam window is the alarm window; the second scene marks an output's window, which holds in
+    // every scene.
+    const VideoMonitorID cell = bindCell(1, 1, "Plain");
+    setAlarmWindow(roamWindow(), true);
+    switchScene(2);
+    setAlarmWindow(cell, true);
+    switchScene(1);
+    // A roam window with the number of the first scene's one is opened again.
+    ASSERT_TRUE(roamWindow().IsValid());
+    ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{cell, 0}));
+    clearMessages();
+
+    setAlarmWindow(cell, false);
+
+    EXPECT_THAT(messages(), IsEmpty());
+    expectMarkDrawnWhereAlarmsGo();
+}
+
+TEST_F(AlarmWindows, ClosingAllRoamWindowsTakesTheirMarkAlong)
+{
+    const VideoMonitorID roam = roamWindow();
+    const auto windowNo = stateOf(roam)->roam.windowNo;
+    setAlarmWindow(roam, true);
+    ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{roam, 0}));
+
+    canvas().CloseAllRoamWindows();
+    ASSERT_THAT(monitorIDs(VideoMonitorType::Roam), IsEmpty());
+    const CVideoMonitorBase* next = openRoamWindow(0, 0);
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(stateOf(next)->roam.windowNo, windowNo);
+
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    expectMarkDrawnWhereAlarmsGo();
+}
+
+TEST_F(AlarmWindows, DeletingAWallTakesTheMarkOfItsWindowAlong)
+{
+    answerWallDialog("Second", 1, 2);
+    mainFrame().GetWallTab().OnAddVideoWall();
+    ASSERT_TRUE(scene(1).isVisible());
+    setAlarmWindow(bindCell(0, 0, "Plain", 1, 1), true);
+    ASSERT_TRUE(alarms().GetCurSceneAlarmWnd());
+
+    answerNextQuestion(true);
+    mainFrame().GetWallTab().OnDelVideoWall(1);
+    const VideoMonitorID sameOutput = bindCell(0, 0, "Plain", 1);
+
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    EXPECT_FALSE(alarms().IsAlarmWnd(sameOutput, 0));
+    expectMarkDrawnWhereAlarmsGo();
+}
+
+TEST_F(AlarmWindows, ADecoderThatLogsInAgainShowsTheMarkOnItsWindowAgain)
+{
+    const MarkedWindow cases[] = {
+        {"output's window", "Plain", &AlarmWindows::outputWindow},
+        {"joined screen", "Joiner", &AlarmWindows::joinedScreen},
+    };
+    for (const MarkedWindow& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VideoMonitorID id = c.open(*this);
+        ASSERT_TRUE(id.IsValid()) << messages().join("\n").toStdString();
+        setAlarmWindow(id, true);
+        ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{id, 0}));
+
+        client().logout(c.device);
+        ASSERT_TRUE(client().login(c.device));
+        settle();
+
+        EXPECT_TRUE(alarms().GetCurSceneAlarmWnd());
+        expectMarkDrawnWhereAlarmsGo();
+    }
+}
+
+/// A site whose wall decoders keep no scenes, so that the wall shows none.
+class AlarmWindowsWithoutScenes : public AlarmWindows {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = AlarmWindows::describeSite();
+        for (Simulator::DeviceDescription& device : description.devices)
+            device.abilities.scenes = 0;
+        return description;
+    }
+};
+
+TEST_F(AlarmWindowsWithoutScenes, ARoamWindowIsNotMarkedAndTheOperatorIsTold)
+{
+    const VideoMonitorID roam = roamWindow();
+    ASSERT_TRUE(roam.IsValid()) << messages().join("\n").toStdString();
+    clearMessages();
+
+    setAlarmWindow(roam, true);
+
+    EXPECT_EQ(lastMessage(), "Operate failed!");
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    expectMarkDrawnWhereAlarmsGo();
+}
