@@ -254,7 +254,8 @@ CVWMainToolBar::SaveJob CVWMainToolBar::PrepareSave() const
     job.saveToSceneNo = m_iSaveToSceneNo;
     job.bNewScene = m_bNewScene;
     job.newSceneName = m_strNewSceneName.toStdString();
-    const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(m_pMainFrame->GetCurrentWallID()));
+    job.wallID = m_pMainFrame->GetCurrentWallID();
+    const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(job.wallID));
     if (!wall)
         return job;
     if (wall->deviceID != DecoderWallDeviceID) {
@@ -264,6 +265,12 @@ CVWMainToolBar::SaveJob CVWMainToolBar::PrepareSave() const
         job.devices = GetDecodeDevices();
     }
     return job;
+}
+
+bool CVWMainToolBar::IsWallOfJobCurrent(const SaveJob& job) const
+{
+    return m_pMainFrame->GetCurrentWallID() == job.wallID &&
+           CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(job.wallID)).has_value();
 }
 
 CVWMainToolBar::SaveOutcome CVWMainToolBar::DoSaveLayout(const SaveJob& job)
@@ -325,9 +332,8 @@ CVWMainToolBar::SaveOutcome CVWMainToolBar::DoSaveLayoutTo(const SaveJob& job)
     return outcome;
 }
 
-CVWMainToolBar::SaveOutcome CVWMainToolBar::RunSave(SaveOutcome (*task)(const SaveJob&))
+CVWMainToolBar::SaveOutcome CVWMainToolBar::RunSave(SaveOutcome (*task)(const SaveJob&), const SaveJob& job)
 {
-    const SaveJob job = PrepareSave();
     SaveOutcome outcome = Vistrel::CWaitWatcher::Instance()->RunTask([task, job] { return task(job); }, m_pMainFrame,
                                                                      tr("Processing..."));
     m_mapFailedDevice = outcome.devices.failed;
@@ -345,12 +351,15 @@ void CVWMainToolBar::ReportSave()
 
 void CVWMainToolBar::OnSaveLayout()
 {
-    RunSave(&CVWMainToolBar::DoSaveLayout);
+    RunSave(&CVWMainToolBar::DoSaveLayout, PrepareSave());
     ReportSave();
 }
 
 void CVWMainToolBar::OnSaveLayoutTo()
 {
+    // The save belongs to the wall the dialog was opened on. Its devices are taken now: the host may take the wall's
+    // screen controller away while the operator chooses, and the save must not then go to the decoders' wall.
+    SaveJob job = PrepareSave();
     std::vector<Fundal::CRefPtr<CLayout>> layouts;
     m_pMainFrame->GetLayouts(layouts);
     CLayoutSaveToDlg dialog(static_cast<std::uint32_t>(m_iCurSceneNo), layouts, m_pMainFrame);
@@ -359,11 +368,18 @@ void CVWMainToolBar::OnSaveLayoutTo()
     m_iSaveToSceneNo = static_cast<int>(dialog.GetSelectedLayoutNo());
     m_bNewScene = dialog.IsNewLayout();
     m_strNewSceneName = dialog.GetNewLayoutName();
+    if (!IsWallOfJobCurrent(job)) {
+        ShowMessage(tr("Saving scene failed!"), m_pMainFrame);
+        return;
+    }
+    job.saveToSceneNo = m_iSaveToSceneNo;
+    job.bNewScene = m_bNewScene;
+    job.newSceneName = m_strNewSceneName.toStdString();
 
     // A device event during the save waits until the new scene is listed: one that reads the scenes back would list it
     // already, and it would then be listed twice.
     const Vistrel::CWaitWatcher::CBusyScope deferEvents(*Vistrel::CWaitWatcher::Instance());
-    const SaveOutcome outcome = RunSave(&CVWMainToolBar::DoSaveLayoutTo);
+    const SaveOutcome outcome = RunSave(&CVWMainToolBar::DoSaveLayoutTo, job);
     if (outcome.newScene) {
         m_struNewScene = *outcome.newScene;
         m_pMainFrame->GetOpeTree()->AddLayout(m_struNewScene);

@@ -177,6 +177,11 @@ void CVideoWallMainFrame::OnInitScence(std::uint32_t sceneNo)
 
 void CVideoWallMainFrame::OnModifyScence(std::uint32_t sceneNo)
 {
+    // The devices are those of the wall the dialog was opened on: the host may take its screen controller away while
+    // the operator types, and the name must not then go to the decoders' scene.
+    const unsigned int wallID = GetCurrentWallID();
+    const std::string controller = CVideoWallState::Instance()->GetScreenControllerID();
+    const std::vector<DevCategoryAndID> devices = SceneDevices(!controller.empty());
     const std::string oldName = m_pOpeTree->GetLayoutName(sceneNo);
     CLayoutCfgDlg dialog(m_pOpeTree->GetLayoutModel(), sceneNo, this);
     dialog.SetLayoutName(QString::fromStdString(oldName));
@@ -185,8 +190,11 @@ void CVideoWallMainFrame::OnModifyScence(std::uint32_t sceneNo)
     const std::string newName = dialog.GetLayoutName().toStdString();
     if (newName == oldName)
         return;
-    const std::vector<DevCategoryAndID> devices =
-        SceneDevices(!CVideoWallState::Instance()->GetScreenControllerID().empty());
+    if (GetCurrentWallID() != wallID || CVideoWallState::Instance()->GetScreenControllerID() != controller) {
+        Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Failed to rename the scene."),
+                                                                                 this);
+        return;
+    }
     if (devices.empty())
         return;
 

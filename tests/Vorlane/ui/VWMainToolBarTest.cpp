@@ -393,3 +393,27 @@ TEST_F(RoamSplit, ARoamWindowIsSplitIntoWindowsOfItsCells)
     EXPECT_EQ(windows.begin()->second.rect.height, whole.height / 2);
     EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 3u);
 }
+
+TEST_F(ScreenControllerWall, ASaveWhoseControllerWentDuringTheDialogSavesNothingAnywhere)
+{
+    mainFrame().GetOpeTree()->GetLayoutModel()->AddLayout(new CLayout(3, "Night"));
+    site().clearJournal();
+    clearLog();
+    // While the operator chooses the scene, the host removes the controller, and its wall with it.
+    bool chosen = false;
+    const auto answered = answerSaveTo([this, &chosen](CLayoutSaveToDlg& dialog) {
+        auto* scenes = dialog.findChild<QComboBox*>("m_pcomboBox");
+        scenes->setCurrentIndex(scenes->findData(3u));
+        chosen = scenes->currentIndex() >= 0;
+        client().removeDevice(Controller);
+        client().settle();
+        settle();
+    });
+    toolBar().OnSaveLayoutTo();
+
+    ASSERT_TRUE(*answered && chosen);
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Saving scene failed!"));
+    EXPECT_THAT(site().calls(Ortelink::Command::ControlSceneEx), testing::IsEmpty());
+    EXPECT_THAT(site().calls("NET_DVR_MatrixSceneControl"), testing::IsEmpty());
+    EXPECT_THAT(logTypes(), testing::Not(testing::Contains(LogType::SaveScene)));
+}
