@@ -9,6 +9,7 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/LayoutModel.h"
@@ -30,6 +31,8 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace Vorlane {
 
@@ -305,14 +308,23 @@ CVWMainToolBar::SaveOutcome CVWMainToolBar::SaveNewScene(const SaveJob& job)
     return outcome;
 }
 
-void CVWMainToolBar::CopySceneRows(const DevCategoryAndID& device, int fromSceneNo, int toSceneNo)
+bool CVWMainToolBar::CopySceneRows(const std::vector<DevCategoryAndID>& devices, int fromSceneNo, int toSceneNo)
 {
-    DeleteRoamWndLockMonitorsByScene(device, toSceneNo);
-    for (RoamWndLockMonitorInfo row : SelectRoamWndLockMonitorsByScene(device, fromSceneNo)) {
-        row.id = GetMaxRoamWndLockMonitorID() + 1;
-        row.sceneNo = toSceneNo;
-        InsertRoamWndLockMonitor(row);
-    }
+    const auto copyLocks = [=](const DevCategoryAndID& device) {
+        if (!DeleteRoamWndLockMonitorsByScene(device, toSceneNo))
+            return false;
+        for (RoamWndLockMonitorInfo row : SelectRoamWndLockMonitorsByScene(device, fromSceneNo)) {
+            row.id = GetMaxRoamWndLockMonitorID() + 1;
+            row.sceneNo = toSceneNo;
+            if (!InsertRoamWndLockMonitor(row))
+                return false;
+        }
+        return true;
+    };
+    return CTVWallDBConn::Instance()->Transaction([&] {
+        return std::ranges::all_of(devices, copyLocks) &&
+               CAlarmWndMgr::Instance()->CopySceneAlarmWnd(fromSceneNo, toSceneNo);
+    });
 }
 
 CVWMainToolBar::SaveOutcome CVWMainToolBar::DoSaveLayoutTo(const SaveJob& job)
@@ -325,10 +337,12 @@ CVWMainToolBar::SaveOutcome CVWMainToolBar::DoSaveLayoutTo(const SaveJob& job)
                         std::nullopt};
     // The locks and the alarm window follow the layout only where a device took it: a refusing device keeps the
     // target scene as it was, and so do its rows.
+    if (!outcome.devices.AnyAccepted() || CopySceneRows(outcome.devices.accepted, job.curSceneNo, job.saveToSceneNo))
+        return outcome;
+    // The database gives no reason of its own; each device that took the layout has lost the rows that go with it.
     for (const DevCategoryAndID& device : outcome.devices.accepted)
-        CopySceneRows(device, job.curSceneNo, job.saveToSceneNo);
-    if (outcome.devices.AnyAccepted())
-        CAlarmWndMgr::Instance()->CopySceneAlarmWnd(job.curSceneNo, job.saveToSceneNo);
+        outcome.devices.failed.try_emplace(QString::fromStdString(CVideoWallCenter::Instance()->GetDeviceName(device)),
+                                           Fundal::Error::None);
     return outcome;
 }
 

@@ -85,7 +85,8 @@ private:
     static SaveOutcome DoSaveLayout(const SaveJob& job);
     static SaveOutcome DoSaveLayoutTo(const SaveJob& job);
     static SaveOutcome SaveNewScene(const SaveJob& job);
-    static void CopySceneRows(const DevCategoryAndID& device, int fromSceneNo, int toSceneNo);
+    /// The lock rows of the devices and the alarm window, all of them or none. False when the database refused.
+    static bool CopySceneRows(const std::vector<DevCategoryAndID>& devices, int fromSceneNo, int toSceneNo);
     /// Runs the task behind the progress dialog and keeps what it left.
     SaveOutcome RunSave(SaveOutcome (*task)(const SaveJob&), const SaveJob& job);
     /// "Saving scene failed!" with a line per device, or the success text.
