@@ -695,6 +695,22 @@ TEST_F(PlanSection, APlanAddedWhileTheListCannotBeReadStaysListedAndTheNextGetsA
     EXPECT_TRUE(bOffered) << lastMessage().toStdString();
 }
 
+TEST_F(PlanSection, ARenamedPlanIsListedWithTheNameTheDeviceKeeps)
+{
+    savePlan(1, "Day");
+    const QString euro = QString::fromUtf8("\u20ac");
+    whenShown<CPlanCfg>([&](CPlanCfg& dialog) {
+        dialog.findChild<QLineEdit*>("m_pPlanNameLineEdit")->setText(euro.repeated(11));
+        WhenModal<CPlanAction>(dialog, [](CPlanAction& action) { action.GetConfirmBtn()->click(); });
+        dialog.findChild<QPushButton*>("m_pAddBtn")->click();
+        dialog.GetConfirmBtn()->click();
+    });
+    m_panel->OnModifyPlanClicked(planRow(0));
+
+    EXPECT_EQ(nameOnDevice(1), euro.repeated(10).toStdString());
+    EXPECT_THAT(planNames(), ElementsAre(euro.repeated(10)));
+}
+
 TEST_F(PlanSection, WithoutTheScreenControllerPlanActionsDoNothing)
 {
     savePlan(1, "Day");
