@@ -438,3 +438,36 @@ TEST_F(MainFrameScenes, ARenameWhoseControllerWentDuringTheDialogRenamesNothingA
     for (const char* device : {"OldWall", "NewWall"})
         EXPECT_NE(deviceSceneName(device, 3), "Day") << device;
 }
+
+TEST_F(MainFrameScenes, ACallWhoseWindowsCannotBeReadBackFailsForThatDeviceAndCanBeMadeAgain)
+{
+    // The newer wall decoder keeps a window in scene 3, and shows scene 2 without it.
+    emit panel().SignalSwitchScence(2);
+    CDisplayDevData& newWall = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf("NewWall"));
+    CWallWindowData& windows = newWall.GetWallWindowData();
+    const auto inScene3 = windows.OpenWindowEx({.x = 0, .y = 0, .width = 1920, .height = 1080});
+    ASSERT_TRUE(inScene3);
+    ASSERT_TRUE(newWall.GetSceneData().SceneControl(3, Ortelink::SceneCommand::Save));
+    ASSERT_TRUE(windows.CloseWindowEx(*inScene3));
+    const auto newWallWindows = [&] {
+        return std::ranges::count_if(monitors(VideoMonitorType::Roam),
+                                     [&](auto* roam) { return stateOf(roam)->device == keyOf("NewWall"); });
+    };
+    settle();
+    ASSERT_EQ(newWallWindows(), 0);
+    ready();
+
+    site().refuse(Ortelink::Command::GetWallWindowEx);
+    emit panel().SignalSwitchScence(3);
+    EXPECT_EQ(site().state("NewWall").currentScene, 3u);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to call the scene.\nNewWall:"));
+    EXPECT_EQ(lastMessage().count('\n'), 1);
+
+    // Called again, the scene is read back and shown.
+    site().behave();
+    clearMessages();
+    emit panel().SignalSwitchScence(3);
+    EXPECT_EQ(lastMessage(), "Succeeded to call the scene.");
+    EXPECT_TRUE(waitUntil([&] { return newWallWindows() == 1; }));
+    EXPECT_EQ(shownScene(), 3);
+}
