@@ -133,6 +133,8 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
         ResetSceneMonitorsOfWalls(*this, true);
         unread = ReadBackSceneWalls(devices);
     }
+    // The reset may have taken away the selected window, and with it the recording it played.
+    UpdatePlaybackByCurWnd();
     // A device that took the scene but would not say what it now shows has failed: the page does not show its scene.
     if (result.AnyAccepted())
         m_bCurSceneReadBack = unread.empty();
@@ -181,6 +183,7 @@ void CVideoWallMainFrame::OnInitScence(std::uint32_t sceneNo)
             ResetSceneMonitorsOfWalls(*this, false);
             // A device that refused still shows the scene.
             ReadBackSceneWalls(result.refused);
+            UpdatePlaybackByCurWnd();
         }
         CAlarmWndMgr::Instance()->ClearSceneAlarmWnd(n);
     }
