@@ -207,17 +207,17 @@ void CAlarmWndMgr::ClearSceneAlarmWnd(int sceneNo)
     ClearMark(SelectAlarmWndByScene(sceneNo));
 }
 
-void CAlarmWndMgr::CopySceneAlarmWnd(int sourceSceneNo, int targetSceneNo)
+bool CAlarmWndMgr::CopySceneAlarmWnd(int sourceSceneNo, int targetSceneNo)
 {
     const auto lock = CTVWallDBConn::Instance()->Lock();
     std::optional<AlarmWndInfo> copy = SelectAlarmWndByScene(sourceSceneNo);
     const std::optional<AlarmWndInfo> target = SelectAlarmWndByScene(targetSceneNo);
     if (!copy || !target)
-        return;
+        return true;
     copy->id = target->id;
     copy->sceneNo = target->sceneNo;
     copy->outputGUID = target->outputGUID;
-    UpdateAlarmWnd(*copy);
+    return UpdateAlarmWnd(*copy);
 }
 
 void CAlarmWndMgr::ClearDeviceAlarmWnds(const DevCategoryAndID& device)

@@ -28,7 +28,8 @@ public:
     /// A scene can hold a mark only after this.
     void EnsureSceneAlarmWnd(int sceneNo);
     void ClearSceneAlarmWnd(int sceneNo);
-    void CopySceneAlarmWnd(int sourceSceneNo, int targetSceneNo);
+    /// False when the database refused the copy. Scenes without a row have nothing to copy.
+    bool CopySceneAlarmWnd(int sourceSceneNo, int targetSceneNo);
     void ClearDeviceAlarmWnds(const DevCategoryAndID& device);
 
 private:

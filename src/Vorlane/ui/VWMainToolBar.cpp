@@ -9,6 +9,7 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/LayoutModel.h"
@@ -30,6 +31,8 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace Vorlane {
 
@@ -254,7 +257,8 @@ CVWMainToolBar::SaveJob CVWMainToolBar::PrepareSave() const
     job.saveToSceneNo = m_iSaveToSceneNo;
     job.bNewScene = m_bNewScene;
     job.newSceneName = m_strNewSceneName.toStdString();
-    const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(m_pMainFrame->GetCurrentWallID()));
+    job.wallID = m_pMainFrame->GetCurrentWallID();
+    const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(job.wallID));
     if (!wall)
         return job;
     if (wall->deviceID != DecoderWallDeviceID) {
@@ -264,6 +268,12 @@ CVWMainToolBar::SaveJob CVWMainToolBar::PrepareSave() const
         job.devices = GetDecodeDevices();
     }
     return job;
+}
+
+bool CVWMainToolBar::IsWallOfJobCurrent(const SaveJob& job) const
+{
+    return m_pMainFrame->GetCurrentWallID() == job.wallID &&
+           CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(job.wallID)).has_value();
 }
 
 CVWMainToolBar::SaveOutcome CVWMainToolBar::DoSaveLayout(const SaveJob& job)
@@ -298,14 +308,23 @@ CVWMainToolBar::SaveOutcome CVWMainToolBar::SaveNewScene(const SaveJob& job)
     return outcome;
 }
 
-void CVWMainToolBar::CopySceneRows(const DevCategoryAndID& device, int fromSceneNo, int toSceneNo)
+bool CVWMainToolBar::CopySceneRows(const std::vector<DevCategoryAndID>& devices, int fromSceneNo, int toSceneNo)
 {
-    DeleteRoamWndLockMonitorsByScene(device, toSceneNo);
-    for (RoamWndLockMonitorInfo row : SelectRoamWndLockMonitorsByScene(device, fromSceneNo)) {
-        row.id = GetMaxRoamWndLockMonitorID() + 1;
-        row.sceneNo = toSceneNo;
-        InsertRoamWndLockMonitor(row);
-    }
+    const auto copyLocks = [=](const DevCategoryAndID& device) {
+        if (!DeleteRoamWndLockMonitorsByScene(device, toSceneNo))
+            return false;
+        for (RoamWndLockMonitorInfo row : SelectRoamWndLockMonitorsByScene(device, fromSceneNo)) {
+            row.id = GetMaxRoamWndLockMonitorID() + 1;
+            row.sceneNo = toSceneNo;
+            if (!InsertRoamWndLockMonitor(row))
+                return false;
+        }
+        return true;
+    };
+    return CTVWallDBConn::Instance()->Transaction([&] {
+        return std::ranges::all_of(devices, copyLocks) &&
+               CAlarmWndMgr::Instance()->CopySceneAlarmWnd(fromSceneNo, toSceneNo);
+    });
 }
 
 CVWMainToolBar::SaveOutcome CVWMainToolBar::DoSaveLayoutTo(const SaveJob& job)
@@ -318,16 +337,17 @@ CVWMainToolBar::SaveOutcome CVWMainToolBar::DoSaveLayoutTo(const SaveJob& job)
                         std::nullopt};
     // The locks and the alarm window follow the layout only where a device took it: a refusing device keeps the
     // target scene as it was, and so do its rows.
+    if (!outcome.devices.AnyAccepted() || CopySceneRows(outcome.devices.accepted, job.curSceneNo, job.saveToSceneNo))
+        return outcome;
+    // The database gives no reason of its own; each device that took the layout has lost the rows that go with it.
     for (const DevCategoryAndID& device : outcome.devices.accepted)
-        CopySceneRows(device, job.curSceneNo, job.saveToSceneNo);
-    if (outcome.devices.AnyAccepted())
-        CAlarmWndMgr::Instance()->CopySceneAlarmWnd(job.curSceneNo, job.saveToSceneNo);
+        outcome.devices.failed.try_emplace(QString::fromStdString(CVideoWallCenter::Instance()->GetDeviceName(device)),
+                                           Fundal::Error::None);
     return outcome;
 }
 
-CVWMainToolBar::SaveOutcome CVWMainToolBar::RunSave(SaveOutcome (*task)(const SaveJob&))
+CVWMainToolBar::SaveOutcome CVWMainToolBar::RunSave(SaveOutcome (*task)(const SaveJob&), const SaveJob& job)
 {
-    const SaveJob job = PrepareSave();
     SaveOutcome outcome = Vistrel::CWaitWatcher::Instance()->RunTask([task, job] { return task(job); }, m_pMainFrame,
                                                                      tr("Processing..."));
     m_mapFailedDevice = outcome.devices.failed;
@@ -345,12 +365,15 @@ void CVWMainToolBar::ReportSave()
 
 void CVWMainToolBar::OnSaveLayout()
 {
-    RunSave(&CVWMainToolBar::DoSaveLayout);
+    RunSave(&CVWMainToolBar::DoSaveLayout, PrepareSave());
     ReportSave();
 }
 
 void CVWMainToolBar::OnSaveLayoutTo()
 {
+    // The save belongs to the wall the dialog was opened on. Its devices are taken now: the host may take the wall's
+    // screen controller away while the operator chooses, and the save must not then go to the decoders' wall.
+    SaveJob job = PrepareSave();
     std::vector<Fundal::CRefPtr<CLayout>> layouts;
     m_pMainFrame->GetLayouts(layouts);
     CLayoutSaveToDlg dialog(static_cast<std::uint32_t>(m_iCurSceneNo), layouts, m_pMainFrame);
@@ -359,11 +382,18 @@ void CVWMainToolBar::OnSaveLayoutTo()
     m_iSaveToSceneNo = static_cast<int>(dialog.GetSelectedLayoutNo());
     m_bNewScene = dialog.IsNewLayout();
     m_strNewSceneName = dialog.GetNewLayoutName();
+    if (!IsWallOfJobCurrent(job)) {
+        ShowMessage(tr("Saving scene failed!"), m_pMainFrame);
+        return;
+    }
+    job.saveToSceneNo = m_iSaveToSceneNo;
+    job.bNewScene = m_bNewScene;
+    job.newSceneName = m_strNewSceneName.toStdString();
 
     // A device event during the save waits until the new scene is listed: one that reads the scenes back would list it
     // already, and it would then be listed twice.
     const Vistrel::CWaitWatcher::CBusyScope deferEvents(*Vistrel::CWaitWatcher::Instance());
-    const SaveOutcome outcome = RunSave(&CVWMainToolBar::DoSaveLayoutTo);
+    const SaveOutcome outcome = RunSave(&CVWMainToolBar::DoSaveLayoutTo, job);
     if (outcome.newScene) {
         m_struNewScene = *outcome.newScene;
         m_pMainFrame->GetOpeTree()->AddLayout(m_struNewScene);

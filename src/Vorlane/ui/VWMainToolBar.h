@@ -64,6 +64,7 @@ public:
 private:
     /// What a save task needs, taken on the GUI thread before it starts.
     struct SaveJob {
+        unsigned int wallID = 0;
         std::vector<DevCategoryAndID> devices;
         bool bScreenController = false;
         int curSceneNo = NoScene;
@@ -73,6 +74,8 @@ private:
     };
     /// Empty devices when the current wall is unknown.
     SaveJob PrepareSave() const;
+    /// Whether the wall that the job was prepared for is still there, and still the current one.
+    bool IsWallOfJobCurrent(const SaveJob& job) const;
     /// What a save task leaves for the GUI thread.
     struct SaveOutcome {
         SceneLoopResult devices;
@@ -82,9 +85,10 @@ private:
     static SaveOutcome DoSaveLayout(const SaveJob& job);
     static SaveOutcome DoSaveLayoutTo(const SaveJob& job);
     static SaveOutcome SaveNewScene(const SaveJob& job);
-    static void CopySceneRows(const DevCategoryAndID& device, int fromSceneNo, int toSceneNo);
+    /// The lock rows of the devices and the alarm window, all of them or none. False when the database refused.
+    static bool CopySceneRows(const std::vector<DevCategoryAndID>& devices, int fromSceneNo, int toSceneNo);
     /// Runs the task behind the progress dialog and keeps what it left.
-    SaveOutcome RunSave(SaveOutcome (*task)(const SaveJob&));
+    SaveOutcome RunSave(SaveOutcome (*task)(const SaveJob&), const SaveJob& job);
     /// "Saving scene failed!" with a line per device, or the success text.
     void ReportSave();
     void TogglePopup(QWidget* popup, QWidget* button, QWidget* anchor);

@@ -255,8 +255,9 @@ private:
 
     // ---- Reload from the device ------------------------------------------------------------------------------------
     void ReloadOutputDivisions(const DevCategoryAndID& DevCID);
-    void ReloadOutputBindings(const DevCategoryAndID& DevCID);
-    void ReloadRoamWnds(const DevCategoryAndID& DevCID);
+    /// False when the device would not say where its outputs are, or which windows it has open.
+    bool ReloadOutputBindings(const DevCategoryAndID& DevCID);
+    bool ReloadRoamWnds(const DevCategoryAndID& DevCID);
     void ReloadBigScreens(const DevCategoryAndID& DevCID);
     void ReloadScenes(const DevCategoryAndID& DevCID);
     void ReloadPlans(const DevCategoryAndID& DevCID);
@@ -287,7 +288,8 @@ private:
     /// event during the progress dialog changes nothing under it.
     static SceneLoopResult DoSwitchScence(const std::vector<DevCategoryAndID>& devices, int sceneNo);
     /// Once the scene's windows are off the walls: these decoders, and every wall encoder, show again what they have.
-    void ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders);
+    /// Gives the decoders that would not say, by name, with the reason.
+    std::map<QString, Fundal::Error::ErrorCode> ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders);
 
     // ---- Playback on the wall --------------------------------------------------------------------------------------
     /// Switches a window between live view and playback. Id -1 or window 255 mean the selected window.
@@ -314,6 +316,9 @@ private:
     bool m_bWallWndDevice = false;
     /// Failures of the last scene operation by device name; written in the pool while the progress dialog waits.
     std::map<QString, Fundal::Error::ErrorCode> m_mapFailedDevice;
+    /// Whether the scene last called was read back from every device that took it. Until it is, calling it again
+    /// calls it again.
+    bool m_bCurSceneReadBack = true;
     /// Set on the GUI thread to end the record-search wait in the pool.
     std::atomic<bool> m_bCancelSearch{false};
     /// The search that the pool waits for, taken on the GUI thread before the wait; it outlives a window that goes

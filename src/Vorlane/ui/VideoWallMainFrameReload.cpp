@@ -11,14 +11,14 @@ void CVideoWallMainFrame::ReloadOutputDivisions(const DevCategoryAndID& DevCID)
     CWallReload(*this).ReloadOutputDivisions(DevCID);
 }
 
-void CVideoWallMainFrame::ReloadOutputBindings(const DevCategoryAndID& DevCID)
+bool CVideoWallMainFrame::ReloadOutputBindings(const DevCategoryAndID& DevCID)
 {
-    CWallReload(*this).ReloadOutputBindings(DevCID);
+    return CWallReload(*this).ReloadOutputBindings(DevCID);
 }
 
-void CVideoWallMainFrame::ReloadRoamWnds(const DevCategoryAndID& DevCID)
+bool CVideoWallMainFrame::ReloadRoamWnds(const DevCategoryAndID& DevCID)
 {
-    CWallReload(*this).ReloadRoamWnds(DevCID);
+    return CWallReload(*this).ReloadRoamWnds(DevCID);
 }
 
 void CVideoWallMainFrame::ReloadBigScreens(const DevCategoryAndID& DevCID)

@@ -16,6 +16,7 @@
 #include "Vorlane/ui/SceneDeviceLoop.h"
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 
@@ -75,15 +76,22 @@ SceneLoopResult CVideoWallMainFrame::DoSwitchScence(const std::vector<DevCategor
         .Run(devices, sceneNo, SceneControlStep(static_cast<std::uint32_t>(sceneNo), Ortelink::SceneCommand::Call));
 }
 
-void CVideoWallMainFrame::ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders)
+FailedDeviceMap CVideoWallMainFrame::ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders)
 {
+    FailedDeviceMap unread;
     for (const DevCategoryAndID& device : decoders) {
-        ReloadOutputBindings(device);
-        ReloadRoamWnds(device);
+        // The windows are read even where the outputs were not; the first refusal is the reason.
+        const bool bBound = ReloadOutputBindings(device);
+        const Fundal::Error::ErrorCode bindingError = Fundal::Error::GetLastError();
+        if (ReloadRoamWnds(device) && bBound)
+            continue;
+        unread.try_emplace(QString::fromStdString(CVideoWallCenter::Instance()->GetDeviceName(device)),
+                           bBound ? Fundal::Error::GetLastError() : bindingError);
     }
     // The reset took the roam windows of every device off the walls, those of wall encoders too, which hold no scenes.
     for (const DevCategoryAndID& encoder : GetLoggedInWallDevices(DeviceCategory::Encoder))
         ReloadRoamWnds(encoder);
+    return unread;
 }
 
 void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
@@ -95,7 +103,7 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
     const int n = static_cast<int>(sceneNo);
     m_pToolBar->m_iSceneNo = n;
     // A screen controller is asked again even for the scene it shows.
-    if (!bScreenController && m_pToolBar->m_iCurSceneNo == n)
+    if (!bScreenController && m_pToolBar->m_iCurSceneNo == n && m_bCurSceneReadBack)
         return;
 
     // The task gets the devices and the number as they are now; a device event during the dialog changes neither.
@@ -104,9 +112,8 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
     const std::vector<DevCategoryAndID> devices = SceneDevices(bScreenController);
     const Vistrel::CWaitWatcher::CBusyScope deferEvents(*Vistrel::CWaitWatcher::Instance());
     m_mapFailedDevice.clear();
-    const SceneLoopResult result = Vistrel::CWaitWatcher::Instance()->RunTask(
+    SceneLoopResult result = Vistrel::CWaitWatcher::Instance()->RunTask(
         [devices, n] { return DoSwitchScence(devices, n); }, this, tr("Processing..."));
-    m_mapFailedDevice = result.failed;
 
     // A call that no device took leaves the old scene current, so that calling this one again is not swallowed and
     // "Save Scene" does not overwrite it.
@@ -116,13 +123,23 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
         CVideoWallState::Instance()->SetCurSceneNo(n);
     }
 
+    FailedDeviceMap unread;
     if (bScreenController) {
         ResetSceneMonitorsOfWall(*this, wall->id);
-        ReloadRoamWnds(devices.front());
+        if (!ReloadRoamWnds(devices.front()))
+            unread.try_emplace(QString::fromStdString(CVideoWallCenter::Instance()->GetDeviceName(devices.front())),
+                               Fundal::Error::GetLastError());
     } else {
         ResetSceneMonitorsOfWalls(*this, true);
-        ReadBackSceneWalls(devices);
+        unread = ReadBackSceneWalls(devices);
     }
+    // The reset may have taken away the selected window, and with it the recording it played.
+    UpdatePlaybackByCurWnd();
+    // A device that took the scene but would not say what it now shows has failed: the page does not show its scene.
+    if (result.AnyAccepted())
+        m_bCurSceneReadBack = unread.empty();
+    result.failed.merge(unread);
+    m_mapFailedDevice = result.failed;
     CAlarmWndMgr::Instance()->RefreshCurSceneAlarmWnd();
     ShowSceneReport(this, result, tr("Succeeded to call the scene."), tr("Failed to call the scene."));
 }
@@ -166,6 +183,7 @@ void CVideoWallMainFrame::OnInitScence(std::uint32_t sceneNo)
             ResetSceneMonitorsOfWalls(*this, false);
             // A device that refused still shows the scene.
             ReadBackSceneWalls(result.refused);
+            UpdatePlaybackByCurWnd();
         }
         CAlarmWndMgr::Instance()->ClearSceneAlarmWnd(n);
     }
@@ -177,6 +195,11 @@ void CVideoWallMainFrame::OnInitScence(std::uint32_t sceneNo)
 
 void CVideoWallMainFrame::OnModifyScence(std::uint32_t sceneNo)
 {
+    // The devices are those of the wall the dialog was opened on: the host may take its screen controller away while
+    // the operator types, and the name must not then go to the decoders' scene.
+    const unsigned int wallID = GetCurrentWallID();
+    const std::string controller = CVideoWallState::Instance()->GetScreenControllerID();
+    const std::vector<DevCategoryAndID> devices = SceneDevices(!controller.empty());
     const std::string oldName = m_pOpeTree->GetLayoutName(sceneNo);
     CLayoutCfgDlg dialog(m_pOpeTree->GetLayoutModel(), sceneNo, this);
     dialog.SetLayoutName(QString::fromStdString(oldName));
@@ -185,8 +208,11 @@ void CVideoWallMainFrame::OnModifyScence(std::uint32_t sceneNo)
     const std::string newName = dialog.GetLayoutName().toStdString();
     if (newName == oldName)
         return;
-    const std::vector<DevCategoryAndID> devices =
-        SceneDevices(!CVideoWallState::Instance()->GetScreenControllerID().empty());
+    if (GetCurrentWallID() != wallID || CVideoWallState::Instance()->GetScreenControllerID() != controller) {
+        Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Failed to rename the scene."),
+                                                                                 this);
+        return;
+    }
     if (devices.empty())
         return;
 

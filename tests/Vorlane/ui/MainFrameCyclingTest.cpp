@@ -184,6 +184,27 @@ TEST_F(MainFrameCycling, AGroupCyclesOnTheSelectedWindowWithTheCamerasItsDeviceC
     EXPECT_EQ(site().state("Plain").channels.begin()->second.dwellSeconds, cycleWidget().GetDwellTime());
 }
 
+TEST_F(MainFrameCycling, ACycleOfWhichNoCameraCanBeReachedIsNeitherWrittenNorStarted)
+{
+    // Neither name resolves, and a camera of a stream ID has no source that a decoder can be given.
+    for (const char* name : {"Gate", "Lobby"})
+        client().editCamera(camera(name),
+                            [](zelvokorr::CameraStruct& record) { record.access.address = "gone.invalid"; });
+    const std::vector<int> cycles[] = {{camera("Gate"), camera("Lobby")}, {camera("Streamed"), camera("Gate")}};
+    const VideoMonitorID cell = bindCell(0, 0, "Plain");
+    for (const std::vector<int>& cycle : cycles) {
+        select(cell);
+        ready();
+
+        EXPECT_FALSE(canvas().OpenWindowAndCycle(cycle, 20));
+        EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to start decode!"));
+        EXPECT_NE(lastMessage(), "Failed to start decode!") << "the reason follows";
+        EXPECT_THAT(site().calls("NET_DVR_MatrixSetLoopDecChanInfo_V41"), IsEmpty());
+        EXPECT_THAT(shownChannels("Plain"), IsEmpty());
+        EXPECT_THAT(logTypes(), IsEmpty());
+    }
+}
+
 TEST_F(MainFrameCycling, ADoubleClickedCameraGoesOnlyToASelectedWindowOfTheWallShown)
 {
     const VideoMonitorID cell = bindCell(0, 0, "Plain");

@@ -11,6 +11,7 @@
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/Preview/VideoPlayCtrl.h"
 #include "Vorlane/ui/Preview/WallVideoPlayWnd.h"
+#include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
@@ -466,6 +467,38 @@ TEST_F(WallPlayback, APausedStreamEndsPromptlyWhenTheProgramQuits)
     const QPointer<CWallVideoPlayWnd> wnd = player();
     restart();
     EXPECT_TRUE(!wnd || !wnd->IsPassiveDecoding());
+}
+
+TEST_F(WallPlayback, ASceneActionThatTakesAwayThePlayingWindowLeavesTheLiveViewShown)
+{
+    CVWMainToolBar& toolBar = mainFrame().GetToolBar();
+    const struct {
+        const char* action;
+        std::function<void()> act;
+    } cases[] = {
+        {"calling another scene",
+         [&] { emit mainFrame().GetOpeTree()->SignalSwitchScence(toolBar.m_iCurSceneNo == 2 ? 3u : 2u); }},
+        {"clearing the shown scene",
+         [&] {
+             answerNextQuestion(true);
+             emit mainFrame().GetOpeTree()->SignalInitScence(static_cast<std::uint32_t>(toolBar.m_iCurSceneNo));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        bindCell(0, 1, "OldWall");
+        CVideoMonitorBase* roam = openRoamWindow(0, 1);
+        ASSERT_NE(roam, nullptr);
+        const VideoMonitorID id = roam->GetVideoMonitorID();
+        gotoPlayback(id);
+        ASSERT_TRUE(playsBack(id));
+        ASSERT_TRUE(slider().isVisible());
+
+        c.act();
+        ASSERT_TRUE(waitUntil([&] { return widget(id) == nullptr; }));
+        EXPECT_FALSE(slider().isVisible());
+        EXPECT_TRUE(mainFrame().Form().m_pControlTool_Bar->isVisible());
+    }
 }
 
 class RefusedPlaybackControl;

@@ -12,6 +12,7 @@
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
@@ -24,10 +25,12 @@
 
 using namespace Vorlane;
 using Quintar::CPublicClientController;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 using zelvokorr::LogType;
 
@@ -406,4 +409,65 @@ TEST_F(MainFrameScenes, RenamingWritesOnlyToTheDevicesThatHaveTheScene)
     answerRename("Evening");
     emit panel().SignalModifyScence(scene);
     EXPECT_THAT(site().calls(Ortelink::Command::SetScene), IsEmpty());
+}
+
+TEST_F(MainFrameScenes, ARenameWhoseControllerWentDuringTheDialogRenamesNothingAnywhere)
+{
+    ASSERT_NO_FATAL_FAILURE(showScreenControllerWall("Screens", 2, 2));
+    const DevCategoryAndID controller = admit("Controller");
+    mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->setCurrentIndex(1);
+    CVideoWallState::Instance()->SetScreenControllerID(controller.id);
+    for (const char* device : {"OldWall", "NewWall", "Controller"})
+        ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf(device))->GetSceneData().RefreshScenes());
+    nameScene(3, "Night");
+    ready();
+
+    // While the operator types the new name, the host removes the controller, and its wall with it.
+    WhenModal<CLayoutCfgDlg>(mainFrame(), [this](CLayoutCfgDlg& dialog) {
+        dialog.findChild<QLineEdit*>("m_pEditName")->setText("Day");
+        client().removeDevice("Controller");
+        client().settle();
+        settle();
+        dialog.GetConfirmBtn()->click();
+    });
+    emit panel().SignalModifyScence(3);
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to rename the scene."));
+    EXPECT_THAT(site().calls(Ortelink::Command::SetScene), IsEmpty());
+    EXPECT_THAT(logTypes(), Not(Contains(LogType::RenameScene)));
+    for (const char* device : {"OldWall", "NewWall"})
+        EXPECT_NE(deviceSceneName(device, 3), "Day") << device;
+}
+
+TEST_F(MainFrameScenes, ACallWhoseWindowsCannotBeReadBackFailsForThatDeviceAndCanBeMadeAgain)
+{
+    // The newer wall decoder keeps a window in scene 3, and shows scene 2 without it.
+    emit panel().SignalSwitchScence(2);
+    CDisplayDevData& newWall = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf("NewWall"));
+    CWallWindowData& windows = newWall.GetWallWindowData();
+    const auto inScene3 = windows.OpenWindowEx({.x = 0, .y = 0, .width = 1920, .height = 1080});
+    ASSERT_TRUE(inScene3);
+    ASSERT_TRUE(newWall.GetSceneData().SceneControl(3, Ortelink::SceneCommand::Save));
+    ASSERT_TRUE(windows.CloseWindowEx(*inScene3));
+    const auto newWallWindows = [&] {
+        return std::ranges::count_if(monitors(VideoMonitorType::Roam),
+                                     [&](auto* roam) { return stateOf(roam)->device == keyOf("NewWall"); });
+    };
+    settle();
+    ASSERT_EQ(newWallWindows(), 0);
+    ready();
+
+    site().refuse(Ortelink::Command::GetWallWindowEx);
+    emit panel().SignalSwitchScence(3);
+    EXPECT_EQ(site().state("NewWall").currentScene, 3u);
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to call the scene.\nNewWall:"));
+    EXPECT_EQ(lastMessage().count('\n'), 1);
+
+    // Called again, the scene is read back and shown.
+    site().behave();
+    clearMessages();
+    emit panel().SignalSwitchScence(3);
+    EXPECT_EQ(lastMessage(), "Succeeded to call the scene.");
+    EXPECT_TRUE(waitUntil([&] { return newWallWindows() == 1; }));
+    EXPECT_EQ(shownScene(), 3);
 }

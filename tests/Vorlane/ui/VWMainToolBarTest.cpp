@@ -252,6 +252,42 @@ TEST_F(MainToolBar, SavingIntoAnotherSceneTakesTheLocksAlongOnlyWhereTheDeviceTo
     EXPECT_THAT(SelectRoamWndLockMonitorsByScene(refusing, 2), testing::IsEmpty());
 }
 
+TEST_F(MainToolBar, ASaveIntoAnotherSceneWhoseLocksTheDatabaseRefusesIsAFailureAndKeepsTheTargetsRows)
+{
+    const DevCategoryAndID device = keyOf("OldWall");
+    CVideoWallState::Instance()->SetSceneDevice(device);
+    auto& scenes = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device)->GetSceneData();
+    ASSERT_TRUE(scenes.RefreshScenes());
+    mainFrame().GetOpeTree()->ClearLayouts();
+    for (const Ortelink::SceneCfg& scene : scenes.GetScenes())
+        mainFrame().GetOpeTree()->AddLayout(scene);
+    toolBar().m_iCurSceneNo = 1;
+    for (const auto& [sceneNo, windowNo] : {std::pair{1, 7u}, std::pair{2, 9u}}) {
+        RoamWndLockMonitorInfo lock;
+        lock.id = GetMaxRoamWndLockMonitorID() + 1;
+        lock.sceneNo = sceneNo;
+        lock.roamWndNo = windowNo;
+        lock.deviceGUID = device.id;
+        ASSERT_TRUE(InsertRoamWndLockMonitor(lock));
+    }
+
+    const auto answered = answerSaveTo([](CLayoutSaveToDlg& dialog) {
+        auto* scenes = dialog.findChild<QComboBox*>("m_pcomboBox");
+        scenes->setCurrentIndex(scenes->findData(2u));
+    });
+    // The target's old lock goes, and then the disk is full.
+    refuseDatabaseWritesAfter(1);
+    toolBar().OnSaveLayoutTo();
+    refuseDatabaseWrites(false);
+
+    ASSERT_TRUE(*answered);
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Saving scene failed!"));
+    EXPECT_THAT(lastMessage().toStdString(), HasSubstr("\nOldWall:"));
+    const auto kept = SelectRoamWndLockMonitorsByScene(device, 2);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.front().roamWndNo, 9u);
+}
+
 /// The current wall is that of the screen controller, whose scenes the operation panel lists.
 class ScreenControllerWall : public MainToolBar {
 protected:
@@ -392,4 +428,28 @@ TEST_F(RoamSplit, ARoamWindowIsSplitIntoWindowsOfItsCells)
     EXPECT_EQ(windows.begin()->second.rect.width, whole.width / 2);
     EXPECT_EQ(windows.begin()->second.rect.height, whole.height / 2);
     EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 3u);
+}
+
+TEST_F(ScreenControllerWall, ASaveWhoseControllerWentDuringTheDialogSavesNothingAnywhere)
+{
+    mainFrame().GetOpeTree()->GetLayoutModel()->AddLayout(new CLayout(3, "Night"));
+    site().clearJournal();
+    clearLog();
+    // While the operator chooses the scene, the host removes the controller, and its wall with it.
+    bool chosen = false;
+    const auto answered = answerSaveTo([this, &chosen](CLayoutSaveToDlg& dialog) {
+        auto* scenes = dialog.findChild<QComboBox*>("m_pcomboBox");
+        scenes->setCurrentIndex(scenes->findData(3u));
+        chosen = scenes->currentIndex() >= 0;
+        client().removeDevice(Controller);
+        client().settle();
+        settle();
+    });
+    toolBar().OnSaveLayoutTo();
+
+    ASSERT_TRUE(*answered && chosen);
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Saving scene failed!"));
+    EXPECT_THAT(site().calls(Ortelink::Command::ControlSceneEx), testing::IsEmpty());
+    EXPECT_THAT(site().calls("NET_DVR_MatrixSceneControl"), testing::IsEmpty());
+    EXPECT_THAT(logTypes(), testing::Not(testing::Contains(LogType::SaveScene)));
 }

@@ -31,7 +31,9 @@ bool CPlanData::RefreshPlans()
 
         const Tarvex::Range numbers = resource->GetPlanNoRange();
         auto list = CVideoWallPlan::GetPlanList(login, numbers.first, numbers.last, PlanWallNo);
-        m_plans = std::move(list.plans);
+        // A refused read gives no slots, and the plans known before stay: an empty list would offer no free number.
+        if (!list.plans.empty())
+            m_plans = std::move(list.plans);
         return list.succeeded;
     });
 }

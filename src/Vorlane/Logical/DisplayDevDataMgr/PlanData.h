@@ -15,6 +15,7 @@ public:
     using Plans = std::map<std::uint32_t, Ortelink::PlanCfg>;
 
     // These talk to the device.
+    /// A refused read keeps the plans known before.
     bool RefreshPlans();
     bool SavePlan(std::uint32_t no, const Ortelink::PlanCfg& plan);
     bool DeletePlan(std::uint32_t no);

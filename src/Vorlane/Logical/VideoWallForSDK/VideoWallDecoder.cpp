@@ -3,6 +3,8 @@
 #include "Vorlane/Logical/VideoWallForSDK/SdkCall.h"
 #include "Vorlane/model/VideoWallState.h"
 
+#include <algorithm>
+
 namespace Vorlane::VideoWallForSDK {
 
 using namespace Fundal::Error;
@@ -104,7 +106,13 @@ bool CVideoWallDecoder::SetLoopDecCameras(LoginID login, std::uint32_t channel,
 {
     if (cameraIDs.size() < MinLoopCameras || cameraIDs.size() > MaxLoopEntries)
         return Fail(InvalidParameter);
-    return SetLoopDecChanInfo(login, channel, MakeLoopDecChanInfo(login, cameraIDs, seconds));
+    // A builder that fails for a reason of its own, such as a name that does not resolve, leaves that reason.
+    SetLastError(InvalidParameter);
+    const LoopDecChanInfo loop = MakeLoopDecChanInfo(login, cameraIDs, seconds);
+    // A cycle of which no camera could be built would run black on the wall.
+    if (std::ranges::none_of(loop.entries, &LoopEntry::enabled))
+        return false;
+    return SetLoopDecChanInfo(login, channel, loop);
 }
 
 std::optional<Handle> CVideoWallDecoder::StartPassiveDecode(LoginID login, std::uint32_t channel, std::uint16_t port)

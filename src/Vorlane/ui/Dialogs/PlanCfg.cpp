@@ -564,7 +564,7 @@ void CPlanCfg::OnPlanSet()
     plan.byValid = 1;
     plan.byWriteFlag = 1;
     Fundal::StringUtil::SetFieldText(plan.sPlanName, name);
-    m_planName = name;
+    m_planName = stored;
     const int rows = m_pForm->m_pPlanWorksTableView->rowCount();
     if (rows == 0) {
         ShowMessage(tr("Plan work can not be empty."), this);

@@ -27,7 +27,8 @@ public:
     CPlanCfg(DevCategoryAndID screenController, std::uint32_t planNo, QWidget* parent);
     ~CPlanCfg() override;
 
-    /// The whole name that was saved, in the local code page; empty until the name has passed its checks.
+    /// The name that was saved as the device keeps it, cut to its field, in the local code page; empty until the name
+    /// has passed its checks.
     std::string GetPlanName() const { return m_planName; }
 
 private slots:

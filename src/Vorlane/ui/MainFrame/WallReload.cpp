@@ -215,20 +215,23 @@ void CWallReload::ReloadOutputDivisions(const DevCategoryAndID& device) const
     }
 }
 
-void CWallReload::ReloadOutputBindings(const DevCategoryAndID& device) const
+bool CWallReload::ReloadOutputBindings(const DevCategoryAndID& device) const
 {
     // A screen controller places its outputs on its own wall in units of its screens, not on the walls' grid: its
     // cells are bound as they are after the operator has bound one of its outputs.
     if (IsScreenControllerDevCategory(device.category)) {
         COutputBinder::SyncScreenControllerOutputs(device);
-        return;
+        return true;
     }
     const auto display = DisplayDevice(device);
     const auto resource = Resource(device);
     if (!display || !resource)
-        return;
-    if (auto positions = ReadOutputPositions(*display, *resource))
-        BindOutputPositions(device, *positions);
+        return false;
+    auto positions = ReadOutputPositions(*display, *resource);
+    if (!positions)
+        return false;
+    BindOutputPositions(device, *positions);
+    return true;
 }
 
 void CWallReload::ReloadDeviceWall(const DevCategoryAndID& device, const std::function<void()>& forgetDevice) const
@@ -310,20 +313,20 @@ void CWallReload::BindOutputAt(const DevCategoryAndID& device, std::uint32_t out
 
 // Roam windows.
 
-void CWallReload::ReloadRoamWnds(const DevCategoryAndID& device) const
+bool CWallReload::ReloadRoamWnds(const DevCategoryAndID& device) const
 {
     const auto display = DisplayDevice(device);
     if (!display)
-        return;
+        return false;
     CWallWindowData& windows = display->GetWallWindowData();
     // A screen controller places its windows itself; the page only keeps what it has.
-    if (IsScreenControllerDevCategory(device.category)) {
-        windows.RefreshWallWindowParams();
-        return;
-    }
+    if (IsScreenControllerDevCategory(device.category))
+        return windows.RefreshWallWindowParams();
     const auto resource = Resource(device);
-    if (resource && RefreshRoamWindows(windows, *resource))
-        PlaceRefreshedWindows(device, windows, *resource);
+    if (!resource || !RefreshRoamWindows(windows, *resource))
+        return false;
+    PlaceRefreshedWindows(device, windows, *resource);
+    return true;
 }
 
 void CWallReload::PlaceRefreshedWindows(const DevCategoryAndID& device, CWallWindowData& windows,

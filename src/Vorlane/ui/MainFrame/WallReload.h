@@ -38,8 +38,10 @@ public:
     explicit CWallReload(const CVideoWallMainFrame& page);
 
     void ReloadOutputDivisions(const DevCategoryAndID& device) const;
-    void ReloadOutputBindings(const DevCategoryAndID& device) const;
-    void ReloadRoamWnds(const DevCategoryAndID& device) const;
+    /// False when the device would not say where its outputs are.
+    bool ReloadOutputBindings(const DevCategoryAndID& device) const;
+    /// False when the device would not say which windows it has open.
+    bool ReloadRoamWnds(const DevCategoryAndID& device) const;
     /// The bindings and the roam windows of a device that logs in. Only once it has said where its outputs and
     /// windows are do the walls forget what they showed of it; one that would not say keeps that until it does.
     void ReloadDeviceWall(const DevCategoryAndID& device, const std::function<void()>& forgetDevice) const;

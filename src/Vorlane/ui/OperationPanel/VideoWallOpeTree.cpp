@@ -462,7 +462,8 @@ void CVideoWallOpeTree::RefreshPlanList(const DevCategoryAndID& screenController
     const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(screenController);
     if (!device)
         return;
-    device->RefreshPlans();
+    if (!device->RefreshPlans())
+        ShowFailure(tr("Failed to read the plans."), this);
     m_pPlanModel->Clear();
     for (const auto& [planNo, plan] : device->GetPlans())
         AddPlan(planNo, plan);

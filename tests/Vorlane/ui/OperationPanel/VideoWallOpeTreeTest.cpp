@@ -667,6 +667,50 @@ TEST_F(PlanSection, DeletingAPlanAsksFirst)
     EXPECT_EQ(site().state("Controller").plans.at(1).byValid, 0);
 }
 
+TEST_F(PlanSection, APlanAddedWhileTheListCannotBeReadStaysListedAndTheNextGetsANumber)
+{
+    savePlan(1, "Day");
+    site().refuse("NET_DVR_GetPlanList");
+    clearMessages();
+    whenShown<CPlanCfg>([&](CPlanCfg& dialog) {
+        type(dialog.findChild<QLineEdit*>("m_pPlanNameLineEdit"), "Night");
+        WhenModal<CPlanAction>(dialog, [](CPlanAction& action) { action.GetConfirmBtn()->click(); });
+        dialog.findChild<QPushButton*>("m_pAddBtn")->click();
+        dialog.GetConfirmBtn()->click();
+    });
+    m_panel->OnAddPlan();
+
+    EXPECT_EQ(nameOnDevice(2), "Night");
+    EXPECT_THAT(planNames(), ElementsAre("Day", "Night"));
+    EXPECT_TRUE(lastMessageStartsWith("Failed to read the plans."));
+    EXPECT_NE(lastMessage(), "Failed to read the plans.") << "the device's reason follows";
+
+    // Numbers are left for the next plan.
+    bool bOffered = false;
+    whenShown<CPlanCfg>([&](CPlanCfg& dialog) {
+        bOffered = true;
+        dialog.reject();
+    });
+    m_panel->OnAddPlan();
+    EXPECT_TRUE(bOffered) << lastMessage().toStdString();
+}
+
+TEST_F(PlanSection, ARenamedPlanIsListedWithTheNameTheDeviceKeeps)
+{
+    savePlan(1, "Day");
+    const QString euro = QString::fromUtf8("\u20ac");
+    whenShown<CPlanCfg>([&](CPlanCfg& dialog) {
+        dialog.findChild<QLineEdit*>("m_pPlanNameLineEdit")->setText(euro.repeated(11));
+        WhenModal<CPlanAction>(dialog, [](CPlanAction& action) { action.GetConfirmBtn()->click(); });
+        dialog.findChild<QPushButton*>("m_pAddBtn")->click();
+        dialog.GetConfirmBtn()->click();
+    });
+    m_panel->OnModifyPlanClicked(planRow(0));
+
+    EXPECT_EQ(nameOnDevice(1), euro.repeated(10).toStdString());
+    EXPECT_THAT(planNames(), ElementsAre(euro.repeated(10)));
+}
+
 TEST_F(PlanSection, WithoutTheScreenControllerPlanActionsDoNothing)
 {
     savePlan(1, "Day");
