@@ -3,6 +3,7 @@
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "tests/Vorlane/ui/PanelTreeTest.h"
+#include "tests/support/Agreement.h"
 #include "zelvokorr/Device.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -47,12 +49,17 @@ unsigned long fromEnvironment(const char* name, unsigned long fallback)
     return *end ? fallback : value;
 }
 
-/// A device of the example site that can log out, leave and come back.
+/// A device of the example site that can log out, leave, come back and be renamed.
 struct SiteDevice {
     std::string name;
     DeviceCategory category;
     QString address;
 };
+
+/// The decoder of the example site that stays put: the page must always agree with it.
+constexpr auto SteadyDecoder = "Gatehouse";
+/// The wall decoder whose own wall no page shows: what it places there, the page need not show.
+constexpr auto UnshownWallDecoder = "Side Wall";
 
 const SiteDevice SiteDevices[] = {
     {"Main Wall", DeviceCategory::Decoder, "192.0.2.101"},
@@ -64,7 +71,9 @@ const SiteDevice SiteDevices[] = {
 };
 
 /// An operator who does anything the page lets them do, in an order that a seed decides, while the site's devices
-/// come and go and raise alarms. Set VORLANE_RANDOM_STEPS and VORLANE_RANDOM_SEED to repeat or lengthen a run;
+/// come and go, are renamed and raise alarms, the operator's rights change, devices and the database refuse now and
+/// then, and the program restarts. After every step the page, the devices and the database must tell one story.
+/// Set VORLANE_RANDOM_STEPS and VORLANE_RANDOM_SEED to repeat or lengthen a run (scripts/soak runs several seeds);
 /// VORLANE_RANDOM_TRACE prints each step.
 class RandomOperator : public PanelTreeTest {
 protected:
@@ -94,6 +103,15 @@ protected:
         m_watch.reset();
         PanelTreeTest::TearDown();
         QDir::setCurrent(m_workingFolder);
+    }
+
+    /// A line of the trace, when VORLANE_RANDOM_TRACE asks for one.
+    void trace(const QString& line) const
+    {
+        if (!m_bTrace)
+            return;
+        std::printf("  %s\n", qPrintable(line));
+        std::fflush(stdout);
     }
 
     int below(int count) { return count <= 0 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(m_random); }
@@ -154,14 +172,20 @@ protected:
 
     void clickAnything()
     {
-        if (QWidget* widget = pick(reachable()))
-            click(widget, somewhereIn(widget));
+        QWidget* widget = pick(reachable());
+        if (!widget)
+            return;
+        trace(QString("%1 %2").arg(widget->metaObject()->className(), widget->objectName()));
+        click(widget, somewhereIn(widget));
     }
 
     void pressAButton()
     {
-        if (QAbstractButton* button = pick(reachable<QAbstractButton>()))
-            click(button, button->rect().center());
+        QAbstractButton* button = pick(reachable<QAbstractButton>());
+        if (!button)
+            return;
+        trace(QString("\"%1\" (%2)").arg(button->text(), button->objectName()));
+        click(button, button->rect().center());
     }
 
     void switchMode()
@@ -192,8 +216,10 @@ protected:
         if (oneIn(2))
             tree->expandAll();
         const QPoint row = aRowOf(*tree);
-        if (row.x() >= 0)
-            doubleClick(tree->viewport(), row);
+        if (row.x() < 0)
+            return;
+        trace(QString("row \"%1\" of %2").arg(tree->indexAt(row).data().toString(), tree->objectName()));
+        doubleClick(tree->viewport(), row);
     }
 
     /// A row of a tree onto a window of the wall, with whatever payload the tree gave the drag.
@@ -277,27 +303,41 @@ protected:
 
     const SiteDevice& aDevice() { return SiteDevices[below(std::size(SiteDevices))]; }
 
-    /// A device logs out or in, leaves or comes back, or a camera sees motion. Safe inside a dialog's loop.
+    /// The name the host knows the device by now.
+    std::string nameOf(const SiteDevice& device) const
+    {
+        return m_renamed.contains(device.name) ? m_renamed.at(device.name) : device.name;
+    }
+
+    /// A device logs out or in, leaves or comes back, is renamed, or a camera sees motion; or the operator's rights
+    /// change. Safe inside a dialog's loop. Not while the database refuses: what the host changes then cannot be
+    /// stored, and there is nobody to tell.
     void siteEvent()
     {
+        if (m_bDatabaseRefuses)
+            return;
         ++m_siteEvents;
         const SiteDevice& device = aDevice();
+        const std::string name = nameOf(device);
         const bool present = m_present.contains(device.name);
-        switch (below(4)) {
+        const int event = below(6);
+        trace(QString("site event %1 on %2").arg(event).arg(QString::fromStdString(name)));
+        switch (event) {
         case 0:
             if (present && !m_loggedOut.contains(device.name)) {
-                client().logout(device.name);
+                client().logout(name);
                 m_loggedOut.insert(device.name);
             } else if (present) {
-                client().login(device.name);
+                client().login(name);
                 m_loggedOut.erase(device.name);
             }
             break;
         case 1:
             if (present) {
-                client().removeDevice(device.name);
+                client().removeDevice(name);
                 m_present.erase(device.name);
                 m_loggedOut.erase(device.name);
+                m_renamed.erase(device.name);
             } else if (!m_bAdding) {
                 // Adding shows its own progress, whose loop may bring the next site event.
                 m_bAdding = true;
@@ -309,6 +349,19 @@ protected:
                     m_present.insert(device.name);
             }
             break;
+        case 2:
+            if (present) {
+                const std::string renamed = m_renamed.contains(device.name) ? device.name : device.name + " 2";
+                client().renameDevice(name, renamed);
+                if (renamed == device.name)
+                    m_renamed.erase(device.name);
+                else
+                    m_renamed[device.name] = renamed;
+            }
+            break;
+        case 3:
+            changeARight();
+            break;
         default: {
             const auto cameras = client().cameras();
             if (!cameras.empty())
@@ -316,6 +369,99 @@ protected:
             break;
         }
         }
+    }
+
+    /// The host withdraws a right of the operator's, or grants one back, and the page hears of it.
+    void changeARight()
+    {
+        static constexpr Quintar::Right Rights[] = {Quintar::Right::OperateWall, Quintar::Right::ConfigureWall};
+        static constexpr Quintar::CameraRight CameraRights[] = {
+            Quintar::CameraRight::Preview, Quintar::CameraRight::Playback, Quintar::CameraRight::ControlPTZ};
+        const int which = below(static_cast<int>(std::size(Rights) + std::size(CameraRights)));
+        const bool bWithdraw = !m_withdrawn.contains(which);
+        if (bWithdraw)
+            m_withdrawn.insert(which);
+        else
+            m_withdrawn.erase(which);
+        if (which < static_cast<int>(std::size(Rights))) {
+            const Quintar::Right right = Rights[which];
+            bWithdraw ? client().deny(right) : client().grant(right);
+        } else {
+            const Quintar::CameraRight right = CameraRights[static_cast<std::size_t>(which) - std::size(Rights)];
+            bWithdraw ? client().deny(right) : client().grant(right);
+        }
+        mainFrame().UpdateRights();
+    }
+
+    // ---- trouble -------------------------------------------------------------------------------------------------
+
+    static constexpr int RefusalOneIn = 4;
+    static constexpr int LatestRefusedCall = 6;
+    static constexpr int DatabaseRefusalOneIn = 8;
+    static constexpr int MostStoredRows = 4;
+    static constexpr int RestartOneIn = 60;
+
+    /// Before a step, now and then: a device refuses one of the next calls, or the database stops taking rows after
+    /// a few, as a full disk does.
+    void makeTrouble()
+    {
+        if (oneIn(RefusalOneIn)) {
+            const int call = 1 + below(LatestRefusedCall);
+            trace(QString("the devices refuse call %1").arg(call));
+            site().failCall(call);
+        } else if (oneIn(DatabaseRefusalOneIn)) {
+            const int rows = below(MostStoredRows);
+            trace(QString("the database takes %1 rows").arg(rows));
+            refuseDatabaseWritesAfter(rows);
+            m_bDatabaseRefuses = true;
+        }
+    }
+
+    void endTrouble()
+    {
+        site().behave();
+        if (m_bDatabaseRefuses)
+            refuseDatabaseWrites(false);
+        m_bDatabaseRefuses = false;
+    }
+
+    /// The decoders that are there, logged in and known by their own names.
+    std::vector<std::string> comparableDevices() const
+    {
+        std::vector<std::string> devices{SteadyDecoder};
+        for (const SiteDevice& device : SiteDevices) {
+            if (device.category == DeviceCategory::Decoder && device.name != UnshownWallDecoder &&
+                m_present.contains(device.name) && !m_loggedOut.contains(device.name) &&
+                !m_renamed.contains(device.name))
+                devices.push_back(device.name);
+        }
+        return devices;
+    }
+
+    /// What the operator believes of the site's devices, for a failure's message.
+    std::string siteAsBelieved() const
+    {
+        std::string text = "; the site:";
+        for (const SiteDevice& device : SiteDevices) {
+            text += " " + device.name + (m_present.contains(device.name) ? "" : " (removed)") +
+                    (m_loggedOut.contains(device.name) ? " (logged out)" : "") +
+                    (m_renamed.contains(device.name) ? " (renamed)" : "") + ",";
+        }
+        return text;
+    }
+
+    /// The program stops and starts again on the same site: the devices that are there keep their names and log in
+    /// again, and the operator has the rights of the start.
+    void restartProgram()
+    {
+        ++m_restarts;
+        trace("restart");
+        m_watch.reset();
+        restart();
+        showPage();
+        m_loggedOut.clear();
+        m_withdrawn.clear();
+        watchDialogs();
     }
 
     /// Whatever modal dialog or menu opens is answered at random; a progress dialog is mostly left to its task,
@@ -340,6 +486,8 @@ protected:
         m_watch->start(5);
     }
 
+    static constexpr int ProgressCancelledOneIn = 4;
+
     int answerBelow(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_answers); }
 
     void answer()
@@ -351,19 +499,26 @@ protected:
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        const bool bProgress = qobject_cast<Vistrel::CChaseDialog*>(dialog) != nullptr;
         if (dialog != m_lastDialog) {
             m_lastDialog = dialog;
             m_dialogTurns = 0;
+            // A progress dialog stays for as long as its task takes, so what happens to it is drawn once.
+            if (bProgress) {
+                m_bCancelProgress = answerBelow(ProgressCancelledOneIn) == 0;
+                if (answerBelow(3) == 0)
+                    siteEventByTheWatch();
+            }
+        }
+        if (bProgress) {
+            if (m_bCancelProgress)
+                dialog->reject();
+            return;
         }
         ++m_dialogTurns;
         ++m_dialogsAnswered;
         if (answerBelow(3) == 0)
             siteEventByTheWatch();
-        if (qobject_cast<Vistrel::CChaseDialog*>(dialog)) {
-            if (answerBelow(50) == 0)
-                dialog->reject();
-            return;
-        }
         // A dialog that a few clicks did not close is cancelled, so that no step waits for ever.
         if (m_dialogTurns > 5) {
             dialog->reject();
@@ -382,10 +537,16 @@ protected:
                 if (button->isVisible() && button->isEnabled())
                     buttons.push_back(button);
             }
-            if (buttons.empty())
+            if (buttons.empty()) {
+                trace(QString("accept %1").arg(dialog->metaObject()->className()));
                 dialog->accept();
-            else
-                buttons[static_cast<std::size_t>(answerBelow(static_cast<int>(buttons.size())))]->click();
+            } else {
+                QAbstractButton* button =
+                    buttons[static_cast<std::size_t>(answerBelow(static_cast<int>(buttons.size())))];
+                trace(QString("\"%1\" (%2) in %3")
+                          .arg(button->text(), button->objectName(), dialog->metaObject()->className()));
+                button->click();
+            }
         }
         }
     }
@@ -403,6 +564,7 @@ protected:
             return;
         }
         QAction* entry = entries[static_cast<std::size_t>(answerBelow(static_cast<int>(entries.size())))];
+        trace(QString("menu entry \"%1\"").arg(entry->text()));
         const QPoint at = menu.actionGeometry(entry).center();
         QTest::mouseMove(&menu, at);
         QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, at);
@@ -411,7 +573,7 @@ protected:
     /// The watch runs inside the loops of dialogs, which a site event must not nest into.
     void siteEventByTheWatch()
     {
-        if (m_bInSiteEvent)
+        if (m_bInSiteEvent || m_bDatabaseRefuses)
             return;
         m_bInSiteEvent = true;
         // The watch has its own numbers, so that how long a dialog stays open does not change the operator's steps.
@@ -454,6 +616,7 @@ protected:
                 std::printf("step %lu: %s\n", step, chosen.name);
                 std::fflush(stdout);
             }
+            makeTrouble();
             (this->*chosen.act)();
             if (oneIn(4)) {
                 m_bInSiteEvent = true;
@@ -461,11 +624,18 @@ protected:
                 m_bInSiteEvent = false;
             }
             settle();
-            ASSERT_TRUE(responds()) << "the program stopped responding after step " << step << " (" << chosen.name
-                                    << "), seed " << m_seed;
+            endTrouble();
+            const std::string after = "after step " + std::to_string(step) + " (" + chosen.name + "), seed " +
+                                      std::to_string(m_seed) + siteAsBelieved();
+            ASSERT_TRUE(responds()) << "the program stopped responding " << after;
+            ASSERT_TRUE(agree(client(), mainFrame(), comparableDevices())) << after;
+            if (oneIn(RestartOneIn)) {
+                restartProgram();
+                ASSERT_TRUE(agree(client(), mainFrame(), comparableDevices())) << "after a restart " << after;
+            }
         }
-        std::printf("random operator: %lu steps, %d site events, %d answers to dialogs, %d to menus\n", m_steps,
-                    m_siteEvents, m_dialogsAnswered, m_menusAnswered);
+        std::printf("random operator: %lu steps, %d site events, %d answers to dialogs, %d to menus, %d restarts\n",
+                    m_steps, m_siteEvents, m_dialogsAnswered, m_menusAnswered, m_restarts);
     }
 
     const unsigned int m_seed = static_cast<unsigned int>(fromEnvironment("VORLANE_RANDOM_SEED", 1));
@@ -478,25 +648,31 @@ protected:
     bool m_bInSiteEvent = false;
     bool m_bAdding = false;
     bool m_bAnswerPosted = false;
+    bool m_bDatabaseRefuses = false;
     std::set<std::string> m_present;
     std::set<std::string> m_loggedOut;
+    /// The devices that the host knows by another name now, by their names in the site.
+    std::map<std::string, std::string> m_renamed;
+    /// The rights withdrawn, by their place in changeARight's lists.
+    std::set<int> m_withdrawn;
     std::unique_ptr<QTimer> m_watch;
     QPointer<QDialog> m_lastDialog;
+    bool m_bCancelProgress = false;
     int m_dialogTurns = 0;
     int m_siteEvents = 0;
     int m_dialogsAnswered = 0;
     int m_menusAnswered = 0;
+    int m_restarts = 0;
 };
 
-TEST_F(RandomOperator, KeepsTheProgramRespondingAndItExitsCleanly)
+TEST_F(RandomOperator, KeepsTheProgramRespondingAndTellingOneStoryAndItExitsCleanly)
 {
     SCOPED_TRACE("seed " + std::to_string(m_seed) + ", repeat with VORLANE_RANDOM_SEED");
     ASSERT_NO_FATAL_FAILURE(takeSteps());
 
-    m_watch.reset();
-    restart();
-    showPage();
+    restartProgram();
     EXPECT_TRUE(responds()) << "the page does not respond after a restart";
+    EXPECT_TRUE(agree(client(), mainFrame(), comparableDevices())) << "after the last restart";
 }
 
 }  // namespace

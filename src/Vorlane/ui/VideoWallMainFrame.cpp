@@ -14,6 +14,7 @@
 #include "Vorlane/ui/Guide/GuideTipMgr.h"
 #include "Vorlane/ui/OperationPanel/TVWallGroupModel.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
+#include "Vorlane/ui/PTZ/WallPTZCtrlWnd.h"
 #include "Vorlane/ui/Preview/PreviewDlg.h"
 #include "Vorlane/ui/Preview/VideoWallPreview.h"
 #include "Vorlane/ui/VWMainToolBar.h"
@@ -467,6 +468,8 @@ void CVideoWallMainFrame::OnVWModeSwitchClicked()
         ui.m_pBtn_VideoWallModeSwitch->setText(tr("Return to TVWall Operate"));
         ui.m_pBtn_VideoWallModeSwitch->setIcon(QIcon(Vistrel::ResourcePath(TvwallSenceImages + "Back.png")));
         m_pPreview->UpdateVideoWndVisible(false, true);
+        // Nothing steers a camera from the configuration: a motion still held would go on unseen.
+        m_pOpeTree->GetPTZWnd()->StopHeldMotions();
         SetHeadColour(ui.m_pFrameRightHead, ConfigHeadColour);
         SetHeadColour(ui.m_pFrameHeadMid, ConfigHeadColour);
         m_pCfgTree->ShowAddDeviceBtn();

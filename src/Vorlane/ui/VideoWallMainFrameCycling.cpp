@@ -325,9 +325,14 @@ void CVideoWallMainFrame::OnJoystickKeyboardCtrl(OuterDeviceControlWndType windo
         return;
     if (std::ranges::find(IgnoredControls, control) != std::end(IgnoredControls))
         return;
-    CVideoMonitorFrame* frame = GetCurrentMonitorFrame(0);
     CWallPTZCtrlWnd* ptz = m_pOpeTree->GetPTZWnd();
-    if (!frame || !frame->IsOperateMode() || !ptz)
+    if (!ptz)
+        return;
+    // A release reaches the motion its press started, whatever the mode, the pad or the selection is now.
+    if (const std::optional<int> key = PTZKeyOf(control); key && bStop && ptz->StopHeldKey(*key))
+        return;
+    CVideoMonitorFrame* frame = GetCurrentMonitorFrame(0);
+    if (!frame || !frame->IsOperateMode())
         return;
 
     if (control == OuterDeviceControlType::SpeedUp || control == OuterDeviceControlType::SpeedDown) {

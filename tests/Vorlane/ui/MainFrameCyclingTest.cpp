@@ -1,6 +1,7 @@
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/ItemDataRole.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/TVWallAlarmListener.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/Dialogs/CycleConfigWidget.h"
@@ -8,6 +9,7 @@
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/PTZ/PTZControlForm.h"
 #include "Vorlane/ui/PTZ/WallPTZCtrlWnd.h"
+#include "Vorlane/ui/Preview/VideoWallPreview.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
@@ -19,6 +21,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -292,6 +295,70 @@ TEST_F(MainFrameCycling, JoystickKeysReachThePTZOfTheSelectedCamera)
 
     joystick(OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::GotoPreset, 7);
     EXPECT_EQ(ptz().preset, 7u);
+}
+
+TEST_F(MainFrameCycling, AHeldJoystickDirectionStopsTheCameraItStartedWhateverHappensMeanwhile)
+{
+    const VideoMonitorID gate = bindCell(0, 0, "Plain");
+    select(gate);
+    emit panel().SignalStreamItemDBClicked(camera("Gate"));
+    const auto running = [&] { return site().state("Plain").ptz[camera("Gate")].running; };
+    const auto up = [&](bool bStop) {
+        joystick(OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::FirstFunctionKey, 0, bStop);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"the next-window key moved the selection to a window with no camera",
+         [&] { joystick(OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::NextWindow); }},
+        {"the page was turned to its configuration",
+         [&] {
+             mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
+             settle();
+             EXPECT_THAT(running(), IsEmpty()) << "nothing steers from the configuration";
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        select(gate);
+        ASSERT_TRUE(waitUntil([&] { return panel().GetPTZWnd()->IsPTZEnabled(); }));
+        up(false);
+        ASSERT_THAT(running(), ElementsAre(Ortelink::PTZCommand::Up));
+
+        each.meanwhile();
+        up(true);
+
+        EXPECT_THAT(running(), IsEmpty());
+    }
+}
+
+TEST_F(MainFrameCycling, ACycleThatMovesOnToACameraTheOperatorMayNotSteerTakesNoPTZCommand)
+{
+    const VideoMonitorID cell = bindCell(0, 0, "Plain");
+    select(cell);
+    client().deny(Quintar::CameraRight::ControlPTZ, camera("Panorama"));
+    constexpr int ShortestDwellSeconds = 1;
+    ASSERT_TRUE(canvas().OpenWindowAndCycle({camera("Gate"), camera("Panorama")}, ShortestDwellSeconds));
+    select(cell);
+    CWallPTZCtrlWnd* ptz = panel().GetPTZWnd();
+    ASSERT_TRUE(waitUntil([&] { return ptz->IsPTZEnabled(); })) << "the cycle starts on the camera that may turn";
+
+    // The cycle moves on, and the page reads the window again as the preview's loop does.
+    const auto shows = [](int id) {
+        const auto cameras = VideoWallForSDK::CVideoWallDecoder::FindCamerasByDecodeSource(
+            CVideoWallState::Instance()->GetCurWndDecodeState().chanInfo);
+        return !cameras.empty() && cameras.front().cameraID == id;
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        QMetaObject::invokeMethod(&mainFrame().GetPreview(), "OnLoopTimerOut");
+        return shows(camera("Panorama"));
+    }));
+    joystick(OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::FirstFunctionKey);
+    joystick(OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::GotoPreset, 7);
+
+    EXPECT_THAT(site().state("Plain").ptz[camera("Panorama")].running, IsEmpty());
+    EXPECT_EQ(site().state("Plain").ptz[camera("Panorama")].preset, 0u);
 }
 
 TEST_F(MainFrameCycling, ACameraThatTheHostDropsIsNoLongerSelected)

@@ -15,7 +15,6 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/DeviceText.h"
-#include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/PluginContext.h"
 #include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/PlanModel.h"
@@ -708,14 +707,7 @@ void CVideoWallOpeTree::SetScreenController(const std::string& screenControllerI
 void CVideoWallOpeTree::UpdatePTZWnd(const std::string& screenControllerID, bool encoder)
 {
     CWallPTZCtrlWnd* ptz = m_pForm->m_pFrame_PTZCtrl;
-    const DecodeChanState state = CVideoWallState::Instance()->GetCurWndDecodeState();
-    const auto cameras = screenControllerID.empty() && !encoder
-                             ? VideoWallForSDK::CVideoWallDecoder::FindCamerasByDecodeSource(state.chanInfo)
-                             : std::vector<VideoWallForSDK::CameraMatch>();
-    const bool enabled = !cameras.empty() &&
-                         Quintar::CPublicClientController::Instance()->CheckCameraOperRight(
-                             Quintar::CameraRight::ControlPTZ, cameras.front().cameraID) &&
-                         state.IsDecChanEnabled();
+    const bool enabled = screenControllerID.empty() && !encoder && CWallPTZCtrlWnd::MaySteerSelectedCamera();
     ptz->setEnabled(enabled);
     if (!enabled)
         return;

@@ -5,9 +5,11 @@
 #include "Vistrel/Utility.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/model/MonitorStateStruct.h"
 #include "Vorlane/model/VideoMonitorData.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/PTZ/PTZControlForm.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
@@ -21,6 +23,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <map>
 #include <utility>
 
 namespace Vorlane {
@@ -141,6 +144,10 @@ constexpr std::array<KeyCommand, 20> KeyCommands{{
 
 }  // namespace
 
+struct CWallPTZCtrlWnd::HeldMotions {
+    std::map<std::int32_t, Target> byCommand;
+};
+
 /// A function that the device switches on and off: light, wiper or automatic pan.
 struct CWallPTZCtrlWnd::Toggle {
     enum class Kind { Light, Wiper, AutoPan } kind;
@@ -170,6 +177,7 @@ CWallPTZCtrlWnd::CWallPTZCtrlWnd(QWidget* parent)
     , m_pForm(std::make_unique<CPTZControlClassEx>())
     , m_pLightTimer(new QTimer(this))
     , m_pWiperTimer(new QTimer(this))
+    , m_pHeld(std::make_unique<HeldMotions>())
 {
     CPTZControlClassEx& form = *m_pForm;
     form.SetupUi(this);
@@ -248,7 +256,7 @@ int CWallPTZCtrlWnd::Speed() const
     return m_pForm->m_pSliderSpeed->value();
 }
 
-int CWallPTZCtrlWnd::GetBtnCommand(QObject* watched) const
+std::optional<std::int32_t> CWallPTZCtrlWnd::ButtonCommand(QObject* watched) const
 {
     const CPTZControlClassEx& form = *m_pForm;
     const std::pair<QPushButton*, PTZCommand> commands[] = {
@@ -269,17 +277,25 @@ int CWallPTZCtrlWnd::GetBtnCommand(QObject* watched) const
     };
     for (const auto& [button, command] : commands)
         if (button == watched)
-            return button->isEnabled() ? static_cast<int>(command) : -1;
-    return -1;
+            return static_cast<std::int32_t>(command);
+    return std::nullopt;
+}
+
+int CWallPTZCtrlWnd::GetBtnCommand(QObject* watched) const
+{
+    const auto command = ButtonCommand(watched);
+    return command && static_cast<QWidget*>(watched)->isEnabled() ? *command : -1;
 }
 
 bool CWallPTZCtrlWnd::eventFilter(QObject* watched, QEvent* event)
 {
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
-    if (press || release) {
+    if ((press || release) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // A release stops what its press started, though the pad was disabled or the selection moved meanwhile.
+        const auto held = release ? ButtonCommand(watched) : std::nullopt;
         const int command = GetBtnCommand(watched);
-        if (command != -1 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (!(held && StopHeld(*held, Speed())) && command != -1)
             PTZControl(command, press ? 0 : 1, Speed());
     }
     return QFrame::eventFilter(watched, event);
@@ -290,18 +306,62 @@ bool CWallPTZCtrlWnd::PTZControl(std::int32_t command, std::int32_t stop, std::i
     if (!IsHeldCommand(command))
         return false;
     const PTZAction action = stop == 0 ? PTZAction::Start : PTZAction::Stop;
+    if (action == PTZAction::Stop && StopHeld(command, speed))
+        return false;
     if (action == PTZAction::Start && speed < 0)
         speed = Speed();
+    if (action == PTZAction::Start && !MaySteerSelectedCamera())
+        return false;
     const auto target = ResolveTarget();
     if (!target)
         return false;
     const auto done = target->Apply([&](auto& part, auto... at) {
         return part.PTZControl(at..., static_cast<PTZCommand>(command), action, speed);
     });
+    if (action == PTZAction::Start && done && *done)
+        m_pHeld->byCommand.insert_or_assign(command, *target);
     // A motion that does not start shows itself on the wall; one that does not stop goes on where nobody looks.
     if (action == PTZAction::Stop && done && !*done)
         TellFailure();
     return false;
+}
+
+bool CWallPTZCtrlWnd::StopHeld(std::int32_t command, std::int32_t speed)
+{
+    const auto held = m_pHeld->byCommand.find(command);
+    if (held == m_pHeld->byCommand.end())
+        return false;
+    const Target target = held->second;
+    m_pHeld->byCommand.erase(held);
+    const auto stopped = target.Apply([&](auto& part, auto... at) {
+        return part.PTZControl(at..., static_cast<PTZCommand>(command), PTZAction::Stop, speed);
+    });
+    if (stopped && !*stopped)
+        TellFailure();
+    return true;
+}
+
+bool CWallPTZCtrlWnd::StopHeldKey(std::int32_t key)
+{
+    if (key < 1 || key > static_cast<std::int32_t>(KeyCommands.size()))
+        return false;
+    return StopHeld(KeyCommands[static_cast<std::size_t>(key - 1)].command, Speed());
+}
+
+void CWallPTZCtrlWnd::StopHeldMotions()
+{
+    while (!m_pHeld->byCommand.empty())
+        StopHeld(m_pHeld->byCommand.begin()->first, Speed());
+}
+
+bool CWallPTZCtrlWnd::MaySteerSelectedCamera()
+{
+    const DecodeChanState state = CVideoWallState::Instance()->GetCurWndDecodeState();
+    if (!state.IsDecChanEnabled())
+        return false;
+    const auto cameras = VideoWallForSDK::CVideoWallDecoder::FindCamerasByDecodeSource(state.chanInfo);
+    return !cameras.empty() && Quintar::CPublicClientController::Instance()->CheckCameraOperRight(
+                                   Quintar::CameraRight::ControlPTZ, cameras.front().cameraID);
 }
 
 void CWallPTZCtrlWnd::TellFailure()
@@ -312,6 +372,8 @@ void CWallPTZCtrlWnd::TellFailure()
 
 bool CWallPTZCtrlWnd::PTZPreset(std::int32_t preset)
 {
+    if (!MaySteerSelectedCamera())
+        return false;
     const auto target = ResolveTarget();
     if (!target)
         return false;
@@ -372,7 +434,7 @@ bool CWallPTZCtrlWnd::IsPTZEnabled() const
 std::optional<bool> CWallPTZCtrlWnd::SwitchToggle(const Toggle& toggle)
 {
     const int speed = Speed();
-    const auto target = ResolveTarget();
+    const auto target = MaySteerSelectedCamera() ? ResolveTarget() : std::nullopt;
     if (!target)
         return std::nullopt;
     bool wasOn = false;

@@ -61,6 +61,12 @@ public:
     bool ExecPTZCommand(std::int32_t command, std::int32_t param, std::int32_t speed);
     void ChangeSpeed(bool up);
     bool IsPTZEnabled() const;
+    /// Stops the motion that the key's press started; false when it started none that still runs.
+    bool StopHeldKey(std::int32_t key);
+    /// Stops every motion that a held button or key started, on the camera each was started on.
+    void StopHeldMotions();
+    /// Whether the operator may steer the camera that the selected window decodes now.
+    static bool MaySteerSelectedCamera();
     void UpdateAutoPanBtn();
     void UpdateLightBtn();
     void UpdateWiperBtn();
@@ -98,6 +104,10 @@ private:
     void InitPresetTable();
     void InitToolTips();
     int GetBtnCommand(QObject* watched) const;
+    /// The held command of a pad or lens button, enabled or not.
+    std::optional<std::int32_t> ButtonCommand(QObject* watched) const;
+    /// Stops the motion of the command where it was started; false when none runs.
+    bool StopHeld(std::int32_t command, std::int32_t speed);
     /// Switches a light, wiper or auto pan; false when the device refused or the window cannot steer.
     std::optional<bool> SwitchToggle(const Toggle& toggle);
     /// The device's refusal, with its reason.
@@ -107,9 +117,13 @@ private:
     void Blink(const Toggle& toggle);
     int Speed() const;
 
+    struct HeldMotions;
+
     std::unique_ptr<CPTZControlClassEx> m_pForm;
     QTimer* m_pLightTimer;
     QTimer* m_pWiperTimer;
+    /// The motions that run until their button or key is released, each with the channel it turns.
+    std::unique_ptr<HeldMotions> m_pHeld;
 };
 
 }  // namespace Vorlane

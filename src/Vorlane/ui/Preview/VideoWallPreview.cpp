@@ -69,6 +69,7 @@ void CVideoWallPreview::UpdateVideoWndVisible(bool bShow, bool bHideAll)
         return;
     const QRect panel = m_pPanel->geometry();
     const int buttonY = panel.y() + (panel.height() - m_pButton->height()) / 2;
+    m_bHiddenAll = bHideAll;
     if (bHideAll) {
         m_pButton->hide();
         m_pPanel->hide();
@@ -136,7 +137,7 @@ void CVideoWallPreview::OnUpdateVideoDisplay()
 {
     const CurrentMonitorWindow current = CVideoMonitorMgr::Instance()->GetCurrent();
     m_iFollowedWindow = current.window;
-    if (!current.monitor) {
+    if (!current.monitor || m_bHiddenAll) {
         StopPreview();
         return;
     }

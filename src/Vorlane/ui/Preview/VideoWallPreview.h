@@ -62,6 +62,8 @@ private:
     CPreviewDlg* m_pPanel = nullptr;
     QPushButton* m_pButton = nullptr;
     bool m_bShown = false;
+    /// While the configuration hides the panel and its button, nothing is previewed, whatever asks for it.
+    bool m_bHiddenAll = false;
     QTimer* m_pLoopTimer;
     VideoMonitorID m_followedMonitor;
     int m_iFollowedWindow = -1;

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace Vorlane;
 using Ortelink::PTZCommand;
 using testing::ElementsAre;
@@ -41,7 +43,7 @@ protected:
         ready();
     }
 
-    Simulator::PtzState ptz() { return site().state("Plain").ptz[camera("Gate")]; }
+    Simulator::PtzState ptz(const std::string& name = "Gate") { return site().state("Plain").ptz[camera(name)]; }
     const CPTZControlClassEx& form() { return m_window->Form(); }
 
     std::optional<CWallPTZCtrlWnd> m_window;
@@ -79,6 +81,58 @@ TEST_F(PTZWindow, AReleaseThatTheDeviceRefusesTellsThatTheCameraGoesOnTurning)
     press(up, up->rect().center());
     release(up, up->rect().center());
     EXPECT_THAT(ptz().running, IsEmpty());
+}
+
+TEST_F(PTZWindow, AReleaseStopsTheCameraItsPressStartedWhateverChangedMeanwhile)
+{
+    decodeGate();
+    const VideoMonitorID gate = CVideoMonitorMgr::Instance()->GetCurrentID()->monitor;
+    auto* other = bind(0, 1, "Plain", 2);
+    ASSERT_NE(other, nullptr);
+    drop(other, "GroupStream", camerasPayload({camera("Panorama")}));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"the selection moved to another camera",
+         [&] { canvas().OnSignalMonitorAreaClick(other->GetVideoMonitorID(), 0, true); }},
+        {"the right to steer was withdrawn and the pad disabled",
+         [&] {
+             client().deny(Quintar::CameraRight::ControlPTZ, camera("Gate"));
+             m_window->setEnabled(false);
+         }},
+    };
+    QWidget* up = form().m_pBtnUp;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        canvas().OnSignalMonitorAreaClick(gate, 0, true);
+        client().grant(Quintar::CameraRight::ControlPTZ, camera("Gate"));
+        m_window->setEnabled(true);
+        press(up, up->rect().center());
+        ASSERT_THAT(ptz().running, ElementsAre(PTZCommand::Up));
+
+        each.change();
+        release(up, up->rect().center());
+
+        EXPECT_THAT(ptz().running, IsEmpty());
+        EXPECT_THAT(ptz("Panorama").running, IsEmpty());
+    }
+}
+
+TEST_F(PTZWindow, NoCommandGoesToACameraTheOperatorMayNotSteer)
+{
+    decodeGate();
+    client().deny(Quintar::CameraRight::ControlPTZ, camera("Gate"));
+
+    QWidget* up = form().m_pBtnUp;
+    press(up, up->rect().center());
+    m_window->ControlByKey(CWallPTZCtrlWnd::KeyLeft, false, 0, 3);
+    m_window->ControlByKey(CWallPTZCtrlWnd::KeyPreset, false, 7, 0);
+    m_window->OnAutoTurn();
+
+    EXPECT_THAT(ptz().running, IsEmpty());
+    EXPECT_THAT(site().calls("NET_DVR_PTZControlWithSpeed_Other"), IsEmpty());
+    EXPECT_THAT(site().calls("NET_DVR_PTZPreset_Other"), IsEmpty());
 }
 
 TEST_F(PTZWindow, KeysRunTheirCommandsAtTheirOwnSpeedOrTheSliders)

@@ -217,6 +217,28 @@ TEST_F(PreviewArea, ACyclingWindowIsNotPreviewedBehindTheConfiguration)
     EXPECT_TRUE(waitUntil([&] { return window().IsPreviewing(); }));
 }
 
+TEST_F(PreviewArea, NoPreviewRunsBehindTheConfigurationThatAWithdrawnRightBrings)
+{
+    auto* yard = bind(0, 0, "Plain", 1);
+    drop(yard, "GroupStream", camerasPayload({camera("Yard")}));
+    ASSERT_TRUE(waitUntil([&] { return window().IsPreviewing(); }));
+    clearLog();
+
+    client().deny(Quintar::Right::OperateWall);
+    mainFrame().UpdateRights();
+    settle();
+
+    ASSERT_FALSE(mainFrame().IsOperateMode());
+    EXPECT_FALSE(window().IsPreviewRunning());
+    EXPECT_THAT(logTypes(), testing::Not(Contains(LogType::StartLiveView)));
+
+    client().grant(Quintar::Right::OperateWall);
+    mainFrame().UpdateRights();
+    mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
+    settle();
+    EXPECT_TRUE(waitUntil([&] { return window().IsPreviewing(); })) << "back in operate mode the window is followed";
+}
+
 TEST_F(PreviewArea, AReconnectingPreviewStopsWhenThePanelGoes)
 {
     const struct {
