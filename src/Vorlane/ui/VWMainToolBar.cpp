@@ -503,7 +503,7 @@ std::optional<QString> CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id,
     // The window itself becomes the first part; it takes its whole place again when a later part cannot be opened.
     const std::uint32_t window = state.roam.windowNo;
     const auto placeNewer = [&](const Ortelink::tagNET_DVR_RECTCFG_EX& rect) {
-        if (!windows.MoveWindowEx(window, rect))
+        if (!windows.MoveWindowEx(window, roam->HeldWhenMovedTo(rect)))
             return false;
         // The device may hold it larger than asked for, and the page shows what it holds.
         const auto held = windows.GetWallWindowParam(window);
