@@ -12,6 +12,7 @@
 #include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/LastError.h"
 #include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
@@ -23,13 +24,14 @@
 #include "Vorlane/ui/Dialogs/SelectCutNum.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/CanvasLoop.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorRoam.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 
-#include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -501,6 +503,8 @@ std::optional<QString> CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id,
     CWallWindowData& windows = found->device->GetWallWindowData(state.devWallNo);
     const bool bNewer = resource->IsVideoWallCmdSupported();
 
+    std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> whole;
+    std::optional<Ortelink::tagNET_DVR_RECTCFG> whole16;
     std::vector<Ortelink::tagNET_DVR_RECTCFG_EX> cells;
     std::vector<Ortelink::tagNET_DVR_RECTCFG> cells16;
     if (bNewer) {
@@ -508,12 +512,14 @@ std::optional<QString> CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id,
         const auto split = param ? CVideoWallCenter::SplitRect(param->rect, grid.rows, grid.columns) : std::nullopt;
         if (!split)
             return invalid();
+        whole = param->rect;
         cells = *split;
     } else {
         const auto cfg = windows.GetWallWindowCfg(state.roam.windowNo);
         const auto split = cfg ? CVideoWallCenter::SplitRect16(cfg->rect, grid.rows, grid.columns) : std::nullopt;
         if (!split)
             return invalid();
+        whole16 = cfg->rect;
         cells16 = *split;
     }
     const std::size_t cellCount = bNewer ? cells.size() : cells16.size();
@@ -521,17 +527,27 @@ std::optional<QString> CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id,
         return std::nullopt;
 
     const auto widget = CVideoMonitorMgr::Instance()->GetVideoMonitor(id);
-    auto* roam = qobject_cast<CVideoMonitorRoam*>(widget.get());
+    const QPointer<CVideoMonitorRoam> roam = qobject_cast<CVideoMonitorRoam*>(widget.get());
     if (!roam)
         return invalid();
-    const bool bMoved = bNewer ? windows.MoveWindowEx(state.roam.windowNo, cells.front())
-                               : windows.MoveWindow(state.roam.windowNo, cells16.front());
-    if (!bMoved)
+    // The window itself becomes the first part; it takes its whole place again when a later part cannot be opened.
+    const std::uint32_t window = state.roam.windowNo;
+    const auto placeNewer = [&](const Ortelink::tagNET_DVR_RECTCFG_EX& rect) {
+        if (!windows.MoveWindowEx(window, roam->HeldWhenMovedTo(rect)))
+            return false;
+        // The device may hold it larger than asked for, and the page shows what it holds.
+        const auto held = windows.GetWallWindowParam(window);
+        roam->SetWindowRect(held ? held->rect : rect);
+        return true;
+    };
+    const auto placeOlder = [&](const Ortelink::tagNET_DVR_RECTCFG& rect) {
+        if (!windows.MoveWindow(window, rect))
+            return false;
+        roam->SetWindowRect16(rect);
+        return true;
+    };
+    if (!(bNewer ? placeNewer(cells.front()) : placeOlder(cells16.front())))
         return CPublicClientController::GetErrorInfo();
-    if (bNewer)
-        roam->SetWindowRect(cells.front());
-    else
-        roam->SetWindowRect16(cells16.front());
     CVideoMonitorFrame* frame = CurrentFrame();
     if (!frame)
         return invalid();
@@ -539,13 +555,20 @@ std::optional<QString> CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id,
     for (std::size_t cell = 1; cell < cellCount; ++cell) {
         const OpenedWindow opened = bNewer ? center->OpenWindowEx(id, frame, cells[cell], QRect())
                                            : center->OpenWindow(id, frame, cells16[cell], QRect());
-        if (!opened.monitor || opened.error != OpenWindowError::None)
-            return opened.error == OpenWindowError::NoFreeWindowNo ? tr("No more roaming window can be opened.")
-                                                                   : CPublicClientController::GetErrorInfo();
+        if (!opened.monitor || opened.error != OpenWindowError::None) {
+            const QString failure = opened.error == OpenWindowError::NoFreeWindowNo
+                                        ? tr("No more roaming window can be opened.")
+                                        : CPublicClientController::GetErrorInfo();
+            // The parts opened so far stay open over it.
+            KeepingLastError([&] { bNewer ? placeNewer(*whole) : placeOlder(*whole16); });
+            return failure;
+        }
         const VideoMonitorID newID = opened.monitor->GetVideoMonitorID();
         if (const auto opendState = CVideoMonitorDataMgr::Instance()->GetMonitorState(newID))
             frame->LoadRoamWindows(*opendState, newID);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // The host may take the wall's page away meanwhile, and the canvas and the window with it.
+        if (!CanvasLoop::LetEventsRun(*frame) || !roam)
+            return std::nullopt;
     }
     return std::nullopt;
 }

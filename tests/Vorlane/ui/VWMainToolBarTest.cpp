@@ -13,6 +13,7 @@
 #include "Vorlane/ui/Dialogs/SelectCutNum.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/FloatingMonitor.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
@@ -420,13 +421,16 @@ TEST_F(RoamSplit, ARoamWindowIsSplitIntoWindowsOfItsCells)
     EXPECT_TRUE(site().journal().empty());
     EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
 
-    // Of four windows, the third cannot be opened; the two opened before it stay.
+    // Of four windows, the third cannot be opened; the two opened before it stay, and the window itself takes its
+    // whole place again, on the device and on the page.
+    const QRect placed = roam->geometry();
     toolBar().OnCutWnd(DivideModeType::Four);
     EXPECT_EQ(lastMessage(), "Window division failed!No more roaming window can be opened.");
     const auto windows = site().state("OldWall").windows;
     ASSERT_EQ(windows.size(), 3u);
-    EXPECT_EQ(windows.begin()->second.rect.width, whole.width / 2);
-    EXPECT_EQ(windows.begin()->second.rect.height, whole.height / 2);
+    EXPECT_EQ(windows.begin()->second.rect.width, whole.width);
+    EXPECT_EQ(windows.begin()->second.rect.height, whole.height);
+    EXPECT_EQ(roam->geometry(), placed);
     EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 3u);
 }
 
@@ -452,4 +456,19 @@ TEST_F(ScreenControllerWall, ASaveWhoseControllerWentDuringTheDialogSavesNothing
     EXPECT_THAT(site().calls(Ortelink::Command::ControlSceneEx), testing::IsEmpty());
     EXPECT_THAT(site().calls("NET_DVR_MatrixSceneControl"), testing::IsEmpty());
     EXPECT_THAT(logTypes(), testing::Not(testing::Contains(LogType::SaveScene)));
+}
+
+TEST_F(RoamSplit, TheFirstPartIsShownAsLargeAsTheDeviceHoldsIt)
+{
+    // A part of a ninth of the cell is lower than the newer devices take a window; the device holds it higher.
+    bindCell(0, 0, "WallEncoder");
+    CVideoMonitorBase* roam = openRoamWindow(0, 0);
+    ASSERT_NE(roam, nullptr);
+    CVideoMonitorMgr::Instance()->SetSelection({roam->GetVideoMonitorID()}, 0);
+
+    toolBar().OnCutWnd(DivideModeType::Nine);
+
+    EXPECT_EQ(monitors(VideoMonitorType::Roam).size(), 9u) << lastMessage().toStdString();
+    const auto held = site().state("WallEncoder").windows.at(stateOf(roam)->roam.windowNo & 0xFFFF).rect;
+    EXPECT_EQ(dynamic_cast<CFloatingMonitor*>(roam)->GetConverter().DevRectToWidgetRect(held), roam->geometry());
 }

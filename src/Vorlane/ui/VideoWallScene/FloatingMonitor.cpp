@@ -102,20 +102,20 @@ int LimitResize(int requested, int result, bool movesNearEdge, int nearEdge, int
 
 QPoint CFloatingMonitor::AdjustResizeOffset(QPoint offset, int zone)
 {
-    QPoint result = offset;
-    if (zone == MonitorHitZone::Top || zone == MonitorHitZone::Bottom)
-        result.setX(0);
-    if (zone == MonitorHitZone::Left || zone == MonitorHitZone::Right)
-        result.setY(0);
+    // An axis that the zone does not resize is left alone, however the mouse drifts along it.
+    const bool resizesWidth = zone != MonitorHitZone::Top && zone != MonitorHitZone::Bottom;
+    const bool resizesHeight = zone != MonitorHitZone::Left && zone != MonitorHitZone::Right;
+    QPoint result(resizesWidth ? offset.x() : 0, resizesHeight ? offset.y() : 0);
 
     const auto wall = GetWall();
     if (!wall)
         return result;
     const QSize minimum = GetMinimumSize();
     const QRect rect = geometry();
-    result.setX(LimitResize(offset.x(), result.x(), MonitorHitZone::MovesLeftEdge(zone), rect.left(), rect.width(),
-                            wall->GetWallWidth(), minimum.width()));
-    if (offset.y() != 0 || KeepsMinimumHeightWithoutVerticalMove())
+    if (resizesWidth)
+        result.setX(LimitResize(offset.x(), result.x(), MonitorHitZone::MovesLeftEdge(zone), rect.left(), rect.width(),
+                                wall->GetWallWidth(), minimum.width()));
+    if (resizesHeight && (offset.y() != 0 || KeepsMinimumHeightWithoutVerticalMove()))
         result.setY(LimitResize(offset.y(), result.y(), MonitorHitZone::MovesTopEdge(zone), rect.top(), rect.height(),
                                 wall->GetWallHeight(), minimum.height()));
     return result;

@@ -3,6 +3,8 @@
 #include "Quintar/PublicClientController.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/NumberPacking.h"
+#include "Vorlane/model/TVWall.h"
+#include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
@@ -217,6 +219,11 @@ void CFrameWindowOps::OpenDrawnWindow(QRect band)
             band.setWidth(minimum->width());
         if (band.height() < minimum->height())
             band.setHeight(minimum->height());
+    }
+    // A band grown at the wall's far edges grows inward, so that the window stays on the wall.
+    if (const auto wall = CTVWallMgr::Instance()->GetWall(wallID)) {
+        band.moveLeft(std::max(0, std::min(band.left(), wall->GetWallWidth() - band.width())));
+        band.moveTop(std::max(0, std::min(band.top(), wall->GetWallHeight() - band.height())));
     }
     auto* center = CVideoWallCenter::Instance();
     const auto cell = center->FindOutputMonitorAtPoint(wallID, m_frame.m_bandOrigin);

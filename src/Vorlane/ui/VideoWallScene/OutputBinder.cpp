@@ -96,8 +96,8 @@ void COutputBinder::DropDecoderOutputs(const QString& payload)
     // Each binding lets the event loop run; the canvas may go meanwhile, and with it this binder.
     const std::size_t count = std::min(cells->size(), outputs.size());
     for (std::size_t i = 0; i < count; ++i) {
-        BindOutputToMonitor(outputs[i].category, outputs[i].outputGUID, (*cells)[i]);
-        if (!CanvasLoop::LetEventsRun(m_frame))
+        if (!BindOutputToMonitor(outputs[i].category, outputs[i].outputGUID, (*cells)[i]) ||
+            !CanvasLoop::LetEventsRun(m_frame))
             return;
     }
 }
@@ -163,33 +163,62 @@ std::vector<COutputBinder::DroppedOutput> COutputBinder::ParsePayload(const QStr
     return outputs;
 }
 
-void COutputBinder::BindOutputToMonitor(DeviceCategory category, const std::string& outputGUID,
+bool COutputBinder::BindOutputToMonitor(DeviceCategory category, const std::string& outputGUID,
                                         const VideoMonitorID& target)
 {
-    const auto output = CDisplayDevDataMgr::Instance()->GetChannelByGUID(category, outputGUID);
+    std::optional<DecodeOutputInfo> output = OnlineOutput(category, outputGUID);
     if (!output)
-        return;
-    if (!output->IsOnline()) {
-        ShowMessage(CVideoMonitorFrame::tr("The output is not online."));
-        return;
-    }
+        return true;
     const DevCategoryAndID device{category, output->GetDeviceGUID()};
+    if (!CDisplayDevDataMgr::Instance()->GetDisplayDevData(device) ||
+        !CVideoMonitorDataMgr::Instance()->GetMonitorData(target) || target.type != VideoMonitorType::Normal)
+        return true;
+
+    // Every question comes before the first close, so that a No leaves both cells as they were.
+    const auto holder = CVideoMonitorDataMgr::Instance()->FindNormalMonitorByOutputGUID(device, outputGUID);
+    if (holder && !MayMoveFromOtherCell(*output, device, *holder, target))
+        return true;
+    const Answer answer = holder ? AskToMoveFromOtherCell(*output, device) : Answer::Yes;
+    if (answer != Answer::Yes)
+        return answer != Answer::CanvasGone;
+    if (const Answer switchAnswer = AskHighResolutionSwitch(*output, device); switchAnswer != Answer::Yes)
+        return switchAnswer != Answer::CanvasGone;
+    // The host may have renamed or taken the output while the operator was asked.
+    output = OnlineOutput(category, outputGUID);
+    if (!output)
+        return true;
+    Bind(*output, device, holder, target);
+    return true;
+}
+
+std::optional<DecodeOutputInfo> COutputBinder::OnlineOutput(DeviceCategory category, const std::string& outputGUID)
+{
+    auto output = CDisplayDevDataMgr::Instance()->GetChannelByGUID(category, outputGUID);
+    if (output && !output->IsOnline()) {
+        ShowMessage(CVideoMonitorFrame::tr("The output is not online."));
+        return std::nullopt;
+    }
+    return output;
+}
+
+void COutputBinder::Bind(const DecodeOutputInfo& output, const DevCategoryAndID& device,
+                         const std::optional<VideoMonitorID>& holder, const VideoMonitorID& target)
+{
     const auto displayDevice = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
     const auto data = CVideoMonitorDataMgr::Instance()->GetMonitorData(target);
-    if (!displayDevice || !data || target.type != VideoMonitorType::Normal)
+    if (!displayDevice || !data)
+        return;
+    if (holder && !CloseCell(*holder))
+        return;
+    if (!CheckAlternateOutputs(output, device))
+        return;
+    if (data->GetMonitorState().areaType != VMAreaDevType::None && !CloseCell(target))
         return;
 
-    if (!ReleaseOtherCell(*output, device, target) || !CheckAlternateOutputs(*output, device))
-        return;
-    if (data->GetMonitorState().areaType != VMAreaDevType::None) {
-        m_frame.OnSignalMonitorCloseBtnClick(target);
-        if (!m_frame.GetLastCloseResult())
-            return;
-    }
-
-    const auto outputNo = static_cast<std::uint32_t>(output->GetOutputNo());
-    std::optional<VMAreaDevType::Type> area = GetDevCategoryByDevType(output->GetDevType());
-    const bool divides = IsDisplayDivideSupported(output->GetDevType(), category);
+    const DeviceCategory category = device.category;
+    const auto outputNo = static_cast<std::uint32_t>(output.GetOutputNo());
+    std::optional<VMAreaDevType::Type> area = GetDevCategoryByDevType(output.GetDevType());
+    const bool divides = IsDisplayDivideSupported(output.GetDevType(), category);
     if (divides) {
         using Result = CDisplayChanData::DivideResult;
         switch (displayDevice->GetDisplayChanData().DisplayDivide(outputNo, DivideModeType::One, target)) {
@@ -203,7 +232,7 @@ void COutputBinder::BindOutputToMonitor(DeviceCategory category, const std::stri
             return;
         }
     } else {
-        area = PlaceOnWall(*output, device, data->GetMonitorState());
+        area = PlaceOnWall(output, device, data->GetMonitorState());
         if (!area)
             return;
     }
@@ -213,8 +242,8 @@ void COutputBinder::BindOutputToMonitor(DeviceCategory category, const std::stri
     MonitorStateStruct state = unbound;
     state.device = device;
     state.areaType = *area;
-    state.SetName(output->GetMonitorName());
-    state.normal.outputGUID = Fundal::StringUtil::CutToBytes(outputGUID, MaxGUIDBytes);
+    state.SetName(output.GetMonitorName());
+    state.normal.outputGUID = Fundal::StringUtil::CutToBytes(output.GetOutputGUID(), MaxGUIDBytes);
     state.normal.division = DivideModeType::One;
     // A binding that a decoder divides lives in the cell's row; one the database refuses would be gone at the next
     // start, so it is not kept on the device either.
@@ -227,10 +256,16 @@ void COutputBinder::BindOutputToMonitor(DeviceCategory category, const std::stri
 
     if (IsScreenControllerDevCategory(category))
         SyncScreenControllerOutputs(device);
-    CPublicClientController::Instance()->WriteTVWallOprateLog(zelvokorr::LogType::BindOutput, output->GetName(),
-                                                              category, output->GetOutputName(),
+    CPublicClientController::Instance()->WriteTVWallOprateLog(zelvokorr::LogType::BindOutput, output.GetName(),
+                                                              category, output.GetOutputName(),
                                                               zelvokorr::LogElement::Output);
     emit m_frame.SignalConfigOutput();
+}
+
+bool COutputBinder::CloseCell(const VideoMonitorID& cell)
+{
+    m_frame.OnSignalMonitorCloseBtnClick(cell);
+    return m_frame.GetLastCloseResult();
 }
 
 void COutputBinder::TakeBackFromDevice(CDisplayDevData& device, std::uint32_t outputNo, bool bDivided,
@@ -245,13 +280,10 @@ void COutputBinder::TakeBackFromDevice(CDisplayDevData& device, std::uint32_t ou
     });
 }
 
-bool COutputBinder::ReleaseOtherCell(const DecodeOutputInfo& output, const DevCategoryAndID& device,
-                                     const VideoMonitorID& target)
+bool COutputBinder::MayMoveFromOtherCell(const DecodeOutputInfo& output, const DevCategoryAndID& device,
+                                         const VideoMonitorID& holder, const VideoMonitorID& target)
 {
-    const auto holder = CVideoMonitorDataMgr::Instance()->FindNormalMonitorByOutputGUID(device, output.GetOutputGUID());
-    if (!holder)
-        return true;
-    if (*holder == target)
+    if (holder == target)
         return false;
     const auto displayDevice = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
     if (displayDevice && displayDevice->IsOutputInBigScreen(static_cast<std::uint32_t>(output.GetOutputNo()))) {
@@ -259,13 +291,26 @@ bool COutputBinder::ReleaseOtherCell(const DecodeOutputInfo& output, const DevCa
             CVideoMonitorFrame::tr("This output has already been used for Big Screen.Please close Big Screen first."));
         return false;
     }
-    const QString question = CVideoMonitorFrame::FormatOutputTag(
+    return true;
+}
+
+COutputBinder::Answer COutputBinder::AskToMoveFromOtherCell(const DecodeOutputInfo& output,
+                                                            const DevCategoryAndID& device)
+{
+    return Ask(CVideoMonitorFrame::FormatOutputTag(
         device.category, output.GetOutputGUID(),
-        CVideoMonitorFrame::tr("This output has already been used by a monitor.Do you want to change it?"));
-    if (!Vistrel::CWarningDlg::CheckMessageInfo(CVideoMonitorFrame::tr("Information"), question, &m_frame))
-        return false;
-    m_frame.OnSignalMonitorCloseBtnClick(*holder);
-    return m_frame.GetLastCloseResult();
+        CVideoMonitorFrame::tr("This output has already been used by a monitor.Do you want to change it?")));
+}
+
+COutputBinder::Answer COutputBinder::Ask(const QString& question)
+{
+    bool bConfirmed = false;
+    if (!CanvasLoop::Run(m_frame, [&] {
+            bConfirmed =
+                Vistrel::CWarningDlg::CheckMessageInfo(CVideoMonitorFrame::tr("Information"), question, &m_frame);
+        }))
+        return Answer::CanvasGone;
+    return bConfirmed ? Answer::Yes : Answer::No;
 }
 
 bool COutputBinder::CheckAlternateOutputs(const DecodeOutputInfo& output, const DevCategoryAndID& device)
@@ -317,24 +362,20 @@ std::optional<VMAreaDevType::Type> COutputBinder::PlaceOnWall(const DecodeOutput
         position.rect = {unit.width * static_cast<std::uint32_t>(column), unit.height * static_cast<std::uint32_t>(row),
                          unit.width, unit.height};
         written = outputs.SetDisplayPositionEx(outputNo, position);
+    } else if (IsVideoWallCmdSupported(device)) {
+        const std::uint32_t number = Ortelink::OnFirstWall(outputNo);
+        Ortelink::DisplayPositionCfgEx position;
+        position.enabled = 1;
+        position.wallID = Ortelink::FirstWallID;
+        position.outputNo = number;
+        position.rect = converter->GetCellDevRect(row, column);
+        written = outputs.SetDisplayPositionEx(number, position);
     } else {
-        if (!ConfirmHighResolutionSwitch(output, area))
-            return std::nullopt;
-        if (IsVideoWallCmdSupported(device)) {
-            const std::uint32_t number = Ortelink::OnFirstWall(outputNo);
-            Ortelink::DisplayPositionCfgEx position;
-            position.enabled = 1;
-            position.wallID = Ortelink::FirstWallID;
-            position.outputNo = number;
-            position.rect = converter->GetCellDevRect(row, column);
-            written = outputs.SetDisplayPositionEx(number, position);
-        } else {
-            Ortelink::DisplayPositionCfg position;
-            position.enabled = 1;
-            position.outputNo = outputNo;
-            position.rect = converter->GetCellDevRect16(row, column);
-            written = outputs.SetDisplayPosition(outputNo, position);
-        }
+        Ortelink::DisplayPositionCfg position;
+        position.enabled = 1;
+        position.outputNo = outputNo;
+        position.rect = converter->GetCellDevRect16(row, column);
+        written = outputs.SetDisplayPosition(outputNo, position);
     }
     if (!written) {
         ShowFailure(CVideoMonitorFrame::tr("Set Screen information failed!"));
@@ -343,19 +384,22 @@ std::optional<VMAreaDevType::Type> COutputBinder::PlaceOnWall(const DecodeOutput
     return area;
 }
 
-bool COutputBinder::ConfirmHighResolutionSwitch(const DecodeOutputInfo& output, VMAreaDevType::Type area)
+COutputBinder::Answer COutputBinder::AskHighResolutionSwitch(const DecodeOutputInfo& output,
+                                                             const DevCategoryAndID& device)
 {
     // The odd outputs of these recorders run only at 1080p/60, and placing one switches every screen to it.
+    const int devType = output.GetDevType();
+    const bool placed = !IsDisplayDivideSupported(devType, device.category) && !IsMatrixDevCategory(device.category) &&
+                        !IsScreenControllerDevCategory(device.category);
     const bool odd = output.GetOutputNo() % 2 != 0;
-    if (area != VMAreaDevType::WallRecorderOutput || !odd || !m_bHighResolutionSeen)
-        return true;
-    if (!Vistrel::CWarningDlg::CheckMessageInfo(
-            CVideoMonitorFrame::tr("Information"),
-            CVideoMonitorFrame::tr("The operation would switch all screens resolution to 1080p/60Hz. Continue?"),
-            &m_frame))
-        return false;
-    m_bHighResolutionSeen = false;
-    return true;
+    if (!placed || GetDevCategoryByDevType(devType) != VMAreaDevType::WallRecorderOutput || !odd ||
+        !m_bHighResolutionSeen)
+        return Answer::Yes;
+    const Answer answer =
+        Ask(CVideoMonitorFrame::tr("The operation would switch all screens resolution to 1080p/60Hz. Continue?"));
+    if (answer == Answer::Yes)
+        m_bHighResolutionSeen = false;
+    return answer;
 }
 
 void COutputBinder::SyncScreenControllerOutputs(const DevCategoryAndID& device)

@@ -5,8 +5,10 @@
 #include "Vorlane/ui/VideoWallScene/PictureWindowDrops.h"
 
 #include <memory>
+#include <tuple>
 
 // The canvas's members for binding outputs, dropping pictures and the monitor menu's actions.
+
 namespace Vorlane {
 
 COutputBinder& CVideoMonitorFrame::OutputBinder()
@@ -38,7 +40,8 @@ void CVideoMonitorFrame::OnSignalDecoderOutputMonitorDrop(const QString& strDeco
 void CVideoMonitorFrame::BindOutputToMonitor(DeviceCategory category, const std::string& outputGUID,
                                              const VideoMonitorID& target)
 {
-    OutputBinder().BindOutputToMonitor(category, outputGUID, target);
+    // Nothing follows here that would need the canvas afterwards.
+    std::ignore = OutputBinder().BindOutputToMonitor(category, outputGUID, target);
 }
 
 void CVideoMonitorFrame::SyncScreenControllerOutputs(const DevCategoryAndID& device)

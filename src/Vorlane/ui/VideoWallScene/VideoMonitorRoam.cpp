@@ -5,6 +5,7 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/WallWindowData.h"
 #include "Vorlane/Logical/Resource/BaseResource.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallRoam.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/model/TVWall.h"
 #include "Vorlane/model/VideoWallState.h"
@@ -286,7 +287,7 @@ bool CVideoMonitorRoam::MoveOnDevice(const DevicePlace& place)
         return false;
     CWallWindowData& windows = device->GetWallWindowData(state->devWallNo);
     if (place.rect) {
-        if (!windows.MoveWindowEx(state->roam.windowNo, *place.rect))
+        if (!windows.MoveWindowEx(state->roam.windowNo, HeldWhenMovedTo(*place.rect)))
             return false;
         // The decoder makes a small window larger, and the page shows it as the decoder does.
         if (const auto moved = windows.GetWallWindowParam(state->roam.windowNo))
@@ -294,6 +295,22 @@ bool CVideoMonitorRoam::MoveOnDevice(const DevicePlace& place)
         return true;
     }
     return place.rect16 && windows.MoveWindow(state->roam.windowNo, *place.rect16);
+}
+
+Ortelink::tagNET_DVR_RECTCFG_EX CVideoMonitorRoam::HeldWhenMovedTo(const Ortelink::tagNET_DVR_RECTCFG_EX& rect) const
+{
+    Ortelink::tagNET_DVR_RECTCFG_EX held = VideoWallForSDK::CVideoWallRoam::MovedRectEx(rect);
+    const auto wall = GetWall();
+    if (!wall || wall->GetRow() < 1 || wall->GetColumn() < 1)
+        return held;
+    const auto first = m_converter.GetCellDevRect(0, 0);
+    const auto last = m_converter.GetCellDevRect(wall->GetRow() - 1, wall->GetColumn() - 1);
+    const auto inward = [](std::uint32_t start, std::uint32_t side, std::uint32_t wallStart, std::uint32_t wallEnd) {
+        return start + side > wallEnd && wallEnd >= wallStart + side ? wallEnd - side : start;
+    };
+    held.x = inward(held.x, held.width, first.x, last.x + last.width);
+    held.y = inward(held.y, held.height, first.y, last.y + last.height);
+    return held;
 }
 
 QPoint CVideoMonitorRoam::AdjustMoveOffset(QPoint offset)

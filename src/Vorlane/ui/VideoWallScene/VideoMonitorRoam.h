@@ -47,6 +47,9 @@ public:
     /// Moves the window back there on the device, and shows it there at the page's present size. False, with the
     /// reason in the last error, when the device refuses; the window then stays where it is.
     bool RestorePreSnapGeometry();
+    /// What a decoder of the newer commands holds when the window is moved to the rectangle: it lengthens a short
+    /// side, and the window is moved so that the lengthened side stays on the wall.
+    Ortelink::tagNET_DVR_RECTCFG_EX HeldWhenMovedTo(const Ortelink::tagNET_DVR_RECTCFG_EX& rect) const;
 
 public slots:
     void OnSignalVMDevTypeChanged(Vorlane::VMAreaDevType::Type enumVMDevType);

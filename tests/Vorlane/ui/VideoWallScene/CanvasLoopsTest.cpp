@@ -1,4 +1,7 @@
 #include "Vistrel/Action.h"
+#include "Vistrel/WarningDlg.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/ui/Dialogs/TVWallDecOut.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
@@ -42,6 +45,26 @@ protected:
     {
         client().removeDevice("Controller");
         ASSERT_TRUE(waitUntil([this] { return m_pCanvas.isNull(); }));
+    }
+
+    /// Drops an output on a cell of the controller's wall; the host takes the controller away while the drop asks.
+    void dropWhileTheHostTakesTheWallAway(int row, int column, const std::string& device, int outputIndex)
+    {
+        const DevCategoryAndID key = keyOf(device);
+        const std::string output = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(key.id).at(outputIndex).guid;
+        bool asked = false;
+        WhenModal<Vistrel::CWarningDlg>(mainFrame(), [&](Vistrel::CWarningDlg&) {
+            asked = true;
+            removeTheController();
+        });
+
+        drop(cell(row, column, ControllerTab), "DecoderOutput", outputsPayload(key, {output}));
+        settle();
+
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(m_pCanvas.isNull());
+        EXPECT_EQ(wallCount(), 1);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 
     CVideoWallTabWidget& tabs() { return *mainFrame().findChild<CVideoWallTabWidget*>(); }
@@ -119,6 +142,26 @@ TEST_F(CanvasLoops, ClosingAllRoamWindowsEndsQuietlyWhenTheHostTakesTheWallAwayM
 
     EXPECT_TRUE(m_pCanvas.isNull());
     EXPECT_EQ(wallCount(), 1);
+}
+
+TEST_F(CanvasLoops, MovingAnOutputEndsQuietlyWhenTheHostTakesTheWallAwayWhileTheOperatorIsAsked)
+{
+    dropWhileTheHostTakesTheWallAway(0, 1, "Controller", 0);
+}
+
+TEST_F(CanvasLoops, SwitchingTo1080pEndsQuietlyWhenTheHostTakesTheWallAwayWhileTheOperatorIsAsked)
+{
+    // An output of the recorder at 3840 x 2160 is on the wall; placing an odd one would switch every screen down.
+    const DevCategoryAndID recorder = keyOf("WallEncoder");
+    const auto outputs = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(recorder.id);
+    ASSERT_GE(outputs.size(), 2u);
+    bindCell(1, 1, "WallEncoder", outputs[1].outputNo, ControllerTab);
+    constexpr std::uint32_t UltraHD30 = (3840 / 8) << 19 | (2160 / 2) << 8 | 30;
+    ASSERT_TRUE(VideoWallForSDK::CVideoWallDisplay::SetOutputCfg(site().loginOf("WallEncoder"),
+                                                                 static_cast<std::uint32_t>(outputs[1].outputNo),
+                                                                 {.resolution = UltraHD30, .displayFormat = 1}));
+
+    dropWhileTheHostTakesTheWallAway(1, 0, "WallEncoder", 0);
 }
 
 TEST_F(CanvasLoops, AMonitorMenuEndsQuietlyWhenTheHostTakesTheWallAwayWhileItIsOpen)

@@ -102,9 +102,15 @@ TEST_F(FloatingMonitor, ResizeKeepsEachKindAboveItsMinimumAndInsideTheWall)
         Zone zone;
         QPoint expected;
     } cases[] = {
-        // A base map keeps a whole cell, and grows to it even when the mouse moved only sideways.
+        // A base map keeps a whole cell, and grows to it along the axes the zone resizes.
         {baseMap, {10, 10, 300, 150}, {-200, 0}, Zone::Right, {-60, 0}},
-        {baseMap, {10, 10, 200, 100}, {0, 0}, Zone::Right, {40, 36}},
+        {baseMap, {10, 10, 200, 100}, {0, 0}, Zone::Right, {40, 0}},
+        // An axis that the zone does not resize stays as it is, whatever the mouse does along it.
+        {baseMap, {10, 10, 300, 150}, {-250, 20}, Zone::Bottom, {0, 20}},
+        {baseMap, {10, 10, 300, 150}, {20, -140}, Zone::Left, {20, 0}},
+        {led, {10, 10, 300, 150}, {-280, 20}, Zone::Top, {0, 20}},
+        {roam, {100, 100, 240, 136}, {-230, 10}, Zone::Bottom, {0, 10}},
+        {roam, {100, 100, 240, 136}, {10, -130}, Zone::Right, {10, 0}},
         {baseMap, {10, 10, 300, 150}, {-50, 0}, Zone::Left, {-10, 0}},
         {baseMap, {10, 10, 300, 150}, {300, 0}, Zone::Right, {170, 0}},
         // A LED keeps a quarter cell wide and a sixteenth high, and its height when the mouse moved only sideways.

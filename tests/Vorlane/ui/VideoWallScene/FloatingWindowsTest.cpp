@@ -80,6 +80,34 @@ TEST_F(RoamWindows, ADragWritesTheWindowOnceWhenTheMouseIsReleased)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(RoamWindows, AnEdgeDraggedWhileTheMouseDriftsAlongItResizesOnlyAcrossIt)
+{
+    const QRect start(cell(0, 0)->geometry().topLeft() + QPoint(20, 20), cell(0, 0)->size() / 2);
+    const struct {
+        const char* edge;
+        QPoint grip;
+        QPoint offset;
+        QSize expected;
+    } cases[] = {
+        {"bottom", {start.width() / 2, start.height() - 3}, {-4 * start.width(), 40}, start.size() + QSize(0, 40)},
+        {"right", {start.width() - 3, start.height() / 2}, {40, -4 * start.height()}, start.size() + QSize(40, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edge);
+        CVideoMonitorBase* window = openRoamWindow(0, 0, start);
+        ASSERT_TRUE(window);
+
+        dragBy(window, c.grip, c.offset);
+
+        EXPECT_EQ(window->size(), c.expected);
+        const auto held = heldRect(window);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(dynamic_cast<CFloatingMonitor*>(window)->GetConverter().DevRectToWidgetRect(*held),
+                  window->geometry());
+        canvas().OnSignalMonitorCloseBtnClick(window->GetVideoMonitorID());
+    }
+}
+
 TEST_F(RoamWindows, WithoutTheRightToOperateTheWallNothingIsWritten)
 {
     CVideoMonitorBase* window =

@@ -335,6 +335,32 @@ TEST_F(WindowOps, ABandDrawnOverAWallOutputOpensAWindowOfAtLeastAQuarterCell)
     EXPECT_THAT(decodedCameraChannels("NewWall"), ElementsAre(cameraChannel("Yard")));
 }
 
+TEST_F(WindowOps, ABandAtTheWallsBottomRightCornerGrowsInwardToAQuarterCell)
+{
+    const int last = canvas().GetRows() - 1;
+    const int lastColumn = canvas().GetColumns() - 1;
+    auto* wallCell = bind(last, lastColumn, "NewWall", 1);
+    canvas().SetOperateMode(true);
+    ready();
+    CVideoWallState::Instance()->SetSelGroupCamera({groupID("Entrances"), camera("Yard")});
+    const QPoint corner = wallCell->geometry().bottomRight();
+
+    bandOver(corner - QPoint(14, 14), corner - QPoint(1, 1));
+
+    ASSERT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+    CVideoMonitorBase* window = monitors(VideoMonitorType::Roam).front();
+    const QSize quarter(wallCell->width() / 4, wallCell->height() / 4);
+    EXPECT_EQ(window->geometry(), QRect(corner - QPoint(quarter.width() - 1, quarter.height() - 1), quarter));
+    // The device holds it inside the last cell too.
+    const auto held = heldRect("NewWall", window);
+    const auto converter = CVideoWallCenter::SetupWallConverter(keyOf("NewWall"), static_cast<int>(wallID()));
+    ASSERT_TRUE(converter);
+    const auto lastCell = converter->GetCellDevRect(last, lastColumn);
+    EXPECT_LE(held.x + held.width, lastCell.x + lastCell.width);
+    EXPECT_LE(held.y + held.height, lastCell.y + lastCell.height);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"NewWall"}));
+}
+
 TEST_F(WindowOps, ARectangleDraggedInAMatrixWindowZoomsIntoIt)
 {
     admit("Matrix");

@@ -5,6 +5,8 @@
 #include "Vorlane/Logical/Resource/BaseResource.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
+#include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
+#include "Vorlane/model/StoredCell.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
@@ -436,6 +438,66 @@ TEST_F(OutputBinding, AnOddRecorderOutputAsksBeforeItSwitchesEveryScreenTo1080p)
     EXPECT_EQ(stateAt(0, 2).normal.outputGUID, outputs[2].guid);
     EXPECT_THAT(lastQuestion().toStdString(),
                 HasSubstr("The operation would switch all screens resolution to 1080p/60Hz. Continue?"));
+}
+
+TEST_F(OutputBinding, DecliningTheSwitchTo1080pAfterAgreeingToMoveTheOutputChangesNothing)
+{
+    const DevCategoryAndID recorder = keyOf("WallEncoder");
+    const auto outputs = outputsOf(recorder);
+    ASSERT_GE(outputs.size(), 3u);
+    dropOutputs(0, 0, recorder, {outputs[1].guid});
+    dropOutputs(1, 0, recorder, {outputs[2].guid});
+    constexpr std::uint32_t UltraHD30 = (3840 / 8) << 19 | (2160 / 2) << 8 | 30;
+    ASSERT_TRUE(VideoWallForSDK::CVideoWallDisplay::SetOutputCfg(site().loginOf("WallEncoder"),
+                                                                 static_cast<std::uint32_t>(outputs[1].outputNo),
+                                                                 {.resolution = UltraHD30, .displayFormat = 1}));
+    // The odd output moves from (1, 0) onto (0, 0): yes to the move, no to the switch.
+    std::vector<bool> answers{true, false};
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<Vistrel::CWarningDlg*>(QApplication::activeModalWidget());
+        if (!dialog || answers.empty())
+            return;
+        const bool bYes = answers.front();
+        answers.erase(answers.begin());
+        bYes ? dialog->accept() : dialog->reject();
+    });
+    answerer.start(5);
+    clearLog();
+
+    dropOutputs(0, 0, recorder, {outputs[2].guid});
+
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(stateAt(0, 0).normal.outputGUID, outputs[1].guid);
+    EXPECT_EQ(stateAt(1, 0).normal.outputGUID, outputs[2].guid);
+    EXPECT_THAT(logTypes(), IsEmpty());
+    EXPECT_TRUE(agree(client(), mainFrame(), {"WallEncoder"}));
+}
+
+TEST_F(OutputBinding, AnOutputMovedWhileTheHostRenamesItsDeviceTakesTheNewName)
+{
+    const DevCategoryAndID plain = keyOf("Plain");
+    const std::string output = outputGUID(plain, 0);
+    dropOutputs(0, 0, plain, {output});
+    QTimer renamer;
+    QObject::connect(&renamer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<Vistrel::CWarningDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        renamer.stop();
+        client().renameDevice("Plain", "Hall");
+        ASSERT_TRUE(waitUntil([&] { return stateAt(0, 0).name.starts_with("Hall:"); }));
+        dialog->accept();
+    });
+    renamer.start(5);
+
+    dropOutputs(1, 1, plain, {output});
+
+    ASSERT_EQ(stateAt(1, 1).normal.outputGUID, output);
+    EXPECT_THAT(stateAt(1, 1).name, StartsWith("Hall:"));
+    const auto row = SelectSingleMonitorByCell(static_cast<int>(wallID()), 1, 1);
+    ASSERT_TRUE(row);
+    EXPECT_THAT(CellOfRow(*row).name, StartsWith("Hall:"));
 }
 
 TEST_F(OutputBinding, AScreenControllersWallFollowsThePositionsItsDeviceReports)
