@@ -467,6 +467,23 @@ TEST_F(WallPlayback, APausedStreamEndsPromptlyWhenTheProgramQuits)
     EXPECT_TRUE(!wnd || !wnd->IsPassiveDecoding());
 }
 
+TEST_F(WallPlayback, ARunningClipStopsOnceTheRightToRecordClipsWasWithdrawn)
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    playYesterday();
+    chooseFromPlayer(Menu::Recording);
+    ASSERT_TRUE(player()->GetPlayCtrl()->IsClips()) << messages().join("\n").toStdString();
+    client().deny(Quintar::CameraRight::RecordClip, camera("Gate"));
+
+    chooseFromPlayer(Menu::Recording);
+
+    EXPECT_FALSE(player()->GetPlayCtrl()->IsClips());
+    EXPECT_EQ(player()->GetPlaybackMenu()->GetAction(Menu::Recording)->text(), "Start Recording");
+    EXPECT_THAT(client().recordFiles(), SizeIs(1)) << "the clip is kept";
+    chooseFromPlayer(Menu::Recording);
+    EXPECT_FALSE(player()->GetPlayCtrl()->IsClips()) << "a new clip needs the right";
+}
+
 class RefusedPlaybackControl;
 
 /// A control of the playback whose call the decoder refuses.

@@ -743,13 +743,14 @@ void CWallVideoPlayWnd::TakeSnapshot()
 void CWallVideoPlayWnd::ToggleRecording()
 {
     Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
-    if (!Client().CheckCameraOperRight(Quintar::CameraRight::RecordClip, player->GetCameraID(), player->GetCameraName(),
-                                       this, Quintar::ShowNoPrivilegeWay::Message))
-        return;
+    // A running clip always stops: the right is asked for only to start one.
     if (player->IsClips()) {
         StopClip();
         return;
     }
+    if (!Client().CheckCameraOperRight(Quintar::CameraRight::RecordClip, player->GetCameraID(), player->GetCameraName(),
+                                       this, Quintar::ShowNoPrivilegeWay::Message))
+        return;
 
     const zelvokorr::ICamera* camera = Client().GetICameraByID(m_localCameraID);
     if (!camera || !CheckPlaybackRight(m_localCameraID) || !IsRecordSpaceEnough())
