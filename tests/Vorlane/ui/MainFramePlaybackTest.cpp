@@ -21,12 +21,17 @@
 #include "tests/support/WallFixture.h"
 
 #include <QDateTimeEdit>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -482,6 +487,58 @@ TEST_F(WallPlayback, ARunningClipStopsOnceTheRightToRecordClipsWasWithdrawn)
     EXPECT_THAT(client().recordFiles(), SizeIs(1)) << "the clip is kept";
     chooseFromPlayer(Menu::Recording);
     EXPECT_FALSE(player()->GetPlayCtrl()->IsClips()) << "a new clip needs the right";
+}
+
+/// No file of this process grows beyond the limit while it lasts, as on a disk that takes no more.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        // A write beyond the limit fails, rather than end the process.
+        m_pHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_pHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_pHandler)(int) = nullptr;
+};
+
+TEST_F(WallPlayback, AClipThatTheDiskEndsIsShownEndedAndTold)
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    playYesterday();
+    chooseFromPlayer(Menu::Recording);
+    ASSERT_TRUE(player()->GetPlayCtrl()->IsClips()) << messages().join("\n").toStdString();
+    // The clip grows larger than the program's other files, so that only it finds no room for its next picture.
+    constexpr qint64 LargerThanTheOtherFiles = qint64{1} << 20;
+    QFileInfo clip;
+    ASSERT_TRUE(waitUntil([&] {
+        const QFileInfoList clips = QDir(dataPath("clips")).entryInfoList({"*.mjpeg"}, QDir::Files);
+        clip = clips.value(0);
+        return clips.size() == 1 && clip.size() > LargerThanTheOtherFiles;
+    }));
+    clearMessages();
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(clip.size()) + 1);
+        ASSERT_TRUE(waitUntil([&] { return !player()->GetPlayCtrl()->IsClips(); }));
+    }
+    settle();
+
+    EXPECT_EQ(player()->GetPlaybackMenu()->GetAction(Menu::Recording)->text(), "Start Recording");
+    EXPECT_FALSE(player()->findChild<QLabel*>("ClipIcon")->isVisibleTo(player()));
+    EXPECT_THAT(messages(), Contains("The disk free space is not enough."));
+    EXPECT_THAT(client().recordFiles(), SizeIs(1)) << "what was written is kept";
 }
 
 class RefusedPlaybackControl;

@@ -130,6 +130,7 @@ CWallVideoPlayWnd::CWallVideoPlayWnd(QWidget* parent)
     m_pSpeedLabel->hide();
     m_pStateIcon = MakeIcon(this, StateIconPath);
     m_pClipIcon = MakeIcon(this, ClipIconPath);
+    m_pClipIcon->setObjectName("ClipIcon");
     m_pClipIcon->hide();
     installEventFilter(this);
 
@@ -147,6 +148,7 @@ CWallVideoPlayWnd::CWallVideoPlayWnd(QWidget* parent)
     m_pPlayCtrl = player;
     player->SetWindowHandle(display->winId());
     display->SetPlaybackController(player);
+    connect(player, &Vorlane::CVideoPlayCtrl::SignalClipEndedByItself, this, &CWallVideoPlayWnd::OnClipEndedByItself);
 
     m_pSearch = std::make_shared<Corvina::CSearchCameraFileController>();
     m_pFetcher = std::make_unique<Rewindo::CGetStramOnWall>();
@@ -456,6 +458,15 @@ void CWallVideoPlayWnd::OnReceiveFileHead()
     if (zelvokorr::ICamera* camera = Client().GetICameraByID(m_cameraID))
         StartLocalPlay(camera);
     m_bFileHead = true;
+}
+
+void CWallVideoPlayWnd::OnClipEndedByItself()
+{
+    TellRecordSpaceNotEnough();
+    // The operator may have started the next clip meanwhile.
+    const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
+    m_pPlaybackMenu->SetRecordActionState(player && player->IsClips());
+    LayoutStateWidgets();
 }
 
 bool CWallVideoPlayWnd::eventFilter(QObject* watched, QEvent* event)
@@ -777,9 +788,14 @@ bool CWallVideoPlayWnd::IsRecordSpaceEnough()
 {
     if (Quintar::CSystemStatusMonitor::Instance()->IsRecordSapceEnough())
         return true;
+    TellRecordSpaceNotEnough();
+    return false;
+}
+
+void CWallVideoPlayWnd::TellRecordSpaceNotEnough()
+{
     Quintar::CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
         QObject::tr("The disk free space is not enough."), Vistrel::GetParentWindow(this));
-    return false;
 }
 
 Vistrel::CFullScreenWidget* CWallVideoPlayWnd::Container() const

@@ -121,6 +121,7 @@ public slots:
     void OnFullScreenActionTriggered();
     void OnOSDTimeSlot();
     void OnReceiveFileHead();
+    void OnClipEndedByItself();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -175,6 +176,7 @@ private:
     bool CheckPlaybackRight(zelvokorr::ID cameraID);
     /// Tells the operator when it is not.
     bool IsRecordSpaceEnough();
+    void TellRecordSpaceNotEnough();
     Vistrel::CFullScreenWidget* Container() const;
 
     int m_monitorID = -1;
