@@ -541,6 +541,26 @@ TEST_F(WallPlayback, AClipThatTheDiskEndsIsShownEndedAndTold)
     EXPECT_THAT(client().recordFiles(), SizeIs(1)) << "what was written is kept";
 }
 
+TEST_F(WallPlayback, ASeekEndsTheClipWhichKeepsTheTimesItRecorded)
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    playYesterday();
+    clickSlider(yesterdayAt(12, 2));
+    ASSERT_TRUE(allShow(yesterdayAt(12)));
+    chooseFromPlayer(Menu::Recording);
+    ASSERT_TRUE(player()->GetPlayCtrl()->IsClips()) << messages().join("\n").toStdString();
+
+    clickSlider(yesterdayAt(8, 1));
+    ASSERT_TRUE(allShow(yesterdayAt(8)));
+
+    EXPECT_FALSE(player()->GetPlayCtrl()->IsClips());
+    EXPECT_EQ(player()->GetPlaybackMenu()->GetAction(Menu::Recording)->text(), "Start Recording");
+    ASSERT_THAT(client().recordFiles(), SizeIs(1));
+    const zelvokorr::RecordFileStruct clip = client().recordFiles().front();
+    EXPECT_GE(clip.beginTime, yesterdayAt(12));
+    EXPECT_GE(clip.endTime, clip.beginTime);
+}
+
 class RefusedPlaybackControl;
 
 /// A control of the playback whose call the decoder refuses.

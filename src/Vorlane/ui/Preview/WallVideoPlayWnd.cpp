@@ -235,7 +235,11 @@ bool CWallVideoPlayWnd::SetPlayPosition(std::time_t time)
     if (m_passiveHandle >= 0) {
         if (time <= 0)
             return Fail(InvalidParameter);
-        if (const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl(); player && player->IsPause()) {
+        const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
+        // A clip holds one stretch of the recording: going on from another time, it would end before it began.
+        if (player && player->IsClips())
+            StopClip();
+        if (player && player->IsPause()) {
             if (!PauseBoth(false))
                 return false;
             UpdateMenuState();
