@@ -561,6 +561,38 @@ TEST_F(WallPlayback, ASeekEndsTheClipWhichKeepsTheTimesItRecorded)
     EXPECT_GE(clip.endTime, clip.beginTime);
 }
 
+TEST_F(WallPlayback, ASeekThatCannotGoAheadLeavesAPausedPlaybackAsItWas)
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    playYesterday();
+    chooseFromPlayer(Menu::Pause);
+    // The decoder's buffer is full, and holds pictures that it shows when it goes on.
+    ASSERT_TRUE(waitUntil([&] { return wallPlaybacks().front().backlogMs >= 500; }));
+    const Simulator::Playback before = wallPlaybacks().front();
+    clearMessages();
+
+    // After the last recording there is nothing to seek to.
+    clickSlider(yesterdayAt(12, 30));
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Start video play on wall failed!"));
+    const Simulator::Playback after = wallPlaybacks().front();
+    EXPECT_TRUE(after.paused);
+    EXPECT_EQ(after.backlogMs, before.backlogMs);
+    EXPECT_EQ(after.lastFrameTime, before.lastFrameTime);
+    EXPECT_TRUE(player()->GetPlayCtrl()->IsPause());
+    expectPageAgreesWithDecoder();
+
+    // The decoder goes on, and then will not drop its buffer.
+    clearMessages();
+    site().failCall("NET_DVR_MatrixPassiveDecodeControl", 2);
+    clickSlider(yesterdayAt(12, 2));
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Start video play on wall failed!"));
+    EXPECT_TRUE(wallPlaybacks().front().paused);
+    EXPECT_TRUE(player()->GetPlayCtrl()->IsPause());
+    expectPageAgreesWithDecoder();
+}
+
 class RefusedPlaybackControl;
 
 /// A control of the playback whose call the decoder refuses.

@@ -7,6 +7,7 @@
 #include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
 #include "Quintar/SystemStatusMonitor.h"
+#include "Rewindo/PlaybackFile.h"
 #include "Vistrel/Action.h"
 #include "Vistrel/FullScreenWidget.h"
 #include "Vistrel/PlayWndToolBar.h"
@@ -97,6 +98,15 @@ bool TakeBack(const std::function<void()>& undo)
     const Fundal::Error::ErrorCode error = Fundal::Error::GetLastError();
     undo();
     return Fail(error);
+}
+
+/// The fetcher has nothing from this time on.
+std::time_t RecordedUntil(const Rewindo::PlaybackFiles& files)
+{
+    std::time_t end = 0;
+    for (const auto& file : files)
+        end = std::max(end, file->GetFileEndTime());
+    return end;
 }
 
 zelvokorr::ILocalFileRegistry* LocalFileRegistry()
@@ -192,7 +202,9 @@ bool CWallVideoPlayWnd::SetGetStreamParams()
     m_pFetcher->Disable();
     const Rewindo::PlaybackFiles files = m_pSearch->GetFiles().value_or(Rewindo::PlaybackFiles{});
     zelvokorr::ICamera* camera = Client().GetICameraByID(m_cameraID);
-    return m_pFetcher->SetParams(camera, files, this);
+    const bool set = m_pFetcher->SetParams(camera, files, this);
+    m_recordedUntil = set ? RecordedUntil(files) : 0;
+    return set;
 }
 
 bool CWallVideoPlayWnd::StartPassiveDecode(Ortelink::LoginID login, int channel, std::uint32_t port)
@@ -233,19 +245,24 @@ bool CWallVideoPlayWnd::SetPlayPosition(std::time_t time)
     if (!m_pFetcher)
         return false;
     if (m_passiveHandle >= 0) {
-        if (time <= 0)
+        // The fetcher has nothing after the last recording. Asked first, so that a refused seek leaves the pause and
+        // the decoder's buffer as they were.
+        if (time <= 0 || time >= m_recordedUntil)
             return Fail(InvalidParameter);
         const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
         // A clip holds one stretch of the recording: going on from another time, it would end before it began.
         if (player && player->IsClips())
             StopClip();
-        if (player && player->IsPause()) {
-            if (!PauseBoth(false))
-                return false;
-            UpdateMenuState();
-        }
+        const bool paused = player && player->IsPause();
+        if (paused && !PauseBoth(false))
+            return false;
         // What the decoder has buffered would show before the new time.
-        return SendControl(PassiveControl::ResetBuffer) && m_pFetcher->SetGetStreamTime(time);
+        const bool moved = SendControl(PassiveControl::ResetBuffer) && m_pFetcher->SetGetStreamTime(time);
+        if (!moved && paused)
+            TakeBack([this] { PauseBoth(true); });
+        if (paused)
+            UpdateMenuState();
+        return moved;
     }
     // Starting again puts the recording on the wall, which the right has to allow as much as the first start.
     return CheckPlaybackRight(m_cameraID) && PlayAgainFrom(time);
