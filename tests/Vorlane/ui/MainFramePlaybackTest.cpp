@@ -593,6 +593,38 @@ TEST_F(WallPlayback, ASeekThatCannotGoAheadLeavesAPausedPlaybackAsItWas)
     expectPageAgreesWithDecoder();
 }
 
+TEST_F(WallPlayback, AWindowIsInPlaybackAgainOnceTheWallIsOperatedAgain)
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    const auto toggleMode = [&] {
+        mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
+        settle();
+    };
+    // As an operator binds an output: in configuration, and then operates the wall.
+    toggleMode();
+    toggleMode();
+    playYesterday();
+
+    toggleMode();
+    EXPECT_THAT(wallPlaybacks(), IsEmpty()) << "a configured wall plays nothing";
+    toggleMode();
+    ASSERT_TRUE(playsBack(m_cell));
+    EXPECT_TRUE(slider().isVisible());
+    clickSlider(yesterdayAt(12, 2));
+    EXPECT_TRUE(allShow(yesterdayAt(12))) << messages().join("\n").toStdString();
+
+    // The decoder keeps the recording whose stop it refused, and the window offers to stop it again.
+    site().refuse("NET_DVR_MatrixStopPassiveDecode");
+    toggleMode();
+    toggleMode();
+    ASSERT_TRUE(playsBack(m_cell));
+    EXPECT_THAT(wallPlaybacks(), SizeIs(1));
+    expectPageAgreesWithDecoder();
+    site().behave();
+    chooseFromPlayer(Menu::Stop);
+    EXPECT_THAT(wallPlaybacks(), IsEmpty());
+}
+
 class RefusedPlaybackControl;
 
 /// A control of the playback whose call the decoder refuses.
