@@ -18,6 +18,7 @@ enum class UploadOutcome { Succeeds, Fails, Stalls };
 struct RefusalAfter {
     int callsLeft = 0;
     std::uint32_t error = 0;
+    bool once = false;  ///< Only the first call after them is refused.
 };
 
 /// How the site has been told to misbehave. The values are SDK errors.

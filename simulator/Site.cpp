@@ -193,6 +193,11 @@ void Site::failCall(int n, std::uint32_t error)
     network->faults.failure = error;
 }
 
+void Site::failCall(const std::string& function, int n, std::uint32_t error)
+{
+    Locked(m_pNetwork)->faults.refusedFunctionsAfter[function] = {.callsLeft = n - 1, .error = error, .once = true};
+}
+
 bool Site::isFailurePending() const
 {
     return Locked(m_pNetwork)->faults.callsUntilFailure > 0;

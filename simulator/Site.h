@@ -68,6 +68,8 @@ public:
     void failCall(int n, std::uint32_t error = Ortelink::Errors::Refused);
     /// Whether the call chosen by failCall() is still to come.
     bool isFailurePending() const;
+    /// Only the n-th call of the function from now fails; 1 is the next.
+    void failCall(const std::string& function, int n, std::uint32_t error = Ortelink::Errors::Refused);
     void answerWith(Hostility hostility);
     void setUploadOutcome(UploadOutcome outcome);
     /// Ends all of the above, and lets a held call answer.

@@ -23,8 +23,12 @@ void applyFaults(Faults& faults, const Request& request)
             throw Refusal{faults.failure};
     }
     if (const auto after = faults.refusedFunctionsAfter.find(request.function);
-        after != faults.refusedFunctionsAfter.end() && after->second.callsLeft-- <= 0)
-        throw Refusal{after->second.error};
+        after != faults.refusedFunctionsAfter.end() && after->second.callsLeft-- <= 0) {
+        const std::uint32_t error = after->second.error;
+        if (after->second.once)
+            faults.refusedFunctionsAfter.erase(after);
+        throw Refusal{error};
+    }
     if (faults.refusedFunctions.contains(request.function))
         throw Refusal{faults.refusedFunctions.at(request.function)};
     if (request.command && faults.refusedCommands.contains(*request.command))

@@ -292,6 +292,40 @@ TEST_F(LiveView, RecordingFinishesUnderItsTimesWithACover)
     EXPECT_FALSE(controller->StartRecord());
 }
 
+/// "Wide" sends the pictures of an 8K camera, each larger than half a megabyte.
+class HugePictureLiveView : public LiveView {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription description = LiveView::describeSite();
+        std::ranges::find(description.cameras, "Wide", &Simulator::CameraDescription::name)->pictureSize = {7680, 4320};
+        return description;
+    }
+};
+
+TEST_F(HugePictureLiveView, RecordingFinishesUnderItsTimesWithACover)
+{
+    ASSERT_TRUE(controller->StartPreview(idOf("Wide"), StreamType::Main));
+    ASSERT_TRUE(waitUntil([&] { return enabled(Menu::StartRecording); }));
+    ASSERT_TRUE(controller->StartRecord());
+    // Several pictures, each of them larger than half a megabyte.
+    constexpr qint64 Recorded = qint64{4} * 1024 * 1024;
+    ASSERT_TRUE(waitUntil([&] {
+        const QFileInfoList files = QDir(dataPath("clips")).entryInfoList({"*.mjpeg"}, QDir::Files);
+        return files.size() == 1 && files.front().size() > Recorded;
+    }));
+    log().ClearRecords();
+
+    controller->StopRecord();
+
+    const std::string path = lastMessage();
+    EXPECT_THAT(QFileInfo(QString::fromStdString(path)).fileName().toStdString(),
+                MatchesRegex(R"(Wide_[0-9]{14}_[0-9]{14}_.*\.mjpeg)"));
+    const QString cover = QString::fromStdString(path).replace(".mjpeg", ".jpg");
+    EXPECT_EQ(QImageReader(cover).size(), QSize(7680, 4320));
+    EXPECT_THAT(log().GetTypes(), ElementsAre(LogType::StartLocalRecord, LogType::StopLocalRecord));
+}
+
 TEST_F(LiveView, FinishedFileKeepsItsFolderAndIsNeverLost)
 {
     struct Case {

@@ -457,6 +457,9 @@ void CVideoWallMainFrame::OnVWModeSwitchClicked()
         m_pPreview->UpdateVideoWndVisible(m_pPreview->IsVideoWndShown(), false);
         SetHeadColour(ui.m_pFrameRightHead, OperateHeadColour);
         SetHeadColour(ui.m_pFrameHeadMid, OperateHeadColour);
+        // The windows are operated first: a window that played back before shows its player again, and the panels
+        // and the time slider follow what the selected window shows.
+        ApplyModeToControllers();
         CVideoWallCenter::Instance()->RefreshCurrentWindowState();
         UpdatePanelsByCurWnd(true);
         UpdateOperateControlsByCurWnd();
@@ -473,9 +476,9 @@ void CVideoWallMainFrame::OnVWModeSwitchClicked()
         SetHeadColour(ui.m_pFrameRightHead, ConfigHeadColour);
         SetHeadColour(ui.m_pFrameHeadMid, ConfigHeadColour);
         m_pCfgTree->ShowAddDeviceBtn();
+        ApplyModeToControllers();
     }
     ui.m_pBtn_VideoWallModeSwitch->setIconSize(ModeIconSize);
-    ApplyModeToControllers();
 }
 
 void CVideoWallMainFrame::ApplyModeToControllers()

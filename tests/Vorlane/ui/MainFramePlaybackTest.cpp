@@ -23,12 +23,17 @@
 #include "tests/support/WallFixture.h"
 
 #include <QDateTimeEdit>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -499,6 +504,159 @@ TEST_F(WallPlayback, ASceneActionThatTakesAwayThePlayingWindowLeavesTheLiveViewS
         EXPECT_FALSE(slider().isVisible());
         EXPECT_TRUE(mainFrame().Form().m_pControlTool_Bar->isVisible());
     }
+}
+
+TEST_F(WallPlayback, ARunningClipStopsOnceTheRightToRecordClipsWasWithdrawn)
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    playYesterday();
+    chooseFromPlayer(Menu::Recording);
+    ASSERT_TRUE(player()->GetPlayCtrl()->IsClips()) << messages().join("\n").toStdString();
+    client().deny(Quintar::CameraRight::RecordClip, camera("Gate"));
+
+    chooseFromPlayer(Menu::Recording);
+
+    EXPECT_FALSE(player()->GetPlayCtrl()->IsClips());
+    EXPECT_EQ(player()->GetPlaybackMenu()->GetAction(Menu::Recording)->text(), "Start Recording");
+    EXPECT_THAT(client().recordFiles(), SizeIs(1)) << "the clip is kept";
+    chooseFromPlayer(Menu::Recording);
+    EXPECT_FALSE(player()->GetPlayCtrl()->IsClips()) << "a new clip needs the right";
+}
+
+/// No file of this process grows beyond the limit while it lasts, as on a disk that takes no more.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        // A write beyond the limit fails, rather than end the process.
+        m_pHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_pHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_pHandler)(int) = nullptr;
+};
+
+TEST_F(WallPlayback, AClipThatTheDiskEndsIsShownEndedAndTold)
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    playYesterday();
+    chooseFromPlayer(Menu::Recording);
+    ASSERT_TRUE(player()->GetPlayCtrl()->IsClips()) << messages().join("\n").toStdString();
+    // The clip grows larger than the program's other files, so that only it finds no room for its next picture.
+    constexpr qint64 LargerThanTheOtherFiles = qint64{1} << 20;
+    QFileInfo clip;
+    ASSERT_TRUE(waitUntil([&] {
+        const QFileInfoList clips = QDir(dataPath("clips")).entryInfoList({"*.mjpeg"}, QDir::Files);
+        clip = clips.value(0);
+        return clips.size() == 1 && clip.size() > LargerThanTheOtherFiles;
+    }));
+    clearMessages();
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(clip.size()) + 1);
+        ASSERT_TRUE(waitUntil([&] { return !player()->GetPlayCtrl()->IsClips(); }));
+    }
+    settle();
+
+    EXPECT_EQ(player()->GetPlaybackMenu()->GetAction(Menu::Recording)->text(), "Start Recording");
+    EXPECT_FALSE(player()->findChild<QLabel*>("ClipIcon")->isVisibleTo(player()));
+    EXPECT_THAT(messages(), Contains("The disk free space is not enough."));
+    EXPECT_THAT(client().recordFiles(), SizeIs(1)) << "what was written is kept";
+}
+
+TEST_F(WallPlayback, ASeekEndsTheClipWhichKeepsTheTimesItRecorded)
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    playYesterday();
+    clickSlider(yesterdayAt(12, 2));
+    ASSERT_TRUE(allShow(yesterdayAt(12)));
+    chooseFromPlayer(Menu::Recording);
+    ASSERT_TRUE(player()->GetPlayCtrl()->IsClips()) << messages().join("\n").toStdString();
+
+    clickSlider(yesterdayAt(8, 1));
+    ASSERT_TRUE(allShow(yesterdayAt(8)));
+
+    EXPECT_FALSE(player()->GetPlayCtrl()->IsClips());
+    EXPECT_EQ(player()->GetPlaybackMenu()->GetAction(Menu::Recording)->text(), "Start Recording");
+    ASSERT_THAT(client().recordFiles(), SizeIs(1));
+    const zelvokorr::RecordFileStruct clip = client().recordFiles().front();
+    EXPECT_GE(clip.beginTime, yesterdayAt(12));
+    EXPECT_GE(clip.endTime, clip.beginTime);
+}
+
+TEST_F(WallPlayback, ASeekThatCannotGoAheadLeavesAPausedPlaybackAsItWas)
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    playYesterday();
+    chooseFromPlayer(Menu::Pause);
+    // The decoder's buffer is full, and holds pictures that it shows when it goes on.
+    ASSERT_TRUE(waitUntil([&] { return wallPlaybacks().front().backlogMs >= 500; }));
+    const Simulator::Playback before = wallPlaybacks().front();
+    clearMessages();
+
+    // After the last recording there is nothing to seek to.
+    clickSlider(yesterdayAt(12, 30));
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Start video play on wall failed!"));
+    const Simulator::Playback after = wallPlaybacks().front();
+    EXPECT_TRUE(after.paused);
+    EXPECT_EQ(after.backlogMs, before.backlogMs);
+    EXPECT_EQ(after.lastFrameTime, before.lastFrameTime);
+    EXPECT_TRUE(player()->GetPlayCtrl()->IsPause());
+    expectPageAgreesWithDecoder();
+
+    // The decoder goes on, and then will not drop its buffer.
+    clearMessages();
+    site().failCall("NET_DVR_MatrixPassiveDecodeControl", 2);
+    clickSlider(yesterdayAt(12, 2));
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Start video play on wall failed!"));
+    EXPECT_TRUE(wallPlaybacks().front().paused);
+    EXPECT_TRUE(player()->GetPlayCtrl()->IsPause());
+    expectPageAgreesWithDecoder();
+}
+
+TEST_F(WallPlayback, AWindowIsInPlaybackAgainOnceTheWallIsOperatedAgain)
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    const auto toggleMode = [&] {
+        mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
+        settle();
+    };
+    // As an operator binds an output: in configuration, and then operates the wall.
+    toggleMode();
+    toggleMode();
+    playYesterday();
+
+    toggleMode();
+    EXPECT_THAT(wallPlaybacks(), IsEmpty()) << "a configured wall plays nothing";
+    toggleMode();
+    ASSERT_TRUE(playsBack(m_cell));
+    EXPECT_TRUE(slider().isVisible());
+    clickSlider(yesterdayAt(12, 2));
+    EXPECT_TRUE(allShow(yesterdayAt(12))) << messages().join("\n").toStdString();
+
+    // The decoder keeps the recording whose stop it refused, and the window offers to stop it again.
+    site().refuse("NET_DVR_MatrixStopPassiveDecode");
+    toggleMode();
+    toggleMode();
+    ASSERT_TRUE(playsBack(m_cell));
+    EXPECT_THAT(wallPlaybacks(), SizeIs(1));
+    expectPageAgreesWithDecoder();
+    site().behave();
+    chooseFromPlayer(Menu::Stop);
+    EXPECT_THAT(wallPlaybacks(), IsEmpty());
 }
 
 class RefusedPlaybackControl;

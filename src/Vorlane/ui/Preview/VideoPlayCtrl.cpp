@@ -128,6 +128,8 @@ void CVideoPlayCtrl::UpdatePlayState(const Medora::PlayNotification& notificatio
         SetLastClipPath({});
         break;
     }
+    if (notification.state == Medora::PlayState::ClipCutShort || notification.state == Medora::PlayState::ClipFailed)
+        emit SignalClipEndedByItself();
 }
 
 void CVideoPlayCtrl::SetLastClipPath(const std::string& path)

@@ -62,6 +62,10 @@ public:
     void RegisterDrawFun(Medora::DrawFun draw, void* user) override { m_player.RegisterDrawFun(draw, user); }
     bool SetDisplayRegion(float left, float top, float right, float bottom) override;
 
+signals:
+    /// Emitted on the player's thread when the player ended the clip itself, because the disk took no more of it.
+    void SignalClipEndedByItself();
+
 private:
     void UpdatePlayState(const Medora::PlayNotification& notification) override;
     void SetLastClipPath(const std::string& path);

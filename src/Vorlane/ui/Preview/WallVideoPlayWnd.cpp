@@ -7,6 +7,7 @@
 #include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
 #include "Quintar/SystemStatusMonitor.h"
+#include "Rewindo/PlaybackFile.h"
 #include "Vistrel/Action.h"
 #include "Vistrel/FullScreenWidget.h"
 #include "Vistrel/PlayWndToolBar.h"
@@ -99,6 +100,15 @@ bool TakeBack(const std::function<void()>& undo)
     return Fail(error);
 }
 
+/// The fetcher has nothing from this time on.
+std::time_t RecordedUntil(const Rewindo::PlaybackFiles& files)
+{
+    std::time_t end = 0;
+    for (const auto& file : files)
+        end = std::max(end, file->GetFileEndTime());
+    return end;
+}
+
 zelvokorr::ILocalFileRegistry* LocalFileRegistry()
 {
     const Vorlane::CPluginContext* context = Vorlane::CPluginContext::ExistingInstance();
@@ -130,6 +140,7 @@ CWallVideoPlayWnd::CWallVideoPlayWnd(QWidget* parent)
     m_pSpeedLabel->hide();
     m_pStateIcon = MakeIcon(this, StateIconPath);
     m_pClipIcon = MakeIcon(this, ClipIconPath);
+    m_pClipIcon->setObjectName("ClipIcon");
     m_pClipIcon->hide();
     installEventFilter(this);
 
@@ -147,6 +158,7 @@ CWallVideoPlayWnd::CWallVideoPlayWnd(QWidget* parent)
     m_pPlayCtrl = player;
     player->SetWindowHandle(display->winId());
     display->SetPlaybackController(player);
+    connect(player, &Vorlane::CVideoPlayCtrl::SignalClipEndedByItself, this, &CWallVideoPlayWnd::OnClipEndedByItself);
 
     m_pSearch = std::make_shared<Corvina::CSearchCameraFileController>();
     m_pFetcher = std::make_unique<Rewindo::CGetStramOnWall>();
@@ -190,7 +202,9 @@ bool CWallVideoPlayWnd::SetGetStreamParams()
     m_pFetcher->Disable();
     const Rewindo::PlaybackFiles files = m_pSearch->GetFiles().value_or(Rewindo::PlaybackFiles{});
     zelvokorr::ICamera* camera = Client().GetICameraByID(m_cameraID);
-    return m_pFetcher->SetParams(camera, files, this);
+    const bool set = m_pFetcher->SetParams(camera, files, this);
+    m_recordedUntil = set ? RecordedUntil(files) : 0;
+    return set;
 }
 
 bool CWallVideoPlayWnd::StartPassiveDecode(Ortelink::LoginID login, int channel, std::uint32_t port)
@@ -231,15 +245,24 @@ bool CWallVideoPlayWnd::SetPlayPosition(std::time_t time)
     if (!m_pFetcher)
         return false;
     if (m_passiveHandle >= 0) {
-        if (time <= 0)
+        // The fetcher has nothing after the last recording. Asked first, so that a refused seek leaves the pause and
+        // the decoder's buffer as they were.
+        if (time <= 0 || time >= m_recordedUntil)
             return Fail(InvalidParameter);
-        if (const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl(); player && player->IsPause()) {
-            if (!PauseBoth(false))
-                return false;
-            UpdateMenuState();
-        }
+        const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
+        // A clip holds one stretch of the recording: going on from another time, it would end before it began.
+        if (player && player->IsClips())
+            StopClip();
+        const bool paused = player && player->IsPause();
+        if (paused && !PauseBoth(false))
+            return false;
         // What the decoder has buffered would show before the new time.
-        return SendControl(PassiveControl::ResetBuffer) && m_pFetcher->SetGetStreamTime(time);
+        const bool moved = SendControl(PassiveControl::ResetBuffer) && m_pFetcher->SetGetStreamTime(time);
+        if (!moved && paused)
+            TakeBack([this] { PauseBoth(true); });
+        if (paused)
+            UpdateMenuState();
+        return moved;
     }
     // Starting again puts the recording on the wall, which the right has to allow as much as the first start.
     return CheckPlaybackRight(m_cameraID) && PlayAgainFrom(time);
@@ -456,6 +479,15 @@ void CWallVideoPlayWnd::OnReceiveFileHead()
     if (zelvokorr::ICamera* camera = Client().GetICameraByID(m_cameraID))
         StartLocalPlay(camera);
     m_bFileHead = true;
+}
+
+void CWallVideoPlayWnd::OnClipEndedByItself()
+{
+    TellRecordSpaceNotEnough();
+    // The operator may have started the next clip meanwhile.
+    const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
+    m_pPlaybackMenu->SetRecordActionState(player && player->IsClips());
+    LayoutStateWidgets();
 }
 
 bool CWallVideoPlayWnd::eventFilter(QObject* watched, QEvent* event)
@@ -743,13 +775,14 @@ void CWallVideoPlayWnd::TakeSnapshot()
 void CWallVideoPlayWnd::ToggleRecording()
 {
     Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
-    if (!Client().CheckCameraOperRight(Quintar::CameraRight::RecordClip, player->GetCameraID(), player->GetCameraName(),
-                                       this, Quintar::ShowNoPrivilegeWay::Message))
-        return;
+    // A running clip always stops: the right is asked for only to start one.
     if (player->IsClips()) {
         StopClip();
         return;
     }
+    if (!Client().CheckCameraOperRight(Quintar::CameraRight::RecordClip, player->GetCameraID(), player->GetCameraName(),
+                                       this, Quintar::ShowNoPrivilegeWay::Message))
+        return;
 
     const zelvokorr::ICamera* camera = Client().GetICameraByID(m_localCameraID);
     if (!camera || !CheckPlaybackRight(m_localCameraID) || !IsRecordSpaceEnough())
@@ -776,9 +809,14 @@ bool CWallVideoPlayWnd::IsRecordSpaceEnough()
 {
     if (Quintar::CSystemStatusMonitor::Instance()->IsRecordSapceEnough())
         return true;
+    TellRecordSpaceNotEnough();
+    return false;
+}
+
+void CWallVideoPlayWnd::TellRecordSpaceNotEnough()
+{
     Quintar::CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
         QObject::tr("The disk free space is not enough."), Vistrel::GetParentWindow(this));
-    return false;
 }
 
 Vistrel::CFullScreenWidget* CWallVideoPlayWnd::Container() const

@@ -121,6 +121,7 @@ public slots:
     void OnFullScreenActionTriggered();
     void OnOSDTimeSlot();
     void OnReceiveFileHead();
+    void OnClipEndedByItself();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -175,6 +176,7 @@ private:
     bool CheckPlaybackRight(zelvokorr::ID cameraID);
     /// Tells the operator when it is not.
     bool IsRecordSpaceEnough();
+    void TellRecordSpaceNotEnough();
     Vistrel::CFullScreenWidget* Container() const;
 
     int m_monitorID = -1;
@@ -204,6 +206,7 @@ private:
     std::uint32_t m_port = 0;
     std::atomic<zelvokorr::ID> m_cameraID = 0;
     std::unique_ptr<Rewindo::CGetStramOnWall> m_pFetcher;
+    std::time_t m_recordedUntil = 0;  ///< The end of the last recording that the fetcher was given.
     std::atomic<bool> m_bFileHead = false;
     std::atomic<bool> m_bStopStream = false;  ///< set while the fetcher is being stopped
     std::array<std::byte, MaxHeadBytes> m_fileHead{};

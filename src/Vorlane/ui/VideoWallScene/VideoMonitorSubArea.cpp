@@ -118,6 +118,8 @@ void VideoMonitorSubArea::SetWndState(int state)
     // The alarm mark comes and goes as the operator chooses this or another window for it, and the recording that the
     // window plays on the wall goes on. A window without its channel, or left unused, has nothing to play on.
     const bool bPlayEnds = state != SubWndState::Normal && state != SubWndState::Alarm;
+    if (bPlayEnds)
+        m_bPlaybackWhenOperated = false;
     if (bPlayEnds && IsLocalPlaying()) {
         m_pPlayWnd->StopPlay();
         if (!m_pPlayContainer->isHidden()) {
@@ -139,14 +141,12 @@ void VideoMonitorSubArea::SetOperateMode(bool bOperate)
 {
     if (bOperate == m_state.operateMode)
         return;
-    if (IsLocalPlaying()) {
-        if (!bOperate) {
-            m_pPlayWnd->StopPlay();
-            m_pPlayContainer->hide();
-        } else {
-            EnsurePlayWnd();
-            m_pPlayContainer->show();
-        }
+    if (!bOperate && IsLocalPlaying()) {
+        m_pPlayWnd->StopPlay();
+        m_pPlayContainer->hide();
+        m_bPlaybackWhenOperated = true;
+    } else if (bOperate && std::exchange(m_bPlaybackWhenOperated, false)) {
+        m_pPlayContainer->show();
     }
     m_state.operateMode = bOperate;
     FollowPicturePreview();
@@ -207,6 +207,7 @@ bool VideoMonitorSubArea::IsLocalPlaying() const
 
 void VideoMonitorSubArea::SetLocalPlay(bool bPlay)
 {
+    m_bPlaybackWhenOperated = false;
     if (bPlay == IsLocalPlaying())
         return;
     if (bPlay)

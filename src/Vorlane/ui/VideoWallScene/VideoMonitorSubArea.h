@@ -115,6 +115,8 @@ private:
     CWallVideoPlayWnd* m_pPlayWnd = nullptr;
     CWallVideoPicturePreviewWnd* m_pPicturePreview = nullptr;
     Vistrel::CFullScreenWidget* m_pPlayContainer = nullptr;
+    /// The window played back when the wall was turned to configuration, which hides its player meanwhile.
+    bool m_bPlaybackWhenOperated = false;
     const VideoMonitorID m_monitorID;
     const int m_index;
     QGridLayout* m_pGridLayout = nullptr;
