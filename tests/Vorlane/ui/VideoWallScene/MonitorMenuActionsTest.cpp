@@ -300,6 +300,8 @@ TEST_F(MenuActions, AMatrixWithoutTheZoomHasItsZoomClosedThoughItRefusesTheZoomO
     site().setAbilities("Matrix", withoutZoom);
     client().logout("Matrix");
     ASSERT_TRUE(client().login("Matrix"));
+    // The page takes the login up once every observer has heard of it.
+    client().settle();
     settle();
     admit("Matrix");
     CVideoMonitorBase* window = roamWindow("Matrix");
