@@ -303,7 +303,7 @@ bool CVirtualLEDCfg::InitFromDevice()
     const auto cfg = VideoWallForSDK::CVideoWallDecoder::GetVirtualLEDCfg(m_loginID, GetChannel());
     if (!cfg)
         return false;
-    m_pTextEditVirtualLEDText->setPlainText(Vistrel::ConvertToUnicode(Fundal::StringUtil::FieldText(cfg->text)));
+    ShowText(Fundal::StringUtil::FieldText(cfg->text));
     Select(m_pComboBoxDisplayMode, static_cast<std::uint8_t>(cfg->displayMode));
     Select(m_pComboBoxMoveMode, static_cast<std::uint8_t>(cfg->moveMode));
     Select(m_pComboBoxFontSize, static_cast<std::uint8_t>(cfg->fontSize));
@@ -315,6 +315,16 @@ bool CVirtualLEDCfg::InitFromDevice()
     return true;
 }
 
+void CVirtualLEDCfg::ShowText(const std::string& read)
+{
+    const QString text = Vistrel::ConvertToUnicode(read);
+    m_pTextEditVirtualLEDText->setPlainText(text);
+    // A text in another code page than ours goes back as it came while the field shows all of it unchanged.
+    const bool whole = m_pTextEditVirtualLEDText->toPlainText() == text;
+    m_shownText = whole ? text : QString();
+    m_readText = whole ? read : std::string();
+}
+
 void CVirtualLEDCfg::OnBtnOkClick()
 {
     const QString text = m_pTextEditVirtualLEDText->toPlainText();
@@ -324,7 +334,7 @@ void CVirtualLEDCfg::OnBtnOkClick()
     }
     // The field holds no more than the device takes. The device shows what the length says, so the length is that of
     // what was written, and nothing of an older, longer text stays behind.
-    const std::string bytes = Vistrel::ConvertFromUnicode(text);
+    const std::string bytes = text == m_shownText ? m_readText : Vistrel::ConvertFromUnicode(text);
     Fundal::StringUtil::SetFieldText(m_cfg.text, bytes);
     m_cfg.textLength = static_cast<std::uint32_t>(bytes.size());
     Take(m_pComboBoxDisplayMode, m_cfg.displayMode);

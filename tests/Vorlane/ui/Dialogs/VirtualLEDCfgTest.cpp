@@ -100,6 +100,30 @@ TEST_F(VirtualLEDDialog, TheTextFieldTakesWhatTheDeviceIsWritten)
     }
 }
 
+// A text that another client wrote in its own code page goes back as it came, unless the operator writes another.
+TEST_F(VirtualLEDDialog, AnUnchangedTextGoesBackAsItWasRead)
+{
+    const std::string latin = "Caf\xE9 ouvert";
+    VirtualLEDCfg stored;
+    Fundal::StringUtil::SetFieldText(stored.text, latin);
+    stored.textLength = static_cast<std::uint32_t>(latin.size());
+    store(stored);
+
+    CVirtualLEDCfg dialog;
+    ASSERT_TRUE(dialog.Init(Decoder, led().guid));
+    child<QComboBox>(&dialog, "m_pComboBoxFontSize")->setCurrentText("2times");
+    ASSERT_TRUE(confirm(dialog));
+    EXPECT_EQ(Fundal::StringUtil::FieldText(held().text), latin);
+    EXPECT_EQ(held().textLength, latin.size());
+    EXPECT_EQ(held().fontSize, LEDFontSize::TwoTimes);
+
+    CVirtualLEDCfg edited;
+    ASSERT_TRUE(edited.Init(Decoder, led().guid));
+    setText(edited, "Open");
+    ASSERT_TRUE(confirm(edited));
+    EXPECT_EQ(Fundal::StringUtil::FieldText(held().text), "Open");
+}
+
 // Taken as they stand, such figures would leave an edit that drops every character.
 TEST_F(VirtualLEDDialog, ALengthThatTheTextFieldCannotHoldLeavesTheTextEditable)
 {
