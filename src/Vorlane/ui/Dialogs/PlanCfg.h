@@ -4,8 +4,11 @@
 #include "Vistrel/BaseDialog.h"
 #include "Vorlane/model/DevCategoryAndID.h"
 
+#include <QDateTime>
 #include <QModelIndex>
+#include <QTime>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -55,6 +58,9 @@ private:
     /// Fills the rest of the plan from the timing fields. False when a required field is missing.
     bool FillTiming(Ortelink::PlanCfg& plan) const;
     std::uint32_t WorkCounts() const;
+    /// The stored time where the operator left its edit as it showed the stored plan, else what the edit shows.
+    Ortelink::PlanDateTime StartTimeToWrite() const;
+    Ortelink::PlanWeekDayCfg WeekDayToWrite(const Forms::PlanDayRow& day) const;
 
     std::uint32_t m_planNo;
     DevCategoryAndID m_screenController;
@@ -62,6 +68,9 @@ private:
     std::string m_planName;
     /// The plan as it was read, for what no list can show.
     std::optional<Ortelink::PlanCfg> m_storedPlan;
+    /// What the time edits showed of the stored plan; the days by their entry in the plan.
+    QDateTime m_shownStart;
+    std::array<QTime, std::tuple_size_v<decltype(Ortelink::PlanCfg::struWeekDay)>> m_shownDayTimes;
 };
 
 }  // namespace Vorlane
