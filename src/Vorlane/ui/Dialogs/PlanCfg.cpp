@@ -319,6 +319,7 @@ void CPlanCfg::LoadPlan()
     }
     m_pForm->m_pModeComboBox->setCurrentIndex(m_pForm->m_pModeComboBox->findData(plan->byWorkMode));
     m_pForm->m_pPlanNameLineEdit->setText(Vistrel::ConvertToUnicode(CharArray32ToStdString(plan->sPlanName)));
+    m_shownName = m_pForm->m_pPlanNameLineEdit->text();
     m_pForm->m_pWorkCountsLineEdit->setText(QString::number(std::min(plan->dwWorkCounts, MaxWorkCounts)));
     if (plan->byWorkMode == PlanWorkMode::Auto) {
         const Ortelink::PlanDateTime& start = plan->struStartTime;
@@ -335,6 +336,15 @@ void CPlanCfg::LoadPlan()
     m_shownStart = m_pForm->m_pStartTimeDateTimeEdit->dateTime();
     for (const Forms::PlanDayRow& day : m_pForm->m_days)
         m_shownDayTimes[day.entry] = day.timeEdit->time();
+}
+
+std::string CPlanCfg::EnteredName() const
+{
+    // A name in another code page than ours goes back as it was read while the field still shows it.
+    const QString text = m_pForm->m_pPlanNameLineEdit->text();
+    if (m_storedPlan && text == m_shownName)
+        return CharArray32ToStdString(m_storedPlan->sPlanName);
+    return Vistrel::ConvertFromUnicode(text);
 }
 
 Ortelink::PlanDateTime CPlanCfg::StartTimeToWrite() const
@@ -572,7 +582,7 @@ void CPlanCfg::OnPlanSet()
         Vistrel::CToolTip::ShowText(nameField, tr("Name cannot be empty."));
         return;
     }
-    const std::string name = Vistrel::ConvertFromUnicode(nameField->text());
+    const std::string name = EnteredName();
     // The device keeps only as much of the name as its field holds, so that is what must differ.
     const std::string stored = Fundal::StringUtil::CutToBytes(name, NameBytes);
     for (const auto& [planNo, other] : plans) {

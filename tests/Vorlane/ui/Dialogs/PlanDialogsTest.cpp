@@ -198,6 +198,16 @@ TEST_F(PlanDialogs, AStoredTimeThatTheEditsCannotShowIsKeptUnlessTheOperatorChan
     EXPECT_EQ(onDevice(4).struWeekDay[2].byHour, 7);
 }
 
+// A name that another client wrote in its own code page goes back as it came.
+TEST_F(PlanDialogs, AnUnchangedNameGoesBackAsItWasRead)
+{
+    store(4, plan("Caf\xE9", PlanWorkMode::Handle, {action(PlanActionType::SceneSwitch, 1, {}, 5)}));
+    CPlanCfg dialog(m_controller, 4, nullptr);
+    ASSERT_TRUE(confirm(dialog));
+    EXPECT_EQ(Fundal::StringUtil::FieldText(onDevice(4).sPlanName), "Caf\xE9");
+    EXPECT_EQ(dialog.GetPlanName(), "Caf\xE9");
+}
+
 TEST_F(PlanDialogs, ANewPlanCarriesOnlyWhatItsModeUses)
 {
     CPlanCfg dialog(m_controller, 2, nullptr);
