@@ -178,12 +178,14 @@ void CVideoWallMainFrame::OnInitScence(std::uint32_t sceneNo)
 void CVideoWallMainFrame::OnModifyScence(std::uint32_t sceneNo)
 {
     const std::string oldName = m_pOpeTree->GetLayoutName(sceneNo);
+    const QString shownName = QString::fromStdString(oldName);
     CLayoutCfgDlg dialog(m_pOpeTree->GetLayoutModel(), sceneNo, this);
-    dialog.SetLayoutName(QString::fromStdString(oldName));
+    dialog.SetLayoutName(shownName);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // A name in another code page than ours shows altered, and left as shown it is no new name.
     const std::string newName = dialog.GetLayoutName().toStdString();
-    if (newName == oldName)
+    if (dialog.GetLayoutName() == shownName || newName == oldName)
         return;
     const std::vector<DevCategoryAndID> devices =
         SceneDevices(!CVideoWallState::Instance()->GetScreenControllerID().empty());
