@@ -201,12 +201,14 @@ void CVideoWallMainFrame::OnModifyScence(std::uint32_t sceneNo)
     const std::string controller = CVideoWallState::Instance()->GetScreenControllerID();
     const std::vector<DevCategoryAndID> devices = SceneDevices(!controller.empty());
     const std::string oldName = m_pOpeTree->GetLayoutName(sceneNo);
+    const QString shownName = QString::fromStdString(oldName);
     CLayoutCfgDlg dialog(m_pOpeTree->GetLayoutModel(), sceneNo, this);
-    dialog.SetLayoutName(QString::fromStdString(oldName));
+    dialog.SetLayoutName(shownName);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // A name in another code page than ours shows altered, and left as shown it is no new name.
     const std::string newName = dialog.GetLayoutName().toStdString();
-    if (newName == oldName)
+    if (dialog.GetLayoutName() == shownName || newName == oldName)
         return;
     if (GetCurrentWallID() != wallID || CVideoWallState::Instance()->GetScreenControllerID() != controller) {
         Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Failed to rename the scene."),

@@ -471,3 +471,19 @@ TEST_F(MainFrameScenes, ACallWhoseWindowsCannotBeReadBackFailsForThatDeviceAndCa
     EXPECT_TRUE(waitUntil([&] { return newWallWindows() == 1; }));
     EXPECT_EQ(shownScene(), 3);
 }
+
+// A name that another client wrote in its own code page is no rename while the operator leaves it as shown.
+TEST_F(MainFrameScenes, AnUnchangedNameInAnotherCodePageIsSentNowhere)
+{
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf("OldWall"))->GetSceneData().RefreshScenes());
+    const std::uint32_t scene = 2;
+    nameScene(scene, "Cafe");
+    panel().GetLayoutModel()->ModifyLayoutName(scene, "Caf\xE9");
+    ready();
+
+    WhenModal<CLayoutCfgDlg>(mainFrame(), [](CLayoutCfgDlg& dialog) { dialog.GetConfirmBtn()->click(); });
+    emit panel().SignalModifyScence(scene);
+
+    EXPECT_THAT(site().calls(Ortelink::Command::SetScene), IsEmpty());
+    EXPECT_EQ(panel().GetLayoutName(scene), "Caf\xE9");
+}

@@ -53,7 +53,8 @@ bool WriteOutput(LoginID login, std::uint32_t output, const OutputCfg& wanted, a
         edit(*cfg);
         return SetItem(login, output, *cfg);
     }
-    if (GetLastError() == DeviceError(Errors::ConnectFailed))
+    // The display configuration has no picture values: taking the rest alone would drop them unnoticed.
+    if (GetLastError() == DeviceError(Errors::ConnectFailed) || wanted.picture)
         return false;
 
     return CVideoWallDisplay::ModifyDisplayCfg(login, output, [&](DisplayCfgV41& cfg) {

@@ -223,13 +223,7 @@ void CBackGroundCfg::OnUploadPic()
             ? CVideoWallDecoder::UploadPicture(m_loginID, Vistrel::ConvertFromUnicode(path),
                                                static_cast<std::uint8_t>(pictureNo))
             : std::nullopt;
-    if (!upload) {
-        ShowMessage(CPictureUpload::FailedText());
-        return;
-    }
-    const auto outcome = m_wait.Run(this, *upload, CPictureUploadWait::Cancel::Offered);
-    if (const auto text = CPictureUploadWait::OutcomeText(outcome))
-        ShowMessage(*text);
+    m_wait.RunAndTell(this, upload, CPictureUploadWait::Cancel::Offered, parentWidget());
 }
 
 bool CBackGroundCfg::CheckDeviceLimits(QSize size) const

@@ -1,6 +1,5 @@
 #include "Vorlane/ui/Dialogs/BackGroundCfgEx.h"
 
-#include "Quintar/InformationMgr.h"
 #include "Vistrel/PathComboBox.h"
 #include "Vistrel/ToolTip.h"
 #include "Vistrel/Utility.h"
@@ -90,14 +89,8 @@ void CBackGroundCfgEx::OnUploadPic()
                                   path8Bit, CPictureUpload::DescribedBlock(static_cast<std::uint8_t>(pictureNo), *size,
                                                                            path8Bit.substr(path8Bit.rfind('/') + 1)))
                             : std::nullopt;
-    if (!upload) {
-        ShowMessage(CPictureUpload::FailedText());
-        return;
-    }
-    const auto outcome = m_wait.Run(this, *upload, CPictureUploadWait::Cancel::Offered);
-    if (const auto text = CPictureUploadWait::OutcomeText(outcome))
-        ShowMessage(*text);
-    if (outcome == CPictureUploadWait::Outcome::Completed)
+    if (m_wait.RunAndTell(this, upload, CPictureUploadWait::Cancel::Offered, this) ==
+        CPictureUploadWait::Outcome::Completed)
         RecordPicture(pictureNo);
 }
 
@@ -135,11 +128,6 @@ void CBackGroundCfgEx::RecordPicture(int pictureNo) const
         return;
     m_pPictureModel->SetPictureName(row, m_pictureName);
     m_pPictureModel->SetPictureUsed(row, true);
-}
-
-void CBackGroundCfgEx::ShowMessage(const QString& text) const
-{
-    Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, this);
 }
 
 }  // namespace Vorlane

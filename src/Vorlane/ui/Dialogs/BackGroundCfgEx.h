@@ -39,7 +39,6 @@ private:
     void InitPictureList();
     bool CheckFile(const QString& path);
     void RecordPicture(int pictureNo) const;
-    void ShowMessage(const QString& text) const;
 
     const int m_preselectedNo;
     CPictureUploadWait m_wait;

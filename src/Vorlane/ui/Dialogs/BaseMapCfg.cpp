@@ -110,6 +110,8 @@ void CBaseMapCfg::Init(int category, const std::string& baseMapGUID)
     m_pictureNo = baseMap.pictureNo;
     m_baseMapGUID = baseMapGUID;
     m_pForm->m_pLineEditName->setText(Vistrel::ConvertToUnicode(baseMap.name));
+    m_readName = baseMap.name;
+    m_shownName = m_pForm->m_pLineEditName->text();
 }
 
 void CBaseMapCfg::OnPicChange(const QString& strText)
@@ -130,7 +132,8 @@ void CBaseMapCfg::OnUploadPic()
     if (!size)
         return;
 
-    const std::string name8Bit = Vistrel::ConvertFromUnicode(name);
+    // A name in another code page than ours goes on as it was read while the field still shows it.
+    const std::string name8Bit = name == m_shownName ? m_readName : Vistrel::ConvertFromUnicode(name);
     auto* messages = Quintar::CInformationMgr::Instance();
     // A base map without a slot of its own would overwrite whichever slot its number wraps to.
     const auto upload =

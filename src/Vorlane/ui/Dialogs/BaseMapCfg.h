@@ -5,6 +5,8 @@
 #include "Vorlane/ui/Dialogs/PictureUpload.h"
 #include "zelvokorr/Device.h"
 
+#include <QString>
+
 #include <memory>
 #include <string>
 
@@ -37,6 +39,9 @@ private:
     std::int32_t m_loginID = zelvokorr::NoLoginID;
     std::int32_t m_pictureNo = -1;
     std::string m_baseMapGUID;
+    /// The name as the host gave it, and as the field showed it.
+    std::string m_readName;
+    QString m_shownName;
     DeviceCategory m_category = DeviceCategory::ScreenController;
     CPictureUploadWait m_wait;
 };

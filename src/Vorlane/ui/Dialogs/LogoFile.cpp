@@ -40,6 +40,20 @@ bool CheckField(QLineEdit* field, const QString& tip)
     return false;
 }
 
+/// A device may place a logo further than the four digits of a field reach.
+Position::SetValue Show(QLineEdit* field, std::uint32_t value)
+{
+    field->setText(QString::number(value));
+    return {value, field->text()};
+}
+
+std::uint32_t ValueOf(const QLineEdit* field, const std::optional<Position::SetValue>& set)
+{
+    if (set && field->text() == set->shown)
+        return set->value;
+    return field->text().trimmed().toUInt();
+}
+
 }  // namespace
 
 std::optional<QByteArray> Read(const QString& path)
@@ -101,18 +115,18 @@ bool Position::Check() const
 
 std::uint32_t Position::X() const
 {
-    return m_pX->text().trimmed().toUInt();
+    return ValueOf(m_pX, m_setX);
 }
 
 std::uint32_t Position::Y() const
 {
-    return m_pY->text().trimmed().toUInt();
+    return ValueOf(m_pY, m_setY);
 }
 
 void Position::Set(std::uint32_t x, std::uint32_t y)
 {
-    m_pX->setText(QString::number(x));
-    m_pY->setText(QString::number(y));
+    m_setX = Show(m_pX, x);
+    m_setY = Show(m_pY, y);
 }
 
 QGridLayout* LayOutFields(QWidget* form, const QString& firstLabel, QWidget* firstField)

@@ -46,13 +46,22 @@ struct Position {
 
     /// A tip and the focus at the first empty field.
     bool Check() const;
+    /// What the field shows, or the value set when the field cannot show all of it and still shows what it could.
     std::uint32_t X() const;
     std::uint32_t Y() const;
     void Set(std::uint32_t x, std::uint32_t y);
 
+    /// A value set into a field, and the text that the field then showed of it.
+    struct SetValue {
+        std::uint32_t value = 0;
+        QString shown;
+    };
+
     const char* m_context;
     QLineEdit* m_pX;
     QLineEdit* m_pY;
+    std::optional<SetValue> m_setX;
+    std::optional<SetValue> m_setY;
 };
 
 }  // namespace Vorlane::LogoFile

@@ -2,6 +2,7 @@
 
 #include "Fundal/StringUtil.h"
 #include "Ortelink/Sdk.h"
+#include "Quintar/InformationMgr.h"
 #include "Vistrel/BaseDialog.h"
 #include "Vistrel/PathComboBox.h"
 #include "Vistrel/ToolTip.h"
@@ -130,6 +131,15 @@ std::optional<QString> CPictureUploadWait::OutcomeText(Outcome outcome)
         break;
     }
     return std::nullopt;
+}
+
+CPictureUploadWait::Outcome CPictureUploadWait::RunAndTell(QWidget* dialog, std::optional<Ortelink::Handle> upload,
+                                                           Cancel cancel, const QWidget* messageParent)
+{
+    const Outcome outcome = upload ? Run(dialog, *upload, cancel) : Outcome::Failed;
+    if (const auto text = OutcomeText(outcome))
+        Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(*text, messageParent);
+    return outcome;
 }
 
 CPictureUploadWait::Outcome CPictureUploadWait::Follow(Ortelink::Handle upload, const std::atomic_bool& cancelled)

@@ -72,6 +72,10 @@ public:
     Outcome Run(QWidget* dialog, Ortelink::Handle upload, Cancel cancel);
     /// What the operator is told of the outcome; nothing after a cancel, which the operator chose.
     static std::optional<QString> OutcomeText(Outcome outcome);
+    /// Runs an upload that started and tells the operator its outcome at the bottom right of the screen, with
+    /// `messageParent`; one that could not start is told as failed.
+    Outcome RunAndTell(QWidget* dialog, std::optional<Ortelink::Handle> upload, Cancel cancel,
+                       const QWidget* messageParent);
 
 private:
     static Outcome Follow(Ortelink::Handle upload, const std::atomic_bool& cancelled);

@@ -319,6 +319,7 @@ void CPlanCfg::LoadPlan()
     }
     m_pForm->m_pModeComboBox->setCurrentIndex(m_pForm->m_pModeComboBox->findData(plan->byWorkMode));
     m_pForm->m_pPlanNameLineEdit->setText(Vistrel::ConvertToUnicode(CharArray32ToStdString(plan->sPlanName)));
+    m_shownName = m_pForm->m_pPlanNameLineEdit->text();
     m_pForm->m_pWorkCountsLineEdit->setText(QString::number(std::min(plan->dwWorkCounts, MaxWorkCounts)));
     if (plan->byWorkMode == PlanWorkMode::Auto) {
         const Ortelink::PlanDateTime& start = plan->struStartTime;
@@ -331,6 +332,43 @@ void CPlanCfg::LoadPlan()
                 SetWeekDayCfg(day, plan->struWeekDay[day.entry]);
         }
     }
+    // Some stored times the edits cannot show, such as none at all or 24:00; those stay while the edits are untouched.
+    m_shownStart = m_pForm->m_pStartTimeDateTimeEdit->dateTime();
+    for (const Forms::PlanDayRow& day : m_pForm->m_days)
+        m_shownDayTimes[day.entry] = day.timeEdit->time();
+}
+
+std::string CPlanCfg::EnteredName() const
+{
+    // A name in another code page than ours goes back as it was read while the field still shows it.
+    const QString text = m_pForm->m_pPlanNameLineEdit->text();
+    if (m_storedPlan && text == m_shownName)
+        return CharArray32ToStdString(m_storedPlan->sPlanName);
+    return Vistrel::ConvertFromUnicode(text);
+}
+
+Ortelink::PlanDateTime CPlanCfg::StartTimeToWrite() const
+{
+    const QDateTime start = m_pForm->m_pStartTimeDateTimeEdit->dateTime();
+    if (m_storedPlan && m_storedPlan->byWorkMode == PlanWorkMode::Auto && start == m_shownStart)
+        return m_storedPlan->struStartTime;
+    Ortelink::PlanDateTime time;
+    time.wYear = static_cast<std::uint16_t>(start.date().year());
+    time.byMonth = static_cast<std::uint8_t>(start.date().month());
+    time.byDay = static_cast<std::uint8_t>(start.date().day());
+    time.byHour = static_cast<std::uint8_t>(start.time().hour());
+    time.byMinute = static_cast<std::uint8_t>(start.time().minute());
+    time.bySecond = static_cast<std::uint8_t>(start.time().second());
+    return time;
+}
+
+PlanWeekDayCfg CPlanCfg::WeekDayToWrite(const Forms::PlanDayRow& day) const
+{
+    const bool storedDay = m_storedPlan && m_storedPlan->byWorkMode == PlanWorkMode::Cycle &&
+                           m_storedPlan->struWeekDay[day.entry].byEnable != 0;
+    if (storedDay && day.checkBox->isChecked() && day.timeEdit->time() == m_shownDayTimes[day.entry])
+        return m_storedPlan->struWeekDay[day.entry];
+    return GetWeekDayCfg(day);
 }
 
 void CPlanCfg::OnCurWorkModeChange(int iIndex)
@@ -510,18 +548,12 @@ bool CPlanCfg::FillTiming(PlanCfg& plan) const
     }
     plan.byWorkMode = static_cast<PlanWorkMode::Type>(m_pForm->m_pModeComboBox->currentData().toInt());
     if (plan.byWorkMode == PlanWorkMode::Auto) {
-        const QDateTime start = m_pForm->m_pStartTimeDateTimeEdit->dateTime();
-        plan.struStartTime.wYear = static_cast<std::uint16_t>(start.date().year());
-        plan.struStartTime.byMonth = static_cast<std::uint8_t>(start.date().month());
-        plan.struStartTime.byDay = static_cast<std::uint8_t>(start.date().day());
-        plan.struStartTime.byHour = static_cast<std::uint8_t>(start.time().hour());
-        plan.struStartTime.byMinute = static_cast<std::uint8_t>(start.time().minute());
-        plan.struStartTime.bySecond = static_cast<std::uint8_t>(start.time().second());
+        plan.struStartTime = StartTimeToWrite();
         plan.dwWorkCounts = WorkCounts();
     } else if (plan.byWorkMode == PlanWorkMode::Cycle) {
         bool anyDay = false;
         for (const Forms::PlanDayRow& day : m_pForm->m_days) {
-            plan.struWeekDay[day.entry] = GetWeekDayCfg(day);
+            plan.struWeekDay[day.entry] = WeekDayToWrite(day);
             anyDay = anyDay || plan.struWeekDay[day.entry].byEnable != 0;
         }
         plan.dwWorkCounts = WorkCounts();
@@ -550,7 +582,7 @@ void CPlanCfg::OnPlanSet()
         Vistrel::CToolTip::ShowText(nameField, tr("Name cannot be empty."));
         return;
     }
-    const std::string name = Vistrel::ConvertFromUnicode(nameField->text());
+    const std::string name = EnteredName();
     // The device keeps only as much of the name as its field holds, so that is what must differ.
     const std::string stored = Fundal::StringUtil::CutToBytes(name, NameBytes);
     for (const auto& [planNo, other] : plans) {

@@ -4,8 +4,12 @@
 #include "Vistrel/BaseDialog.h"
 #include "Vorlane/model/DevCategoryAndID.h"
 
+#include <QDateTime>
 #include <QModelIndex>
+#include <QString>
+#include <QTime>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -56,6 +60,11 @@ private:
     /// Fills the rest of the plan from the timing fields. False when a required field is missing.
     bool FillTiming(Ortelink::PlanCfg& plan) const;
     std::uint32_t WorkCounts() const;
+    /// In the local code page; the stored bytes where the field shows the stored name unchanged.
+    std::string EnteredName() const;
+    /// The stored time where the operator left its edit as it showed the stored plan, else what the edit shows.
+    Ortelink::PlanDateTime StartTimeToWrite() const;
+    Ortelink::PlanWeekDayCfg WeekDayToWrite(const Forms::PlanDayRow& day) const;
 
     std::uint32_t m_planNo;
     DevCategoryAndID m_screenController;
@@ -63,6 +72,10 @@ private:
     std::string m_planName;
     /// The plan as it was read, for what no list can show.
     std::optional<Ortelink::PlanCfg> m_storedPlan;
+    /// What the name field and the time edits showed of the stored plan; the days by their entry in the plan.
+    QString m_shownName;
+    QDateTime m_shownStart;
+    std::array<QTime, std::tuple_size_v<decltype(Ortelink::PlanCfg::struWeekDay)>> m_shownDayTimes;
 };
 
 }  // namespace Vorlane

@@ -667,7 +667,8 @@ CTVWallDecOut::SetParamJob CTVWallDecOut::TakeJob() const
                     .videoStandard = form.m_pRadioButtonNTSC->isChecked() && !form.m_pRadioButtonPAL->isChecked()
                                          ? Ortelink::VideoStandardNTSC
                                          : Ortelink::VideoStandardPAL,
-                    .picture = GetPictureValues()};
+                    .picture = GetPictureValues(),
+                    .bPictureMoved = std::ranges::find(m_movedSliders, true) != m_movedSliders.end()};
     if (m_bScreen)
         return job;
 
@@ -729,23 +730,32 @@ void CTVWallDecOut::SetOutput(const Target& target)
         succeeded =
             Display::SetOutputCfg(login, outputNo, {.videoStandard = m_job.videoStandard, .displayFormat = format});
     } else {
-        VideoWallForSDK::OutputCfg wanted{
-            .resolution = m_job.resolution, .videoStandard = m_job.videoStandard, .displayFormat = format};
-        // The device is written whole, so the values that are not to change are taken from it first.
-        if (std::ranges::any_of(m_job.picture, [](const auto& value) { return value.has_value(); })) {
-            const auto current = Display::GetOutputCfg(login, outputNo);
-            if (current && current->picture) {
-                wanted.picture = current->picture;
-                for (std::size_t value = 0; value < PictureValues.size(); ++value) {
-                    if (m_job.picture[value])
-                        (*wanted.picture).*PictureValues[value].value = PictureByte(*m_job.picture[value]);
-                }
-            }
-        }
-        succeeded = Display::SetOutputCfg(login, outputNo, wanted);
+        succeeded = SetDecoderOutput(login, outputNo, format);
     }
     if (!succeeded)
         m_failedOutputs.append(label + Quintar::CPublicClientController::GetErrorInfo());
+}
+
+bool CTVWallDecOut::SetDecoderOutput(Ortelink::LoginID login, std::uint32_t outputNo, std::uint8_t format) const
+{
+    VideoWallForSDK::OutputCfg wanted{
+        .resolution = m_job.resolution, .videoStandard = m_job.videoStandard, .displayFormat = format};
+    // The device is written whole, so the values that are not to change are taken from it first.
+    if (std::ranges::any_of(m_job.picture, [](const auto& value) { return value.has_value(); })) {
+        const auto current = Display::GetOutputCfg(login, outputNo);
+        const bool readable = current && current->picture;
+        // Without its picture values the output keeps its own, and what the operator moved would be lost unnoticed.
+        if (!readable && m_job.bPictureMoved)
+            return false;
+        if (readable) {
+            wanted.picture = current->picture;
+            for (std::size_t value = 0; value < PictureValues.size(); ++value) {
+                if (m_job.picture[value])
+                    (*wanted.picture).*PictureValues[value].value = PictureByte(*m_job.picture[value]);
+            }
+        }
+    }
+    return Display::SetOutputCfg(login, outputNo, wanted);
 }
 
 }  // namespace Vorlane

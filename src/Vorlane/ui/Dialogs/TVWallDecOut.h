@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ortelink/Types.h"
 #include "Tarvex/WallAbility.h"
 #include "Vistrel/BaseDialog.h"
 #include "Vorlane/model/DecodeOutputInfo.h"
@@ -76,6 +77,8 @@ private:
         std::uint32_t resolution = 0;
         std::uint8_t videoStandard = 0;
         OutputPictureParam picture;
+        /// Whether the operator moved a slider, so that the output must take the picture values.
+        bool bPictureMoved = false;
         std::vector<Target> targets;
     };
 
@@ -115,6 +118,8 @@ private:
     SetParamJob TakeJob() const;
     void DoSetParam();
     void SetOutput(const Target& target);
+    /// Takes the picture values that the operator moved, or fails with the reason that the output could not be read.
+    bool SetDecoderOutput(Ortelink::LoginID login, std::uint32_t outputNo, std::uint8_t format) const;
 
     std::unique_ptr<Forms::DlgTVWallDecOut> m_pForm;
     const DeviceCategory m_category;

@@ -28,12 +28,10 @@ using namespace Ortelink;
 
 constexpr QSize DialogSize{400, 400};
 constexpr int RowHeight = 24;
-/// Of the text field, the part that the dialog writes.
-constexpr std::size_t MaxTextBytes = 128;
 constexpr std::uint32_t DefaultMaxTextLength = 128;
 
-/// What the device says its LED takes of a text. No text at all, or more than the record's field holds, is no figure
-/// that an edit can keep to: the usual length stands instead.
+/// What the device says its LED takes of a text, in bytes. No text at all, or more than the record's field holds, is
+/// no figure that an edit can keep to: the usual length stands instead.
 std::uint32_t MaxTextLength(std::optional<std::uint32_t> reported)
 {
     constexpr std::size_t FieldBytes = std::tuple_size_v<decltype(VirtualLEDCfg::text)>;
@@ -305,7 +303,7 @@ bool CVirtualLEDCfg::InitFromDevice()
     const auto cfg = VideoWallForSDK::CVideoWallDecoder::GetVirtualLEDCfg(m_loginID, GetChannel());
     if (!cfg)
         return false;
-    m_pTextEditVirtualLEDText->setPlainText(Vistrel::ConvertToUnicode(Fundal::StringUtil::FieldText(cfg->text)));
+    ShowText(Fundal::StringUtil::FieldText(cfg->text));
     Select(m_pComboBoxDisplayMode, static_cast<std::uint8_t>(cfg->displayMode));
     Select(m_pComboBoxMoveMode, static_cast<std::uint8_t>(cfg->moveMode));
     Select(m_pComboBoxFontSize, static_cast<std::uint8_t>(cfg->fontSize));
@@ -317,6 +315,16 @@ bool CVirtualLEDCfg::InitFromDevice()
     return true;
 }
 
+void CVirtualLEDCfg::ShowText(const std::string& read)
+{
+    const QString text = Vistrel::ConvertToUnicode(read);
+    m_pTextEditVirtualLEDText->setPlainText(text);
+    // A text in another code page than ours goes back as it came while the field shows all of it unchanged.
+    const bool whole = m_pTextEditVirtualLEDText->toPlainText() == text;
+    m_shownText = whole ? text : QString();
+    m_readText = whole ? read : std::string();
+}
+
 void CVirtualLEDCfg::OnBtnOkClick()
 {
     const QString text = m_pTextEditVirtualLEDText->toPlainText();
@@ -324,9 +332,9 @@ void CVirtualLEDCfg::OnBtnOkClick()
         Vistrel::CToolTip::ShowText(m_pTextEditVirtualLEDText, tr("The Content can not be empty."));
         return;
     }
-    // The device shows what the length says, so the length is that of what was written, and nothing of an older,
-    // longer text stays behind.
-    const std::string bytes = Fundal::StringUtil::CutToBytes(Vistrel::ConvertFromUnicode(text), MaxTextBytes);
+    // The field holds no more than the device takes. The device shows what the length says, so the length is that of
+    // what was written, and nothing of an older, longer text stays behind.
+    const std::string bytes = text == m_shownText ? m_readText : Vistrel::ConvertFromUnicode(text);
     Fundal::StringUtil::SetFieldText(m_cfg.text, bytes);
     m_cfg.textLength = static_cast<std::uint32_t>(bytes.size());
     Take(m_pComboBoxDisplayMode, m_cfg.displayMode);

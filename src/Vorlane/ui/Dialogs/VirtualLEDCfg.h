@@ -3,6 +3,8 @@
 #include "Ortelink/Picture.h"
 #include "Vistrel/BaseDialog.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <string>
 
@@ -35,6 +37,7 @@ private slots:
 
 private:
     bool InitFromDevice();
+    void ShowText(const std::string& read);
     void PickColor(QLineEdit* swatch);
     /// The LED on its device.
     std::uint32_t GetChannel() const;
@@ -43,6 +46,9 @@ private:
     std::int32_t m_ledNo = -1;
     Ortelink::VirtualLEDCfg m_cfg{};
     int m_category = 9;
+    /// The text as the field showed it when read, and the bytes it was read from.
+    QString m_shownText;
+    std::string m_readText;
 
     Vistrel::CTextEdit* m_pTextEditVirtualLEDText;
     QComboBox* m_pComboBoxDisplayMode;

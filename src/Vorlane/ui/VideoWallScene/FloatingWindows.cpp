@@ -463,8 +463,12 @@ void CFloatingWindows::FinishVirtualLEDMove(CVideoMonitorBase& window)
 
 void CFloatingWindows::DoMoveVirtualLEDWindow()
 {
-    if (m_ledMove)
-        m_ledMoved = m_ledMove->Write();
+    if (!m_ledMove)
+        return;
+    m_ledMoved = m_ledMove->Write();
+    // The reason stays with this pool thread; the page reads it where every failure of the move leaves its own.
+    if (!m_ledMoved)
+        CVideoWallState::Instance()->SetVirtualLEDError(Fundal::Error::GetLastError());
 }
 
 bool CFloatingWindows::MayMove() const

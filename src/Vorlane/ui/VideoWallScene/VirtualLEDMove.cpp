@@ -1,5 +1,6 @@
 #include "Vorlane/ui/VideoWallScene/VirtualLEDMove.h"
 
+#include "Fundal/Error.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/VirtualLEDData.h"
@@ -10,7 +11,7 @@ std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> VirtualLEDMove::Write() const
 {
     const auto data = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
     if (!data)
-        return std::nullopt;
+        return Fundal::Error::Fail(Fundal::Error::InvalidParameter);
     const CVirtualLEDData& led = data->GetVirtualLEDData();
     Ortelink::tagNET_DVR_RECTCFG_EX written = rect;
     // A screen controller's text is as high as its font, whatever the window was dragged to.

@@ -16,7 +16,8 @@ struct VirtualLEDMove {
     /// In wall units, as the wall was drawn when the window was let go.
     Ortelink::tagNET_DVR_RECTCFG_EX rect{};
 
-    /// Gives what the device took. Touches no widget and no cache that the GUI thread reads.
+    /// Gives what the device took; none, with the reason in the last error, when the device is gone or refuses.
+    /// Touches no widget and no cache that the GUI thread reads.
     std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> Write() const;
 };
 

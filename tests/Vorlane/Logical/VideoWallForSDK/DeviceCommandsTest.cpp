@@ -122,6 +122,12 @@ TEST_F(DeviceCommands, OutputFallsBackOnItsDisplayConfigurationUnlessUnreachable
     EXPECT_FALSE(Display::SetOutputCfg(plain, 1, {FullHd, 0, 1}));
     EXPECT_EQ(GetLastError(), DeviceError(7));
     EXPECT_EQ(site().state("Plain").outputs.at(1).display.resolution, DefaultResolution);
+
+    // The display configuration holds no picture values, which would be lost unnoticed.
+    site().behave();
+    EXPECT_FALSE(Display::SetOutputCfg(plain, 1, {FullHd, 0, 1, PictureValues{.contrast = 70}}));
+    EXPECT_NE(GetLastError(), Fundal::Error::None);
+    EXPECT_EQ(site().state("Plain").outputs.at(1).display.resolution, DefaultResolution);
 }
 
 TEST_F(DeviceCommands, TinyWindowIsEnlargedButLoggedAsAskedFor)

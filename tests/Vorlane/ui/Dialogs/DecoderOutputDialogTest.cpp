@@ -182,6 +182,38 @@ TEST_F(DecoderOutputDialog, PictureValuesAreWrittenOnlyWhenReadOrMoved)
     EXPECT_THAT(Quintar::CInformationMgr::Instance()->GetMessages(), IsEmpty());
 }
 
+// The display configuration that a device without the output block falls back to has no picture values.
+TEST_F(DecoderOutputDialog, AMovedSliderThatTheDeviceCannotTakeIsListedAsAFailure)
+{
+    setPicture("Small", "VGA 1", {10, 20, 30, 40, 50});
+    const std::uint32_t resolution = deviceOutput("Small", "VGA 1").display.resolution;
+    site().refuse(Command::GetOutput);
+    auto vga = open("Small", "VGA 1");
+    child<QSlider>(vga.get(), "m_pSliderContrast")->setValue(70);
+    pick(*vga, "m_pComboBoxResolution", "720P(1280*720)60HZ");
+
+    EXPECT_TRUE(confirm(*vga));
+
+    site().behave();
+    EXPECT_EQ(deviceOutput("Small", "VGA 1").display.resolution, resolution);
+    EXPECT_THAT(values(deviceOutput("Small", "VGA 1").settings.picture), ElementsAre(10, 20, 30, 40, 50));
+    const QStringList lines = lastMessage().split('\n');
+    ASSERT_EQ(lines.size(), 2) << lastMessage().toStdString();
+    EXPECT_EQ(lines[0], "Set param failed outputs:");
+    EXPECT_THAT(lines[1].toStdString(), StartsWith("(Small:VGA 1)"));
+    EXPECT_GT(lines[1].size(), QString("(Small:VGA 1)").size());
+
+    // Without a moved slider the resolution alone is what the operator asked for.
+    site().refuse(Command::GetOutput);
+    Quintar::CInformationMgr::Instance()->ClearMessages();
+    auto again = open("Small", "VGA 1");
+    pick(*again, "m_pComboBoxResolution", "720P(1280*720)60HZ");
+    EXPECT_TRUE(confirm(*again));
+    site().behave();
+    EXPECT_EQ(deviceOutput("Small", "VGA 1").display.resolution, Hd);
+    EXPECT_THAT(Quintar::CInformationMgr::Instance()->GetMessages(), IsEmpty());
+}
+
 TEST_F(DecoderOutputDialog, WithoutAResolutionNothingIsSent)
 {
     const DecodeOutputInfo info = output("Small", "VGA 1");

@@ -5,6 +5,8 @@
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/PathComboBox.h"
 #include "Vistrel/ToolTip.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/ui/Dialogs/ShowLogoDlg.h"
 #include "Vorlane/ui/Dialogs/UpdateLogo.h"
@@ -257,6 +259,30 @@ TEST_F(LogoDialogs, ShowingALogoSendsAWholeBlockAlsoWhenNoneCouldBeRead)
     EXPECT_EQ(held.flash, 1);
     EXPECT_EQ(held.transparent, 0);
     EXPECT_THAT(messages(), IsEmpty());
+}
+
+// The fields hold four digits; a device that placed its logo further keeps it there unless the operator moves it.
+TEST_F(LogoDialogs, APositionThatTheFieldsCannotShowStaysAsTheDeviceHasIt)
+{
+    const MonitorStateStruct state = roamWindow();
+    CResourceMgr::Instance()->GetResource(state.device)->SetLogoInfo(3, "Harbour");
+    const auto device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(state.device);
+    Ortelink::LogoDisplayCfg placed{.logoNo = 3, .x = 12345, .y = 20480};
+    ASSERT_TRUE(device->SetWallLogoCfg(state, 0, placed));
+    const auto held = [&] { return device->GetWallLogoCfg(state, 0).value_or(Ortelink::LogoDisplayCfg{}); };
+
+    CShowLogoDlg flashing(state, 0, true, true, &canvas());
+    flashing.findChild<QCheckBox*>("m_pcheckBox_Flash")->setChecked(true);
+    ASSERT_TRUE(confirm(flashing));
+    EXPECT_EQ(held().x, 12345u);
+    EXPECT_EQ(held().y, 20480u);
+    EXPECT_EQ(held().flash, 1);
+
+    CShowLogoDlg moved(state, 0, true, true, &canvas());
+    moved.findChild<QLineEdit*>("m_plineEditX")->setText("48");
+    ASSERT_TRUE(confirm(moved));
+    EXPECT_EQ(held().x, 48u);
+    EXPECT_EQ(held().y, 20480u);
 }
 
 TEST_F(LogoDialogs, ALogoThatTheDeviceWouldNotDeleteKeepsItsSlotAndName)

@@ -254,6 +254,22 @@ TEST_F(PictureDialogs, ABaseMapUploadSendsTheDescribedBlockAndNamesTheBaseMapOnl
     EXPECT_EQ(sent[0].block.toHex(), expected.toHex());
 }
 
+// A name that another client gave in its own code page goes to the device and stays as it came.
+TEST_F(PictureDialogs, ABaseMapNameLeftUnchangedIsSentAsItWasRead)
+{
+    const std::string latin = "Caf\xE9";
+    ASSERT_TRUE(devices().HoldChannel(baseMap("OldWall", Slot)->guid)->Rename(latin));
+    auto dialog = openBaseMapCfg("OldWall", static_cast<int>(Slot));
+    choose(*dialog, jpeg("Anything", 1920, 1080));
+    site().clearJournal();
+    press(*dialog, "m_pBtn_Upload");
+
+    const auto sent = site().calls("NET_DVR_PicUpload");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].block.mid(16, 5), QByteArray(latin.c_str(), static_cast<int>(latin.size()) + 1));
+    EXPECT_EQ(baseMap("OldWall", Slot)->name, latin);
+}
+
 TEST_F(PictureDialogs, AnUploadIntoADevicePictureRecordsItsNameInTheResourceAndTheModel)
 {
     const UploadResult result = upload(Uploader::DevicePicture, jpeg("Harbour", 64, 32));

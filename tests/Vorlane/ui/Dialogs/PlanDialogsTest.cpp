@@ -172,6 +172,42 @@ TEST_F(PlanDialogs, AStoredPlanConfirmedUnchangedIsWrittenBackWithTheSameMeaning
     }
 }
 
+// The edits cannot show an unset start, the end of a day written as 24:00 or an hour past it.
+TEST_F(PlanDialogs, AStoredTimeThatTheEditsCannotShowIsKeptUnlessTheOperatorChangesIt)
+{
+    PlanCfg unset = plan("Unset", PlanWorkMode::Auto, {action(PlanActionType::SceneSwitch, 1, {}, 5)});
+    PlanCfg midnight = plan("Midnight", PlanWorkMode::Auto, {action(PlanActionType::SceneSwitch, 1, {}, 5)});
+    midnight.struStartTime = {.wYear = 2026, .byMonth = 3, .byDay = 4, .byHour = 24};
+    PlanCfg late = plan("Late", PlanWorkMode::Cycle, {action(PlanActionType::SceneSwitch, 1, {}, 5)});
+    late.struWeekDay[1] = {.byEnable = 1, .byHour = 25, .byMinute = 30};
+    late.struWeekDay[2] = {.byEnable = 1, .byHour = 7};
+    for (const PlanCfg& stored : {unset, midnight, late}) {
+        SCOPED_TRACE(Fundal::StringUtil::FieldText(stored.sPlanName));
+        store(4, stored);
+        CPlanCfg dialog(m_controller, 4, nullptr);
+        ASSERT_TRUE(confirm(dialog));
+        EXPECT_TRUE(sameBytes(onDevice(4), stored));
+    }
+
+    // A time the operator sets is written.
+    CPlanCfg dialog(m_controller, 4, nullptr);
+    child<QTimeEdit>(&dialog, "m_pMondayTimeEdit")->setTime(QTime(8, 15));
+    ASSERT_TRUE(confirm(dialog));
+    EXPECT_EQ(onDevice(4).struWeekDay[1].byHour, 8);
+    EXPECT_EQ(onDevice(4).struWeekDay[1].byMinute, 15);
+    EXPECT_EQ(onDevice(4).struWeekDay[2].byHour, 7);
+}
+
+// A name that another client wrote in its own code page goes back as it came.
+TEST_F(PlanDialogs, AnUnchangedNameGoesBackAsItWasRead)
+{
+    store(4, plan("Caf\xE9", PlanWorkMode::Handle, {action(PlanActionType::SceneSwitch, 1, {}, 5)}));
+    CPlanCfg dialog(m_controller, 4, nullptr);
+    ASSERT_TRUE(confirm(dialog));
+    EXPECT_EQ(Fundal::StringUtil::FieldText(onDevice(4).sPlanName), "Caf\xE9");
+    EXPECT_EQ(dialog.GetPlanName(), "Caf\xE9");
+}
+
 TEST_F(PlanDialogs, ANewPlanCarriesOnlyWhatItsModeUses)
 {
     CPlanCfg dialog(m_controller, 2, nullptr);

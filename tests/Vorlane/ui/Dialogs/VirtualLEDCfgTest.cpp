@@ -81,6 +81,49 @@ TEST_F(VirtualLEDDialog, TheTextIsCutToWhatTheDeviceTakesAndNothingOfTheOldOneSt
     EXPECT_TRUE(std::all_of(after.text.begin() + 128, after.text.end(), [](char c) { return c == 0; }));
 }
 
+// What the field shows is what is written: the device's figure counts bytes, and two-byte letters fill it at half.
+TEST_F(VirtualLEDDialog, TheTextFieldTakesWhatTheDeviceIsWritten)
+{
+    for (const auto& [figure, letters] :
+         {std::pair<std::optional<std::uint32_t>, int>{std::nullopt, 64}, {256u, 100}}) {
+        SCOPED_TRACE(letters);
+        m_ledTextBytes = figure;
+        restart();
+        CVirtualLEDCfg dialog;
+        ASSERT_TRUE(dialog.Init(Decoder, led().guid));
+        setText(dialog, QString(100, QChar(0xE9)));
+        EXPECT_EQ(child<Vistrel::CTextEdit>(&dialog, "m_pTextEditVirtualLEDText")->toPlainText(),
+                  QString(letters, QChar(0xE9)));
+        ASSERT_TRUE(confirm(dialog));
+        EXPECT_EQ(Fundal::StringUtil::FieldText(held().text), QString(letters, QChar(0xE9)).toStdString());
+        EXPECT_EQ(held().textLength, 2u * static_cast<std::uint32_t>(letters));
+    }
+}
+
+// A text that another client wrote in its own code page goes back as it came, unless the operator writes another.
+TEST_F(VirtualLEDDialog, AnUnchangedTextGoesBackAsItWasRead)
+{
+    const std::string latin = "Caf\xE9 ouvert";
+    VirtualLEDCfg stored;
+    Fundal::StringUtil::SetFieldText(stored.text, latin);
+    stored.textLength = static_cast<std::uint32_t>(latin.size());
+    store(stored);
+
+    CVirtualLEDCfg dialog;
+    ASSERT_TRUE(dialog.Init(Decoder, led().guid));
+    child<QComboBox>(&dialog, "m_pComboBoxFontSize")->setCurrentText("2times");
+    ASSERT_TRUE(confirm(dialog));
+    EXPECT_EQ(Fundal::StringUtil::FieldText(held().text), latin);
+    EXPECT_EQ(held().textLength, latin.size());
+    EXPECT_EQ(held().fontSize, LEDFontSize::TwoTimes);
+
+    CVirtualLEDCfg edited;
+    ASSERT_TRUE(edited.Init(Decoder, led().guid));
+    setText(edited, "Open");
+    ASSERT_TRUE(confirm(edited));
+    EXPECT_EQ(Fundal::StringUtil::FieldText(held().text), "Open");
+}
+
 // Taken as they stand, such figures would leave an edit that drops every character.
 TEST_F(VirtualLEDDialog, ALengthThatTheTextFieldCannotHoldLeavesTheTextEditable)
 {

@@ -1,4 +1,6 @@
 #include "Ortelink/Command.h"
+#include "Ortelink/Errors.h"
+#include "Quintar/ErrorText.h"
 #include "Quintar/Rights.h"
 #include "Vistrel/ChaseDialog.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
@@ -466,6 +468,26 @@ protected:
         site().clearJournal();
     }
 
+    void TearDown() override
+    {
+        freeThePool();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_poolThreads);
+        WallTest::TearDown();
+    }
+
+    /// The pool's one thread serves another task until freeThePool().
+    void occupyThePool()
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->start([this] { m_poolBusy.acquire(); });
+        m_bPoolOccupied = true;
+    }
+    void freeThePool()
+    {
+        if (std::exchange(m_bPoolOccupied, false))
+            m_poolBusy.release();
+    }
+
     std::optional<Ortelink::tagNET_DVR_RECTCFG_EX> heldRect()
     {
         const auto leds = site().state("OldWall").virtualLeds;
@@ -473,6 +495,9 @@ protected:
     }
 
     CVideoMonitorBase* m_pWindow = nullptr;
+    const int m_poolThreads = QThreadPool::globalInstance()->maxThreadCount();
+    QSemaphore m_poolBusy;
+    bool m_bPoolOccupied = false;
 };
 
 TEST_F(VirtualLEDWindow, IsWrittenBehindTheProgressDialogWhenTheMouseIsReleased)
@@ -499,6 +524,35 @@ TEST_F(VirtualLEDWindow, ARefusedWriteTakesTheWindowBackAndSaysWhy)
     EXPECT_GT(lastMessage().size(), QString("Failed to move the virtual led window.").size());
 }
 
+TEST_F(VirtualLEDWindow, EachFailedMoveSaysItsOwnReason)
+{
+    const auto failedFor = [](Fundal::Error::ErrorCode error) {
+        return QString("Failed to move the virtual led window.") + Quintar::ErrorText(error);
+    };
+    site().refuse(Command::SetVirtualLED);
+    dragBy(m_pWindow, m_pWindow->rect().center(), {60, 100});
+    EXPECT_EQ(lastMessage(), failedFor(Fundal::Error::DeviceError(Ortelink::Errors::Refused)));
+
+    // The read before the write is refused for a reason of its own.
+    site().behave();
+    site().refuse(Command::GetVirtualLED, Ortelink::Errors::NotPermitted);
+    dragBy(m_pWindow, m_pWindow->rect().center(), {60, 100});
+    EXPECT_EQ(lastMessage(), failedFor(Fundal::Error::DeviceError(Ortelink::Errors::NotPermitted)));
+    site().behave();
+
+    // The decoder goes while the move waits behind the progress dialog.
+    occupyThePool();
+    WhenModal<Vistrel::CChaseDialog>(mainFrame(), [&](Vistrel::CChaseDialog& dialog) {
+        const DevCategoryAndID decoder = keyOf("OldWall");
+        client().removeDevice("OldWall");
+        EXPECT_TRUE(waitUntil([&] { return !CDisplayDevDataMgr::Instance()->GetDisplayDevData(decoder); }));
+        freeThePool();
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isVisible(); }));
+    });
+    dragBy(m_pWindow, m_pWindow->rect().center(), {60, 100});
+    EXPECT_EQ(lastMessage(), failedFor(Fundal::Error::InvalidParameter));
+}
+
 class ResizedDuringAnLEDMove;
 
 /// What keeps the task of an LED window's move waiting, while the page is resized behind the progress dialog, and
@@ -518,31 +572,6 @@ void PrintTo(const SlowMove& move, std::ostream* out)
 class ResizedDuringAnLEDMove : public VirtualLEDWindow, public testing::WithParamInterface<SlowMove> {
 public:
     static std::vector<SlowMove> moves();
-
-protected:
-    void TearDown() override
-    {
-        freeThePool();
-        QThreadPool::globalInstance()->setMaxThreadCount(m_poolThreads);
-        VirtualLEDWindow::TearDown();
-    }
-
-    /// The pool's one thread serves another task until freeThePool().
-    void occupyThePool()
-    {
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
-        QThreadPool::globalInstance()->start([this] { m_poolBusy.acquire(); });
-        m_bPoolOccupied = true;
-    }
-    void freeThePool()
-    {
-        if (std::exchange(m_bPoolOccupied, false))
-            m_poolBusy.release();
-    }
-
-    const int m_poolThreads = QThreadPool::globalInstance()->maxThreadCount();
-    QSemaphore m_poolBusy;
-    bool m_bPoolOccupied = false;
 };
 
 std::vector<SlowMove> ResizedDuringAnLEDMove::moves()
