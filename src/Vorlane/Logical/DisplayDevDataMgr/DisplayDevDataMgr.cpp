@@ -152,6 +152,9 @@ void CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceManagerState(const DevCategor
         if (const auto device = HoldDevice(key.id)) {
             device->AddObserver(this);
             emit SignalDeviceAdded(key);
+            // The host may have logged it in before we listened.
+            if (device->IsOnline())
+                TakeLogin(key);
         }
         break;
     case ManagerState::DeviceRemoved:
@@ -164,8 +167,7 @@ void CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceState(const DevCategoryAndID&
 {
     switch (state) {
     case DeviceState::LoggedIn:
-        if (GetDisplayDevData(key) || AddDisplayDevData(key))
-            NoteLogin(key);
+        TakeLogin(key);
         break;
     case DeviceState::Renamed:
         emit SignalUpdateAbstractRuzoDeviceState(key, state);
@@ -200,6 +202,12 @@ void CDisplayDevDataMgr::Attach(const DevCategoryAndID& key, zelvokorr::IAbstrac
     // Listen before asking, or a login in between would be missed.
     device.AddObserver(this);
     if (device.IsOnline())
+        NoteLogin(key);
+}
+
+void CDisplayDevDataMgr::TakeLogin(const DevCategoryAndID& key)
+{
+    if (GetDisplayDevData(key) || AddDisplayDevData(key))
         NoteLogin(key);
 }
 

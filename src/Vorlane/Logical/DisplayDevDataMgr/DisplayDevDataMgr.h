@@ -78,6 +78,8 @@ private:
 
     Fundal::CRefPtr<CDisplayDevData> Insert(const DevCategoryAndID& key, int devType);
     void Attach(const DevCategoryAndID& key, zelvokorr::IAbstractRuzoDevice& device);
+    /// A login of a device that may not have its display-device object yet.
+    void TakeLogin(const DevCategoryAndID& key);
     void NoteLogin(const DevCategoryAndID& key);
     void ForgetLoggedInDevice(const std::string& deviceGUID);
     DevCategoryAndID KeyOf(const std::string& deviceGUID) const;

@@ -1,0 +1,76 @@
+#include "Quintar/PublicClientController.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/Resource/BaseResource.h"
+#include "Vorlane/Logical/Resource/ResourceMgr.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "tests/support/WallFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace Vorlane;
+using testing::SizeIs;
+using zelvokorr::Device::DeviceState;
+
+namespace {
+
+/// What the page shows of a device while the host adds, logs in, switches and removes it.
+class DeviceComings : public WallTest {
+protected:
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription site = WallTest::describeSite();
+        for (Simulator::DeviceDescription& device : site.devices)
+            device.online = device.online && device.name != m_offline;
+        return site;
+    }
+
+    /// Drops the device's output of that index onto the cell, as the operator does from the output tree.
+    void dropOutput(int row, int column, const std::string& device, std::size_t index = 0)
+    {
+        const DevCategoryAndID key = keyOf(device);
+        const auto outputs = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(key.id);
+        ASSERT_GT(outputs.size(), index) << device;
+        click(cell(row, column), {5, 5});
+        drop(cell(row, column), "DecoderOutput", outputsPayload(key, {outputs[index].guid}));
+    }
+
+    bool isBoundTo(int row, int column, const std::string& device)
+    {
+        const auto state = stateOf(cell(row, column));
+        return state && state->areaType != VMAreaDevType::None && state->device == keyOf(device);
+    }
+
+    bool isUnbound(int row, int column)
+    {
+        const auto state = stateOf(cell(row, column));
+        return state && state->areaType == VMAreaDevType::None && state->device.id.empty();
+    }
+
+    /// A device that is offline from the next start on.
+    std::string m_offline;
+};
+
+}  // namespace
+
+TEST_F(DeviceComings, ADecoderThatTheHostLogsInRightBehindItsAdditionIsTakenUp)
+{
+    const Quintar::DeviceLoginParamForAdd param{.offlineAdd = true,
+                                                .addMode = AddDeviceMode::IPOrDomain,
+                                                .nickName = "Annex",
+                                                .address = "192.0.2.150",
+                                                .userName = "wall",
+                                                .password = "annex-secret"};
+    ASSERT_TRUE(Quintar::CPublicClientController::Instance()->DeviceAdd(DeviceCategory::Decoder, param, nullptr));
+    // Before the module has heard of the device.
+    ASSERT_TRUE(client().login("Annex"));
+    client().settle();
+
+    const DevCategoryAndID key = keyOf("Annex");
+    EXPECT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(key));
+    EXPECT_TRUE(CResourceMgr::Instance()->GetResource(key));
+    dropOutput(0, 0, "Annex");
+    EXPECT_TRUE(waitUntil([&] { return isBoundTo(0, 0, "Annex"); }));
+}
