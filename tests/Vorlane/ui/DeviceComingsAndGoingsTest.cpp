@@ -74,3 +74,19 @@ TEST_F(DeviceComings, ADecoderThatTheHostLogsInRightBehindItsAdditionIsTakenUp)
     dropOutput(0, 0, "Annex");
     EXPECT_TRUE(waitUntil([&] { return isBoundTo(0, 0, "Annex"); }));
 }
+
+TEST_F(DeviceComings, ARemovedDecoderLeavesNoCellOrRowBehindThoughItNeverLoggedIn)
+{
+    bindCell(0, 0, "Plain");
+    ASSERT_TRUE(CVideoMonitorDataMgr::Instance()->SaveWallMonitors(static_cast<int>(wallID())));
+    m_offline = "Plain";
+    restart();
+    showPage();
+    ASSERT_TRUE(isBoundTo(0, 0, "Plain"));
+
+    client().removeDevice("Plain");
+    EXPECT_TRUE(waitUntil([&] { return isUnbound(0, 0); }));
+    restart();
+    showPage();
+    EXPECT_TRUE(isUnbound(0, 0));
+}

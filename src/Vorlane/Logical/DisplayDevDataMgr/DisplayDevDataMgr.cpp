@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <mutex>
 #include <shared_mutex>
 
@@ -158,7 +160,7 @@ void CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceManagerState(const DevCategor
         }
         break;
     case ManagerState::DeviceRemoved:
-        ForgetLoggedInDevice(key.id);
+        ForgetDevice(key.id);
         break;
     }
 }
@@ -218,15 +220,25 @@ void CDisplayDevDataMgr::NoteLogin(const DevCategoryAndID& key)
     emit SignalDeviceLogin(key);
 }
 
-void CDisplayDevDataMgr::ForgetLoggedInDevice(const std::string& deviceGUID)
+void CDisplayDevDataMgr::ForgetDevice(const std::string& deviceGUID)
 {
+    // The host has forgotten the device already; a device that never logged in is known by the object kept for it.
     const auto login = m_loggedIn.extract(deviceGUID);
-    if (!login)
+    const auto category = login ? std::optional(login.mapped()) : KeptCategory(deviceGUID);
+    if (!category)
         return;
 
-    const DevCategoryAndID key{login.mapped(), deviceGUID};
+    const DevCategoryAndID key{*category, deviceGUID};
     if (RemoveDisplayDevData(key))
         emit SignalDeviceRemoved(key);
+}
+
+std::optional<DeviceCategory> CDisplayDevDataMgr::KeptCategory(const std::string& deviceGUID) const
+{
+    const std::shared_lock lock(m_mutex);
+    const auto kept = std::ranges::find(m_devices, deviceGUID,
+                                        [](const auto& entry) -> const std::string& { return entry.first.id; });
+    return kept != m_devices.end() ? std::optional(kept->first.category) : std::nullopt;
 }
 
 DevCategoryAndID CDisplayDevDataMgr::KeyOf(const std::string& deviceGUID) const

@@ -81,7 +81,9 @@ private:
     /// A login of a device that may not have its display-device object yet.
     void TakeLogin(const DevCategoryAndID& key);
     void NoteLogin(const DevCategoryAndID& key);
-    void ForgetLoggedInDevice(const std::string& deviceGUID);
+    void ForgetDevice(const std::string& deviceGUID);
+    /// The category under which a display-device object is kept for the device.
+    std::optional<DeviceCategory> KeptCategory(const std::string& deviceGUID) const;
     DevCategoryAndID KeyOf(const std::string& deviceGUID) const;
     zelvokorr::Held<zelvokorr::IAbstractRuzoDevice> HoldDevice(const std::string& deviceGUID) const;
 
