@@ -75,6 +75,26 @@ TEST_F(DeviceComings, ADecoderThatTheHostLogsInRightBehindItsAdditionIsTakenUp)
     EXPECT_TRUE(waitUntil([&] { return isBoundTo(0, 0, "Annex"); }));
 }
 
+TEST_F(DeviceComings, AWallSwitchedOffAndOnAgainComesBackAsTheDeviceShowsIt)
+{
+    dropOutput(0, 0, "NewWall");
+    ASSERT_TRUE(waitUntil([&] { return isBoundTo(0, 0, "NewWall"); }));
+    ASSERT_TRUE(openRoamWindow(0, 0));
+
+    client().report("NewWall", DeviceState::WallDisabled);
+    ASSERT_TRUE(waitUntil([&] { return isUnbound(0, 0) && monitors(VideoMonitorType::Roam).empty(); }));
+    clearMessages();
+    dropOutput(0, 1, "NewWall", 1);
+    EXPECT_TRUE(waitUntil([] { return !lastMessage().isEmpty(); })) << "a drop that is not placed says why";
+    EXPECT_TRUE(isUnbound(0, 1));
+
+    client().report("NewWall", DeviceState::WallEnabled);
+    EXPECT_TRUE(waitUntil([&] { return isBoundTo(0, 0, "NewWall"); }));
+    EXPECT_THAT(monitors(VideoMonitorType::Roam), SizeIs(1));
+    dropOutput(0, 1, "NewWall", 1);
+    EXPECT_TRUE(waitUntil([&] { return isBoundTo(0, 1, "NewWall"); }));
+}
+
 TEST_F(DeviceComings, ARemovedDecoderLeavesNoCellOrRowBehindThoughItNeverLoggedIn)
 {
     bindCell(0, 0, "Plain");

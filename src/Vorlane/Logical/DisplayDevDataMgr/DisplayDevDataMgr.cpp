@@ -178,8 +178,12 @@ void CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceState(const DevCategoryAndID&
         emit SignalDeviceRemoved(key);
         break;
     case DeviceState::WallEnabled:
-        if (AddDisplayDevData(key))
-            emit SignalDeviceAdded(key);
+        if (!AddDisplayDevData(key))
+            break;
+        emit SignalDeviceAdded(key);
+        // Its walls were cleared when it was switched off; a device that is online shows them again as at a login.
+        if (const auto device = HoldDevice(key.id); device && device->IsOnline())
+            NoteLogin(key);
         break;
     case DeviceState::WallDisabled:
         if (RemoveDisplayDevData(key))

@@ -176,8 +176,13 @@ void COutputBinder::BindOutputToMonitor(DeviceCategory category, const std::stri
     const DevCategoryAndID device{category, output->GetDeviceGUID()};
     const auto displayDevice = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
     const auto data = CVideoMonitorDataMgr::Instance()->GetMonitorData(target);
-    if (!displayDevice || !data || target.type != VideoMonitorType::Normal)
+    if (!data || target.type != VideoMonitorType::Normal)
         return;
+    // A device whose wall is switched off has no outputs to give.
+    if (!displayDevice) {
+        ShowMessage(CVideoMonitorFrame::tr("Get decode resource failed!"));
+        return;
+    }
 
     if (!ReleaseOtherCell(*output, device, target) || !CheckAlternateOutputs(*output, device))
         return;
