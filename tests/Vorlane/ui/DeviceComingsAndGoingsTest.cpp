@@ -110,3 +110,26 @@ TEST_F(DeviceComings, ARemovedDecoderLeavesNoCellOrRowBehindThoughItNeverLoggedI
     showPage();
     EXPECT_TRUE(isUnbound(0, 0));
 }
+
+TEST_F(DeviceComings, ALaterLoginReadsTheAbilitiesThatTheFirstCouldNot)
+{
+    const std::string devices[] = {"Plain", "Cards"};
+    // A wall switched off and on has the device read afresh, which it refuses once.
+    site().refuse("NET_DVR_GetDeviceAbility");
+    for (const std::string& device : devices) {
+        client().report(device, DeviceState::WallDisabled);
+        client().report(device, DeviceState::WallEnabled);
+    }
+    client().settle();
+    site().behave();
+
+    for (int column = 0; const std::string& device : devices) {
+        SCOPED_TRACE(device);
+        client().logout(device);
+        client().login(device);
+        client().settle();
+        const VideoMonitorID bound = bindCell(0, column++, device);
+        EXPECT_TRUE(CVideoWallCenter::Instance()->DivideMonitor(bound, DivideModeType::Four));
+        EXPECT_EQ(stateOf(bound)->normal.division, DivideModeType::Four);
+    }
+}
