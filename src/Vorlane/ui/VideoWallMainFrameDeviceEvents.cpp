@@ -218,8 +218,10 @@ void CVideoWallMainFrame::OnDeviceRemoved(DevCategoryAndID DevCID)
         CVideoWallCenter::Instance()->ResetMonitorsOfDevice(DevCID);
         break;
     default:
-        break;
+        return;
     }
+    // The selected window may be one that the removal emptied; the panels no longer offer what it showed.
+    CVideoWallCenter::Instance()->UpdateCurMonitorMainFrameState(MainFrameView::All);
 }
 
 void CVideoWallMainFrame::OnUpdateAbstractRuzoDeviceState(DevCategoryAndID struDevID,

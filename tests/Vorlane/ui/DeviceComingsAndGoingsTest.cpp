@@ -4,7 +4,11 @@
 #include "Vorlane/Logical/Resource/BaseResource.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
+#include "Vorlane/ui/PTZ/WallPTZCtrlWnd.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/support/WallFixture.h"
 
@@ -132,4 +136,17 @@ TEST_F(DeviceComings, ALaterLoginReadsTheAbilitiesThatTheFirstCouldNot)
         EXPECT_TRUE(CVideoWallCenter::Instance()->DivideMonitor(bound, DivideModeType::Four));
         EXPECT_EQ(stateOf(bound)->normal.division, DivideModeType::Four);
     }
+}
+
+TEST_F(DeviceComings, ThePTZPanelOfAWindowThatARemovalEmptiedIsDisabled)
+{
+    CVideoWallOpeTree& panel = *mainFrame().GetOpeTree();
+    const VideoMonitorID bound = bindCell(0, 0, "Plain");
+    canvas().OnSignalMonitorAreaClick(bound, 0, true);
+    emit panel.SignalStreamItemDBClicked(site().description().findCamera("Gate")->id);
+    ASSERT_TRUE(waitUntil([&] { return panel.GetPTZWnd()->IsPTZEnabled(); }));
+
+    client().removeDevice("Plain");
+    ASSERT_TRUE(waitUntil([&] { return isUnbound(0, 0); }));
+    EXPECT_TRUE(waitUntil([&] { return !panel.GetPTZWnd()->IsPTZEnabled(); }));
 }
