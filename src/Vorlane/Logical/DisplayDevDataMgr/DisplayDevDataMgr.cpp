@@ -136,6 +136,12 @@ std::vector<zelvokorr::DecodeOutputStruct> CDisplayDevDataMgr::GetDecodeOutputLi
     return m_pDeviceManager->GetDecodeOutputList(deviceGUID);
 }
 
+std::int32_t CDisplayDevDataMgr::GetLoginID(const std::string& deviceGUID) const
+{
+    const auto info = m_pDeviceManager ? m_pDeviceManager->GetDeviceInfo(deviceGUID) : std::nullopt;
+    return info ? info->loginID : zelvokorr::NoLoginID;
+}
+
 void CDisplayDevDataMgr::UpdateAbstractRuzoDeviceManagerState(const IAbstractRuzoDeviceManagerObserver::Param& param)
 {
     emit SignalUpdateAbstractRuzoDeviceManagerStateIn(KeyOf(param.deviceGUID), param.state);

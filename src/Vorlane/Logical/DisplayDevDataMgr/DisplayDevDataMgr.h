@@ -52,6 +52,8 @@ public:
     std::optional<zelvokorr::BaseMapStruct> GetBaseMapChannel(const DevCategoryAndID& device, int index) const;
     std::optional<zelvokorr::VirtualLEDStruct> GetVirtualLEDChannel(const DevCategoryAndID& device, int index) const;
     std::vector<zelvokorr::DecodeOutputStruct> GetDecodeOutputList(const std::string& deviceGUID) const;
+    /// The device's login handle as the host has it now; a device that logs in again has a new one.
+    std::int32_t GetLoginID(const std::string& deviceGUID) const;
 
     void UpdateAbstractRuzoDeviceManagerState(const IAbstractRuzoDeviceManagerObserver::Param& param) override;
     void UpdateAbstractRuzoDeviceState(const IAbstractRuzoDeviceObserver::Param& param) override;

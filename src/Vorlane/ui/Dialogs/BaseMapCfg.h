@@ -34,7 +34,7 @@ private:
     void Rename(const std::string& name) const;
 
     std::unique_ptr<Forms::BaseMapCfg> m_pForm;
-    std::int32_t m_loginID = zelvokorr::NoLoginID;
+    std::string m_deviceGUID;  ///< whose login is looked up at each call
     std::int32_t m_pictureNo = -1;
     std::string m_baseMapGUID;
     DeviceCategory m_category = DeviceCategory::ScreenController;

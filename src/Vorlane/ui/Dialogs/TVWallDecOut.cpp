@@ -668,8 +668,10 @@ CTVWallDecOut::SetParamJob CTVWallDecOut::TakeJob() const
                                          ? Ortelink::VideoStandardNTSC
                                          : Ortelink::VideoStandardPAL,
                     .picture = GetPictureValues()};
-    if (m_bScreen)
+    if (m_bScreen) {
+        job.screenLogin = CDisplayDevDataMgr::Instance()->GetLoginID(m_output->GetDeviceGUID());
         return job;
+    }
 
     const DevCategoryAndID own{m_category, m_outputGUID};
     const auto targetOf = [&](const DevCategoryAndID& key) {
@@ -687,7 +689,7 @@ void CTVWallDecOut::DoSetParam()
 {
     if (m_bScreen) {
         if (!VideoWallForSDK::CVideoWallBigScreen::SetBigScreenResolution(
-                m_output->GetLoginID(), static_cast<std::uint32_t>(m_bigScreenNo), m_job.resolution))
+                m_job.screenLogin, static_cast<std::uint32_t>(m_bigScreenNo), m_job.resolution))
             m_failedOutputs.append(tr("Screen") + QString::number(m_bigScreenNo) +
                                    Quintar::CPublicClientController::GetErrorInfo());
         return;
