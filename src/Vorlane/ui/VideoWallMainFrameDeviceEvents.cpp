@@ -83,6 +83,19 @@ std::string SignalInputOwner(const DevCategoryAndID& device)
     return IsEncodeDevCategory(device.category) ? device.id : std::string();
 }
 
+/// The windows that a login reads in a step of their own, which replaces them only once the device has told.
+std::vector<VideoMonitorType::Type> KindsReadOnTheirOwn(int devType, const Fundal::CRefPtr<CBaseResource>& resource)
+{
+    std::vector<VideoMonitorType::Type> kinds;
+    if (IsBigScreenDevType(devType))
+        kinds.push_back(VideoMonitorType::Connect);
+    if (resource && resource->IsBaseMapSupported())
+        kinds.push_back(VideoMonitorType::BaseMap);
+    if (IsVirtualLEDDevType(devType))
+        kinds.push_back(VideoMonitorType::VirtualLED);
+    return kinds;
+}
+
 /// While a task runs behind the progress dialog, the events that its loop delivers wait until it has returned, so
 /// that they do not change what the task reads.
 bool DeferWhileTaskRuns(CVideoWallMainFrame* page, std::function<void(CVideoWallMainFrame&)> handle)
@@ -130,23 +143,24 @@ void CVideoWallMainFrame::OnDeviceLogin(DevCategoryAndID DevCID)
 
     // A new login of the same device starts again from what the device shows now, once it has joined the wall's
     // scene. The cells that this rewrites are committed together, not each on its own.
+    const auto resource = CResourceMgr::Instance()->GetResource(DevCID);
     const CWallReload reload(*this);
     CTVWallDBConn::Instance()->Batch([&] {
         reload.ReloadOutputDivisions(DevCID);
         if (sceneType)
             reload.ReloadScenes(DevCID);
         if (wallWndType) {
-            reload.ReloadDeviceWall(DevCID, [&] { CVideoWallCenter::Instance()->ResetMonitorsOfDevice(DevCID); });
+            reload.ReloadDeviceWall(DevCID, [&] {
+                CVideoWallCenter::Instance()->ResetMonitorsOfDevice(DevCID, KindsReadOnTheirOwn(type, resource));
+            });
             m_bWallWndDevice = true;
             UpdateSceneButtons();
         }
         if (IsScreenControllerDevType(type))
             reload.ReloadPlans(DevCID);
-        if (IsBigScreenDevType(type)) {
-            CVideoWallCenter::Instance()->RemoveConnectMonitorsOfDevice(DevCID);
+        if (IsBigScreenDevType(type))
             reload.ReloadBigScreens(DevCID);
-        }
-        if (const auto resource = CResourceMgr::Instance()->GetResource(DevCID)) {
+        if (resource) {
             if (resource->IsBaseMapSupported())
                 reload.ReloadBaseMapWnds(DevCID);
             if (OffersSignalInputs(resource)) {
@@ -220,8 +234,10 @@ void CVideoWallMainFrame::OnDeviceRemoved(DevCategoryAndID DevCID)
         CVideoWallCenter::Instance()->ResetMonitorsOfDevice(DevCID);
         break;
     default:
-        break;
+        return;
     }
+    // The selected window may be one that the removal emptied; the panels no longer offer what it showed.
+    CVideoWallCenter::Instance()->UpdateCurMonitorMainFrameState(MainFrameView::All);
 }
 
 void CVideoWallMainFrame::OnUpdateAbstractRuzoDeviceState(DevCategoryAndID struDevID,

@@ -98,8 +98,8 @@ TEST_F(DisplayDevices, FollowWhatTheHostReports)
     EXPECT_FALSE(isKept(key) || hasResource(key));
 
     client().report("Hall", DeviceState::WallEnabled);
-    EXPECT_THAT(heard(), ElementsAre(Pair("added", key)));
-    EXPECT_TRUE(isKept(key));
+    EXPECT_THAT(heard(), ElementsAre(Pair("added", key), Pair("login", key)));
+    EXPECT_TRUE(isKept(key) && hasResource(key));
 }
 
 TEST_F(DisplayDevices, OneThatIsAddedLaterIsKeptFromItsLoginToItsRemoval)

@@ -453,3 +453,38 @@ TEST_F(WallReloadOfPictures, EachReloadReplacesWhatAnEarlierOneShowed)
     EXPECT_EQ(listedPlans(mainFrame()), 1);
     (void)controller;
 }
+
+TEST_F(WallReloadOfPictures, ALoginWhoseReadOfAKindOfWindowIsRefusedKeepsThoseWindows)
+{
+    ASSERT_TRUE(
+        display("WallEncoder").GetBaseMapWindows().OpenBaseMapWnd(1, {.x = 0, .y = 0, .width = 1920, .height = 1920}));
+    relogin("WallEncoder");
+    CVirtualLEDData& leds = display("OldWall").GetVirtualLEDData();
+    ASSERT_TRUE(leds.SetVirtualLEDRect(1, {.x = 1920, .y = 0, .width = 1920, .height = 480}, false));
+    relogin("OldWall");
+    bindCell(2, 0, "Joiner", 1);
+    bindCell(2, 1, "Joiner", 2);
+    Ortelink::BigScreenCfg joined{.enabled = 1, .rows = 1, .columns = 2};
+    joined.screens[0] = {.sequence = 1, .outputNo = 1};
+    joined.screens[1] = {.sequence = 2, .outputNo = 2};
+    ASSERT_TRUE(display("Joiner").GetBigScreenData().SetBigScreenCfg(1, joined));
+    relogin("Joiner");
+
+    struct Case {
+        const char* device;
+        Ortelink::Command read;
+        VideoMonitorType::Type kind;
+    };
+    for (const Case& c : {Case{"WallEncoder", Ortelink::Command::GetBaseMapWnd, VideoMonitorType::BaseMap},
+                          Case{"OldWall", Ortelink::Command::GetVirtualLED, VideoMonitorType::VirtualLED},
+                          Case{"Joiner", Ortelink::Command::GetBigScreen, VideoMonitorType::Connect}}) {
+        SCOPED_TRACE(c.device);
+        ASSERT_EQ(monitors(c.kind).size(), 1U);
+        site().refuse(c.read);
+        relogin(c.device);
+        site().behave();
+        EXPECT_EQ(monitors(c.kind).size(), 1U);
+        relogin(c.device);
+        EXPECT_EQ(monitors(c.kind).size(), 1U) << "shown once";
+    }
+}

@@ -63,14 +63,17 @@ std::optional<Handle> CBaseMapData::UploadPicture(const std::string& path, const
     return WithLogin(VideoWallForSDK::CVideoWallDecoder::UploadPictureWithParam, param, path);
 }
 
-void CBaseMapData::ReadWindows()
+bool CBaseMapData::ReadWindows()
 {
+    bool allRead = true;
     const std::uint32_t count = GetWindowCount();
     for (std::uint32_t no = 1; no <= count; ++no) {
         const auto cfg = ReadBaseMapWndCfg(no);
+        allRead = allRead && cfg;
         if (cfg && cfg->enabled == 1)
             AddBaseMapWndCfg(no, *cfg);
     }
+    return allRead;
 }
 
 void CBaseMapData::AddBaseMapWndCfg(std::uint32_t no, const BaseMapWndCfg& cfg)

@@ -23,7 +23,7 @@ public:
 
 private:
     std::uint32_t GetChannel(std::uint32_t no) const override { return no; }
-    void ReadWindows() override;
+    bool ReadWindows() override;
     void AddBaseMapWndCfg(std::uint32_t no, const Ortelink::BaseMapWndCfg& cfg) override;
     void UpdateBaseMapWndRect(std::uint32_t no, const Ortelink::tagNET_DVR_RECTCFG_EX& rect);
     void RemoveBaseMapWndCfg(std::uint32_t no) { m_windows.erase(no); }

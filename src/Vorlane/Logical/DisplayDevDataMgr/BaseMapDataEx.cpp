@@ -40,19 +40,22 @@ bool CBaseMapDataEx::ShowBaseMap(std::uint32_t no, bool show, std::uint32_t pict
     });
 }
 
-void CBaseMapDataEx::ReadWindows()
+bool CBaseMapDataEx::ReadWindows()
 {
     const auto resource = GetResource();
     const auto range = resource ? resource->GetBaseMapWndRange() : std::nullopt;
     if (!range)
-        return;
+        return true;
 
+    bool allRead = true;
     const std::uint32_t count = GetWindowCount();
     for (std::uint32_t i = 0; i < count; ++i) {
         const auto cfg = ReadBaseMapWndCfg(range->first + i);
+        allRead = allRead && cfg;
         if (cfg && cfg->rect.width != 0 && cfg->rect.height != 0)
             AddBaseMapWndCfg(range->first + i, *cfg);
     }
+    return allRead;
 }
 
 void CBaseMapDataEx::AddBaseMapWndCfg(std::uint32_t no, const BaseMapWndCfg& cfg)

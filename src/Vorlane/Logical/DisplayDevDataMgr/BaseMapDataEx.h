@@ -25,7 +25,7 @@ public:
 
 private:
     std::uint32_t GetChannel(std::uint32_t no) const override { return Ortelink::OnFirstWall(no); }
-    void ReadWindows() override;
+    bool ReadWindows() override;
     void AddBaseMapWndCfg(std::uint32_t no, const Ortelink::BaseMapWndCfg& cfg) override;
     void UpdateBaseMapWndCfg(std::uint32_t no, const Ortelink::BaseMapWndCfg& cfg);
 };

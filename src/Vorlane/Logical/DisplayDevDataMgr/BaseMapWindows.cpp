@@ -14,8 +14,7 @@ bool CBaseMapWindows::RefreshBaseMapWnds()
 {
     return WithLogin([this](LoginID) {
         m_windows.clear();
-        ReadWindows();
-        return true;
+        return ReadWindows();
     });
 }
 

@@ -35,7 +35,8 @@ protected:
     ~CBaseMapWindows() = default;
 
     virtual std::uint32_t GetChannel(std::uint32_t no) const = 0;
-    virtual void ReadWindows() = 0;
+    /// False when the device would not give a window, which leaves the cache short of it.
+    virtual bool ReadWindows() = 0;
     virtual void AddBaseMapWndCfg(std::uint32_t no, const Ortelink::BaseMapWndCfg& cfg) = 0;
 
     std::uint32_t GetWindowCount() const;

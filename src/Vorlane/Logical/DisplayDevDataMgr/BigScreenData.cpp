@@ -84,9 +84,15 @@ bool CBigScreenData::OpenAudio(std::uint32_t number, bool open) const
 
 std::optional<std::uint32_t> CBigScreenData::GetFreeBigScreenNo() const
 {
-    return WithLogin([this](LoginID) {
+    return WithLogin([this](LoginID login) {
         const BigScreenAbility ability = AbilityOf(GetResource());
-        return FirstFree(ability.first, ability.count, [this](auto number) { return m_screens.contains(number); });
+        // A joined screen that the device could not report when it was last read is still in use there.
+        const auto isInUse = [&](std::uint32_t number) {
+            const auto cfg = CVideoWallBigScreen::GetBigScreenCfg(login, number);
+            return cfg && cfg->enabled == 1;
+        };
+        return FirstFree(ability.first, ability.count,
+                         [&](std::uint32_t number) { return m_screens.contains(number) || isInUse(number); });
     });
 }
 

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <mutex>
 #include <shared_mutex>
 
@@ -134,6 +136,12 @@ std::vector<zelvokorr::DecodeOutputStruct> CDisplayDevDataMgr::GetDecodeOutputLi
     return m_pDeviceManager->GetDecodeOutputList(deviceGUID);
 }
 
+std::int32_t CDisplayDevDataMgr::GetLoginID(const std::string& deviceGUID) const
+{
+    const auto info = m_pDeviceManager ? m_pDeviceManager->GetDeviceInfo(deviceGUID) : std::nullopt;
+    return info ? info->loginID : zelvokorr::NoLoginID;
+}
+
 void CDisplayDevDataMgr::UpdateAbstractRuzoDeviceManagerState(const IAbstractRuzoDeviceManagerObserver::Param& param)
 {
     emit SignalUpdateAbstractRuzoDeviceManagerStateIn(KeyOf(param.deviceGUID), param.state);
@@ -152,10 +160,13 @@ void CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceManagerState(const DevCategor
         if (const auto device = HoldDevice(key.id)) {
             device->AddObserver(this);
             emit SignalDeviceAdded(key);
+            // The host may have logged it in before we listened.
+            if (device->IsOnline())
+                TakeLogin(key);
         }
         break;
     case ManagerState::DeviceRemoved:
-        ForgetLoggedInDevice(key.id);
+        ForgetDevice(key.id);
         break;
     }
 }
@@ -164,8 +175,7 @@ void CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceState(const DevCategoryAndID&
 {
     switch (state) {
     case DeviceState::LoggedIn:
-        if (GetDisplayDevData(key) || AddDisplayDevData(key))
-            NoteLogin(key);
+        TakeLogin(key);
         break;
     case DeviceState::Renamed:
         emit SignalUpdateAbstractRuzoDeviceState(key, state);
@@ -174,8 +184,12 @@ void CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceState(const DevCategoryAndID&
         emit SignalDeviceRemoved(key);
         break;
     case DeviceState::WallEnabled:
-        if (AddDisplayDevData(key))
-            emit SignalDeviceAdded(key);
+        if (!AddDisplayDevData(key))
+            break;
+        emit SignalDeviceAdded(key);
+        // Its walls were cleared when it was switched off; a device that is online shows them again as at a login.
+        if (const auto device = HoldDevice(key.id); device && device->IsOnline())
+            NoteLogin(key);
         break;
     case DeviceState::WallDisabled:
         if (RemoveDisplayDevData(key))
@@ -203,6 +217,12 @@ void CDisplayDevDataMgr::Attach(const DevCategoryAndID& key, zelvokorr::IAbstrac
         NoteLogin(key);
 }
 
+void CDisplayDevDataMgr::TakeLogin(const DevCategoryAndID& key)
+{
+    if (GetDisplayDevData(key) || AddDisplayDevData(key))
+        NoteLogin(key);
+}
+
 void CDisplayDevDataMgr::NoteLogin(const DevCategoryAndID& key)
 {
     CResourceMgr::Instance()->GetOrCreateResource(key);
@@ -210,15 +230,25 @@ void CDisplayDevDataMgr::NoteLogin(const DevCategoryAndID& key)
     emit SignalDeviceLogin(key);
 }
 
-void CDisplayDevDataMgr::ForgetLoggedInDevice(const std::string& deviceGUID)
+void CDisplayDevDataMgr::ForgetDevice(const std::string& deviceGUID)
 {
+    // The host has forgotten the device already; a device that never logged in is known by the object kept for it.
     const auto login = m_loggedIn.extract(deviceGUID);
-    if (!login)
+    const auto category = login ? std::optional(login.mapped()) : KeptCategory(deviceGUID);
+    if (!category)
         return;
 
-    const DevCategoryAndID key{login.mapped(), deviceGUID};
+    const DevCategoryAndID key{*category, deviceGUID};
     if (RemoveDisplayDevData(key))
         emit SignalDeviceRemoved(key);
+}
+
+std::optional<DeviceCategory> CDisplayDevDataMgr::KeptCategory(const std::string& deviceGUID) const
+{
+    const std::shared_lock lock(m_mutex);
+    const auto kept = std::ranges::find(m_devices, deviceGUID,
+                                        [](const auto& entry) -> const std::string& { return entry.first.id; });
+    return kept != m_devices.end() ? std::optional(kept->first.category) : std::nullopt;
 }
 
 DevCategoryAndID CDisplayDevDataMgr::KeyOf(const std::string& deviceGUID) const

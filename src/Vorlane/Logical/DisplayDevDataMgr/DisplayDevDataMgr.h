@@ -52,6 +52,8 @@ public:
     std::optional<zelvokorr::BaseMapStruct> GetBaseMapChannel(const DevCategoryAndID& device, int index) const;
     std::optional<zelvokorr::VirtualLEDStruct> GetVirtualLEDChannel(const DevCategoryAndID& device, int index) const;
     std::vector<zelvokorr::DecodeOutputStruct> GetDecodeOutputList(const std::string& deviceGUID) const;
+    /// The device's login handle as the host has it now; a device that logs in again has a new one.
+    std::int32_t GetLoginID(const std::string& deviceGUID) const;
 
     void UpdateAbstractRuzoDeviceManagerState(const IAbstractRuzoDeviceManagerObserver::Param& param) override;
     void UpdateAbstractRuzoDeviceState(const IAbstractRuzoDeviceObserver::Param& param) override;
@@ -78,8 +80,12 @@ private:
 
     Fundal::CRefPtr<CDisplayDevData> Insert(const DevCategoryAndID& key, int devType);
     void Attach(const DevCategoryAndID& key, zelvokorr::IAbstractRuzoDevice& device);
+    /// A login of a device that may not have its display-device object yet.
+    void TakeLogin(const DevCategoryAndID& key);
     void NoteLogin(const DevCategoryAndID& key);
-    void ForgetLoggedInDevice(const std::string& deviceGUID);
+    void ForgetDevice(const std::string& deviceGUID);
+    /// The category under which a display-device object is kept for the device.
+    std::optional<DeviceCategory> KeptCategory(const std::string& deviceGUID) const;
     DevCategoryAndID KeyOf(const std::string& deviceGUID) const;
     zelvokorr::Held<zelvokorr::IAbstractRuzoDevice> HoldDevice(const std::string& deviceGUID) const;
 

@@ -113,6 +113,15 @@ bool CBaseResource::RefreshAbility()
     return true;
 }
 
+bool CBaseResource::LoadOrRefresh()
+{
+    if (m_bLoaded)
+        return RefreshAbility();
+    // A refresh never reads the device ability or the decoder ability again, which a failed load left zeroed.
+    m_bLoaded = LoadAbility();
+    return m_bLoaded;
+}
+
 void CBaseResource::SetPictureInfo(std::uint32_t no, const std::string& name)
 {
     Change([&](Reported& reports) { reports.pictures.Fill(no, name); });

@@ -67,6 +67,8 @@ public:
     virtual bool LoadAbility();
     /// Reads the wall abilities, the pictures and the logos again.
     bool RefreshAbility();
+    /// At each login: everything, until the device has once given all of it; after that, what a refresh reads.
+    bool LoadOrRefresh();
 
     int GetDevType() const { return m_devType; }
     /// Asks the host each time.
@@ -222,6 +224,7 @@ private:
     Tarvex::DecoderAbility m_decoder;
     std::set<std::uint32_t> m_protocols;
     int m_optionValue = 0;
+    std::atomic<bool> m_bLoaded = false;
 };
 
 }  // namespace Vorlane

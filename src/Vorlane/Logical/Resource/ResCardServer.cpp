@@ -41,7 +41,9 @@ bool CResCardServer::LoadAbility()
     m_highDefinition = m_standard = {};
     m_cardOutputs.clear();
     m_ability = {};
-    if (!NET_DVR_GetDeviceAbility(loginID, Ortelink::AbilityType::CardServer, {}, WritableBytesOf(m_ability)))
+    const bool read =
+        NET_DVR_GetDeviceAbility(loginID, Ortelink::AbilityType::CardServer, {}, WritableBytesOf(m_ability));
+    if (!read)
         m_ability = {};
 
     std::uint32_t channelCount = 0;
@@ -51,7 +53,7 @@ bool CResCardServer::LoadAbility()
             AddCard(card);
     }
     InitDecodeChans(m_ability.base, channelCount);
-    return true;
+    return read;
 }
 
 std::vector<OutputType> CResCardServer::GetOutputTypesOfChannel(const std::string& outputGUID) const

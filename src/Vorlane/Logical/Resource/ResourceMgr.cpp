@@ -66,14 +66,14 @@ CRefPtr<CBaseResource> CResourceMgr::FindResourceByLoginID(std::int32_t loginID)
 CRefPtr<CBaseResource> CResourceMgr::GetOrCreateResource(const DevCategoryAndID& key)
 {
     if (auto stored = GetResource(key)) {
-        stored->RefreshAbility();
+        stored->LoadOrRefresh();
         return stored;
     }
 
     auto resource = CreateResource(key, GetDevTypeOfKey(key));
     // Lookups wait for the load, rather than conclude that a device that is logged in has no resource.
     const std::scoped_lock lock(m_mutex);
-    resource->LoadAbility();
+    resource->LoadOrRefresh();
     return m_resources[key] = resource;
 }
 

@@ -209,6 +209,8 @@ CBasePictureModel::CBasePictureModel(IAbstractRuzoDevice* device, QObject* paren
         m_pDevice = nullptr;  // Nothing to follow.
         break;
     }
+    // Connected before we listen: a report that comes at once must find the way to the GUI thread.
+    connect(this, &CBasePictureModel::SignalRuzoDeviceEvent, this, &CBasePictureModel::OnRuzoDeviceEvent);
     if (row) {
         m_pDevice->AddObserver(this);
         appendRow(row);
@@ -216,7 +218,6 @@ CBasePictureModel::CBasePictureModel(IAbstractRuzoDevice* device, QObject* paren
         if (m_pDevice->IsOnline())
             ReadPictures();
     }
-    connect(this, &CBasePictureModel::SignalRuzoDeviceEvent, this, &CBasePictureModel::OnRuzoDeviceEvent);
 }
 
 CBasePictureModel::~CBasePictureModel()
@@ -406,13 +407,14 @@ CBasePictureMgrModel::CBasePictureMgrModel(QObject* parent)
 {
     qRegisterMetaType<Quintar::CRuzoDeviceManagerEvent>();
     qRegisterMetaType<DevCategoryAndID>();
+    // Connected before we listen: a report that comes at once must find the way to the GUI thread.
+    connect(this, &CBasePictureMgrModel::SignalRuzoDeviceManagerEvent, this,
+            &CBasePictureMgrModel::OnRuzoDeviceManagerEvent);
     if (m_pManager) {
         m_pManager->AddObserver(this);
         for (auto& device : m_pManager->HoldAllDevices())
             Accept(std::move(device));
     }
-    connect(this, &CBasePictureMgrModel::SignalRuzoDeviceManagerEvent, this,
-            &CBasePictureMgrModel::OnRuzoDeviceManagerEvent);
 }
 
 CBasePictureMgrModel::~CBasePictureMgrModel()

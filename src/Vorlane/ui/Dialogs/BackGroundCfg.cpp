@@ -5,6 +5,7 @@
 #include "Vistrel/ToolTip.h"
 #include "Vistrel/Utility.h"
 #include "Vistrel/Widgets.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/BaseResource.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
@@ -145,7 +146,7 @@ void CBackGroundCfg::InitMatrixList()
                 continue;
             m_pForm->m_pComboBox_Matrix->addItem(Vistrel::ConvertToUnicode(device.name), device.id);
             m_pictureCounts[device.id] = resource ? resource->GetBaseMapPicCount() : 0;
-            m_loginIDs[device.id] = device.loginID;
+            m_deviceGUIDs[device.id] = device.guid;
         }
     }
     m_pForm->m_pComboBox_Matrix->setCurrentIndex(0);
@@ -154,15 +155,15 @@ void CBackGroundCfg::InitMatrixList()
 
 void CBackGroundCfg::MatrixComChange()
 {
-    m_loginID = zelvokorr::NoLoginID;
+    m_deviceGUID.clear();
     m_pForm->m_pComboBox_Index->clear();
     m_pForm->m_pComboBox_FilePath->clear();
     m_pForm->m_pLabelPic->hide();
     ShowNormal(this, CPictureUpload::PlainSize);
 
     const zelvokorr::ID device = m_pForm->m_pComboBox_Matrix->currentData().toInt();
-    if (const auto login = m_loginIDs.find(device); login != m_loginIDs.end())
-        m_loginID = login->second;
+    if (const auto guid = m_deviceGUIDs.find(device); guid != m_deviceGUIDs.end())
+        m_deviceGUID = guid->second;
     // Slots beyond the one byte of the upload block cannot be reached.
     const auto count = m_pictureCounts.find(device);
     const std::int64_t last =
@@ -170,7 +171,7 @@ void CBackGroundCfg::MatrixComChange()
     for (int no = 1; no <= last; ++no)
         m_pForm->m_pComboBox_Index->addItem(QString::number(no), no);
 
-    const bool online = m_loginID >= 0;
+    const bool online = LoginID() >= 0;
     if (!online && device != 0)
         Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("The device is offline."), this);
     for (QWidget* control :
@@ -198,7 +199,7 @@ void CBackGroundCfg::OnHidePic()
 void CBackGroundCfg::ControlPicture(bool show)
 {
     const auto pictureNo = static_cast<std::uint32_t>(ChosenPictureNo());
-    if (CVideoWallDecoder::PicControl(m_loginID, Ortelink::PictureUse::Background, pictureNo, show))
+    if (CVideoWallDecoder::PicControl(LoginID(), Ortelink::PictureUse::Background, pictureNo, show))
         return;
     ShowMessage(show ? tr("Show the background picture failed.") : tr("Hide the background picture failed."));
 }
@@ -220,15 +221,20 @@ void CBackGroundCfg::OnUploadPic()
 
     const std::optional<Ortelink::Handle> upload =
         CPictureUpload::IsSlotNo(pictureNo)
-            ? CVideoWallDecoder::UploadPicture(m_loginID, Vistrel::ConvertFromUnicode(path),
+            ? CVideoWallDecoder::UploadPicture(LoginID(), Vistrel::ConvertFromUnicode(path),
                                                static_cast<std::uint8_t>(pictureNo))
             : std::nullopt;
     m_wait.RunAndTell(this, upload, CPictureUploadWait::Cancel::Offered, parentWidget());
 }
 
+std::int32_t CBackGroundCfg::LoginID() const
+{
+    return CDisplayDevDataMgr::Instance()->GetLoginID(m_deviceGUID);
+}
+
 bool CBackGroundCfg::CheckDeviceLimits(QSize size) const
 {
-    const auto device = Devices()->GetDeviceInfoByLoginID(m_loginID);
+    const auto device = Devices()->GetDeviceInfo(m_deviceGUID);
     const int devType = device ? device->deviceType : 0;
     for (const SizeLimit& limit : SizeLimits) {
         if (std::ranges::count(limit.devTypes, devType) > 0)

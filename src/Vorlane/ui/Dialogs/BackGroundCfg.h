@@ -34,12 +34,14 @@ private:
     void ControlPicture(bool show);
     int ChosenPictureNo() const;
     bool CheckDeviceLimits(QSize size) const;
+    std::int32_t LoginID() const;
     void ShowMessage(const QString& text) const;
 
     std::unique_ptr<Forms::BackgroundCfg> m_pForm;
-    std::int32_t m_loginID = zelvokorr::NoLoginID;
+    /// The chosen matrix, whose login is looked up at each call.
+    std::string m_deviceGUID;
     std::map<zelvokorr::ID, std::uint32_t> m_pictureCounts;
-    std::map<zelvokorr::ID, std::int32_t> m_loginIDs;
+    std::map<zelvokorr::ID, std::string> m_deviceGUIDs;
     CPictureUploadWait m_wait;
 };
 

@@ -4,6 +4,7 @@
 #include "Vistrel/PathComboBox.h"
 #include "Vistrel/ToolTip.h"
 #include "Vistrel/Utility.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/PluginContext.h"
 #include "zelvokorr/IAbstractRuzoDeviceManager.h"
@@ -106,7 +107,7 @@ void CBaseMapCfg::Init(int category, const std::string& baseMapGUID)
     zelvokorr::BaseMapStruct baseMap;
     if (KeepsBaseMaps(m_category) && Devices())
         baseMap = Devices()->GetBaseMap(baseMapGUID).value_or(baseMap);
-    m_loginID = baseMap.loginID;
+    m_deviceGUID = baseMap.deviceGUID;
     m_pictureNo = baseMap.pictureNo;
     m_baseMapGUID = baseMapGUID;
     m_pForm->m_pLineEditName->setText(Vistrel::ConvertToUnicode(baseMap.name));
@@ -139,7 +140,8 @@ void CBaseMapCfg::OnUploadPic()
     const auto upload =
         CPictureUpload::IsSlotNo(m_pictureNo)
             ? VideoWallForSDK::CVideoWallDecoder::UploadPictureWithParam(
-                  m_loginID, CPictureUpload::DescribedBlock(static_cast<std::uint8_t>(m_pictureNo), *size, name8Bit),
+                  CDisplayDevDataMgr::Instance()->GetLoginID(m_deviceGUID),
+                  CPictureUpload::DescribedBlock(static_cast<std::uint8_t>(m_pictureNo), *size, name8Bit),
                   Vistrel::ConvertFromUnicode(path))
             : std::nullopt;
     if (!upload ||

@@ -36,7 +36,7 @@ private:
     void Rename(const std::string& name) const;
 
     std::unique_ptr<Forms::BaseMapCfg> m_pForm;
-    std::int32_t m_loginID = zelvokorr::NoLoginID;
+    std::string m_deviceGUID;  ///< whose login is looked up at each call
     std::int32_t m_pictureNo = -1;
     std::string m_baseMapGUID;
     /// The name as the host gave it, and as the field showed it.

@@ -669,8 +669,10 @@ CTVWallDecOut::SetParamJob CTVWallDecOut::TakeJob() const
                                          : Ortelink::VideoStandardPAL,
                     .picture = GetPictureValues(),
                     .bPictureMoved = std::ranges::find(m_movedSliders, true) != m_movedSliders.end()};
-    if (m_bScreen)
+    if (m_bScreen) {
+        job.screenLogin = CDisplayDevDataMgr::Instance()->GetLoginID(m_output->GetDeviceGUID());
         return job;
+    }
 
     const DevCategoryAndID own{m_category, m_outputGUID};
     const auto targetOf = [&](const DevCategoryAndID& key) {
@@ -688,7 +690,7 @@ void CTVWallDecOut::DoSetParam()
 {
     if (m_bScreen) {
         if (!VideoWallForSDK::CVideoWallBigScreen::SetBigScreenResolution(
-                m_output->GetLoginID(), static_cast<std::uint32_t>(m_bigScreenNo), m_job.resolution))
+                m_job.screenLogin, static_cast<std::uint32_t>(m_bigScreenNo), m_job.resolution))
             m_failedOutputs.append(tr("Screen") + QString::number(m_bigScreenNo) +
                                    Quintar::CPublicClientController::GetErrorInfo());
         return;

@@ -76,6 +76,8 @@ private:
         std::uint32_t displayFormat = 0;
         std::uint32_t resolution = 0;
         std::uint8_t videoStandard = 0;
+        /// The joined screen's device as it is logged in at the save.
+        std::int32_t screenLogin = 0;
         OutputPictureParam picture;
         /// Whether the operator moved a slider, so that the output must take the picture values.
         bool bPictureMoved = false;

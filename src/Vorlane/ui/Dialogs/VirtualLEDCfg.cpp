@@ -7,6 +7,7 @@
 #include "Vistrel/ToolTip.h"
 #include "Vistrel/Utility.h"
 #include "Vistrel/Widgets.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/PluginContext.h"
@@ -270,7 +271,7 @@ bool CVirtualLEDCfg::Init(int category, const std::string& virtualLEDGUID)
     const auto led = displayDevice && devices ? devices->GetVirtualLED(virtualLEDGUID) : std::nullopt;
     if (!led)
         return Fail(InvalidParameter);
-    m_loginID = led->loginID;
+    m_deviceGUID = led->deviceGUID;
     m_ledNo = led->ledNo;
     const auto resource = CResourceMgr::Instance()->GetResource({led->category, led->deviceGUID});
     if (!resource)
@@ -293,6 +294,11 @@ bool CVirtualLEDCfg::Init(int category, const std::string& virtualLEDGUID)
     return InitFromDevice();
 }
 
+std::int32_t CVirtualLEDCfg::LoginID() const
+{
+    return CDisplayDevDataMgr::Instance()->GetLoginID(m_deviceGUID);
+}
+
 std::uint32_t CVirtualLEDCfg::GetChannel() const
 {
     return OnFirstWall(static_cast<std::uint32_t>(m_ledNo));
@@ -300,7 +306,7 @@ std::uint32_t CVirtualLEDCfg::GetChannel() const
 
 bool CVirtualLEDCfg::InitFromDevice()
 {
-    const auto cfg = VideoWallForSDK::CVideoWallDecoder::GetVirtualLEDCfg(m_loginID, GetChannel());
+    const auto cfg = VideoWallForSDK::CVideoWallDecoder::GetVirtualLEDCfg(LoginID(), GetChannel());
     if (!cfg)
         return false;
     ShowText(Fundal::StringUtil::FieldText(cfg->text));
@@ -346,7 +352,7 @@ void CVirtualLEDCfg::OnBtnOkClick()
     SetColor(m_cfg.backgroundColor, SwatchColor(m_pLineEditBackgroundColor));
     if (m_category == static_cast<int>(DeviceCategory::ScreenController))
         m_cfg.rect.height = HeightOf(m_cfg.fontSize);
-    if (!VideoWallForSDK::CVideoWallDecoder::SetVirtualLEDCfg(m_loginID, GetChannel(), m_cfg)) {
+    if (!VideoWallForSDK::CVideoWallDecoder::SetVirtualLEDCfg(LoginID(), GetChannel(), m_cfg)) {
         Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
             tr("Save VirtualLED Failed.") + Quintar::CPublicClientController::GetErrorInfo(), this);
         return;

@@ -40,9 +40,10 @@ private:
     void ShowText(const std::string& read);
     void PickColor(QLineEdit* swatch);
     /// The LED on its device.
+    std::int32_t LoginID() const;
     std::uint32_t GetChannel() const;
 
-    std::int32_t m_loginID = -1;
+    std::string m_deviceGUID;  ///< whose login is looked up at each call
     std::int32_t m_ledNo = -1;
     Ortelink::VirtualLEDCfg m_cfg{};
     int m_category = 9;

@@ -414,6 +414,7 @@ void CWallReload::ReloadBigScreens(const DevCategoryAndID& device) const
     if (!bigScreens.RefreshBigScreenCfgs())
         return;
     CVideoWallCenter& centre = *CVideoWallCenter::Instance();
+    centre.RemoveMonitorsOfDevice(device, VideoMonitorType::Connect);
     const std::vector<VideoMonitorID> outputs = centre.GetOutputMonitorsOfDevice(device);
     for (const auto& [screenNo, cfg] : bigScreens.GetBigScreenCfgs()) {
         const auto cells = centre.ArrangeBigScreenOutputs(outputs, cfg);
@@ -505,6 +506,7 @@ void CWallReload::ReloadBaseMapWnds(const DevCategoryAndID& device) const
     CBaseMapWindows& baseMaps = display->GetBaseMapWindows();
     if (!baseMaps.RefreshBaseMapWnds())
         return;
+    CVideoWallCenter::Instance()->RemoveMonitorsOfDevice(device, VideoMonitorType::BaseMap);
     CBaseMapWindows::Windows windows = baseMaps.GetBaseMapWndCfgs();
     if (windows.empty() || IsScreenControllerDevCategory(device.category))
         return;
@@ -547,6 +549,7 @@ void CWallReload::ReloadVirtualLEDs(const DevCategoryAndID& device) const
     }
     if (!leds.RefreshVirtualLED())
         return;
+    CVideoWallCenter::Instance()->RemoveMonitorsOfDevice(device, VideoMonitorType::VirtualLED);
     CVirtualLEDData::Rects rects = leds.GetVirtualLEDRects();
     if (rects.empty())
         return;
@@ -567,7 +570,8 @@ void CWallReload::ReloadScreenControllerLEDs(const DevCategoryAndID& device, CVi
     if (!canvas)
         return;
     canvas->SetOperateMode(m_bOperate);
-    leds.RefreshVirtualLED();
+    if (leds.RefreshVirtualLED())
+        CVideoWallCenter::Instance()->RemoveMonitorsOfDevice(device, VideoMonitorType::VirtualLED);
     const auto screen = leds.GetScreenSize();
     if (!screen)
         return;

@@ -165,7 +165,8 @@ void CDeviceSweeps::ResetScreenCtrlOutputMonitorsOfDevice(const DevCategoryAndID
     }
 }
 
-void CDeviceSweeps::ResetMonitorsOfDevice(const DevCategoryAndID& device) const
+void CDeviceSweeps::ResetMonitorsOfDevice(const DevCategoryAndID& device,
+                                          const std::vector<VideoMonitorType::Type>& kept) const
 {
     const auto* monitors = CVideoMonitorDataMgr::Instance();
     std::vector<VideoMonitorID> concerned;
@@ -185,7 +186,7 @@ void CDeviceSweeps::ResetMonitorsOfDevice(const DevCategoryAndID& device) const
             continue;
         if (id.type == VideoMonitorType::Normal)
             data->ResetMonitorState();
-        else
+        else if (std::ranges::count(kept, id.type) == 0)
             m_centre.RemoveMonitor(id);
     }
 }

@@ -26,7 +26,7 @@ public:
 
     void RemoveMonitorsOfDevice(const DevCategoryAndID& device, const std::vector<VideoMonitorType::Type>& kinds) const;
     void ResetScreenCtrlOutputMonitorsOfDevice(const DevCategoryAndID& device) const;
-    void ResetMonitorsOfDevice(const DevCategoryAndID& device) const;
+    void ResetMonitorsOfDevice(const DevCategoryAndID& device, const std::vector<VideoMonitorType::Type>& kept) const;
     void RenameMonitorsOfDevice(const DevCategoryAndID& device) const;
     void RemoveStaleRoamMonitors(const DevCategoryAndID& device) const;
     static DevCategoryAndID PickSceneDevice();

@@ -170,8 +170,8 @@ bool COutputBinder::BindOutputToMonitor(DeviceCategory category, const std::stri
     if (!output)
         return true;
     const DevCategoryAndID device{category, output->GetDeviceGUID()};
-    if (!CDisplayDevDataMgr::Instance()->GetDisplayDevData(device) ||
-        !CVideoMonitorDataMgr::Instance()->GetMonitorData(target) || target.type != VideoMonitorType::Normal)
+    if (!CVideoMonitorDataMgr::Instance()->GetMonitorData(target) || target.type != VideoMonitorType::Normal ||
+        !HasOutputsToGive(CDisplayDevDataMgr::Instance()->GetDisplayDevData(device)))
         return true;
 
     // Every question comes before the first close, so that a No leaves both cells as they were.
@@ -191,6 +191,14 @@ bool COutputBinder::BindOutputToMonitor(DeviceCategory category, const std::stri
     return true;
 }
 
+bool COutputBinder::HasOutputsToGive(const Fundal::CRefPtr<CDisplayDevData>& displayDevice) const
+{
+    if (displayDevice)
+        return true;
+    ShowMessage(CVideoMonitorFrame::tr("Get decode resource failed!"));
+    return false;
+}
+
 std::optional<DecodeOutputInfo> COutputBinder::OnlineOutput(DeviceCategory category, const std::string& outputGUID)
 {
     auto output = CDisplayDevDataMgr::Instance()->GetChannelByGUID(category, outputGUID);
@@ -206,7 +214,7 @@ void COutputBinder::Bind(const DecodeOutputInfo& output, const DevCategoryAndID&
 {
     const auto displayDevice = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device);
     const auto data = CVideoMonitorDataMgr::Instance()->GetMonitorData(target);
-    if (!displayDevice || !data)
+    if (!data || !HasOutputsToGive(displayDevice))
         return;
     if (holder && !CloseCell(*holder))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fundal/RefPtr.h"
 #include "Ortelink/Display.h"
 #include "Vorlane/model/DecodeOutputInfo.h"
 #include "Vorlane/model/DevCategoryAndID.h"
@@ -75,6 +76,8 @@ private:
     static void TakeBackFromDevice(CDisplayDevData& device, std::uint32_t outputNo, bool bDivided,
                                    const VideoMonitorID& target);
     void ShowMessage(const QString& text) const;
+    /// A device whose wall is switched off has no outputs to give; the operator is told so.
+    bool HasOutputsToGive(const Fundal::CRefPtr<CDisplayDevData>& displayDevice) const;
     void ShowFailure(const QString& text) const;
 
     CVideoMonitorFrame& m_frame;

@@ -432,9 +432,15 @@ void CVideoWallCenter::RemoveFloatingMonitorsOfDevice(const DevCategoryAndID& de
                                   {VideoMonitorType::Roam, VideoMonitorType::VirtualLED, VideoMonitorType::BaseMap});
 }
 
-void CVideoWallCenter::ResetMonitorsOfDevice(const DevCategoryAndID& device)
+void CVideoWallCenter::ResetMonitorsOfDevice(const DevCategoryAndID& device,
+                                             const std::vector<VideoMonitorType::Type>& kept)
 {
-    CDeviceSweeps(*this).ResetMonitorsOfDevice(device);
+    CDeviceSweeps(*this).ResetMonitorsOfDevice(device, kept);
+}
+
+void CVideoWallCenter::RemoveMonitorsOfDevice(const DevCategoryAndID& device, VideoMonitorType::Type kind)
+{
+    CDeviceSweeps(*this).RemoveMonitorsOfDevice(device, {kind});
 }
 
 void CVideoWallCenter::RenameMonitorsOfDevice(const DevCategoryAndID& device)

@@ -198,8 +198,10 @@ public:
     void RemoveConnectMonitorsOfDevice(const DevCategoryAndID& device);
     void ResetScreenCtrlOutputMonitorsOfDevice(const DevCategoryAndID& device);
     void RemoveFloatingMonitorsOfDevice(const DevCategoryAndID& device, bool bReset);
-    /// Empties the device's cells and removes its other monitors. A matrix output's key affects only its own cell.
-    void ResetMonitorsOfDevice(const DevCategoryAndID& device);
+    /// Empties the device's cells and removes its other monitors but those of the kinds kept. A matrix output's key
+    /// affects only its own cell.
+    void ResetMonitorsOfDevice(const DevCategoryAndID& device, const std::vector<VideoMonitorType::Type>& kept = {});
+    void RemoveMonitorsOfDevice(const DevCategoryAndID& device, VideoMonitorType::Type kind);
     void RenameMonitorsOfDevice(const DevCategoryAndID& device);
     /// Removes the roam windows that the device no longer has.
     void RemoveStaleRoamMonitors(const DevCategoryAndID& device);

@@ -307,6 +307,10 @@ TEST_F(DecoderOutputDialog, TheScreenFormSetsTheJoinedScreensResolution)
     EXPECT_TRUE(child<QCheckBox>(&dialog, "m_pCheckBoxCopyto")->isHidden());
 
     pick(dialog, "m_pComboBoxResolution", "720P(1280*720)60HZ");
+    // The device logs in again while the dialog is open.
+    client().logout("Joiner");
+    client().login("Joiner");
+    client().settle();
     EXPECT_TRUE(confirm(dialog));
 
     EXPECT_EQ(site().state("Joiner").joinedScreens.at(1).resolution, Hd);

@@ -129,7 +129,8 @@ protected:
     }
 
     /// Has one of the dialogs upload the file into its slot, and says what came of it.
-    UploadResult upload(Uploader uploader, const QString& path)
+    /// With `bRelogin` the device logs out and in again while the dialog is open.
+    UploadResult upload(Uploader uploader, const QString& path, bool bRelogin = false)
     {
         Quintar::CInformationMgr::Instance()->ClearMessages();
         site().clearJournal();
@@ -161,6 +162,11 @@ protected:
         if (uploader != Uploader::BaseMap)
             pick(*dialog, static_cast<int>(Slot));
         choose(*dialog, path);
+        if (bRelogin) {
+            client().logout(device);
+            client().login(device);
+            client().settle();
+        }
         dialog->setResult(QDialog::Rejected);
         press(*dialog, "m_pBtn_Upload");
 
@@ -268,6 +274,13 @@ TEST_F(PictureDialogs, ABaseMapNameLeftUnchangedIsSentAsItWasRead)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].block.mid(16, 5), QByteArray(latin.c_str(), static_cast<int>(latin.size()) + 1));
     EXPECT_EQ(baseMap("OldWall", Slot)->name, latin);
+}
+
+TEST_F(PictureDialogs, ABaseMapUploadGoesToTheDeviceThatLoggedInAgainWhileTheDialogWasOpen)
+{
+    const UploadResult result = upload(Uploader::BaseMap, jpeg("Anything", 1920, 1080), true);
+    EXPECT_TRUE(result.slotFilled) << result.messages.join("\n").toStdString();
+    EXPECT_TRUE(result.marked);
 }
 
 TEST_F(PictureDialogs, AnUploadIntoADevicePictureRecordsItsNameInTheResourceAndTheModel)

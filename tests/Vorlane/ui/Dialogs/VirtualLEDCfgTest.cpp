@@ -1,6 +1,7 @@
 #include "Vorlane/ui/Dialogs/VirtualLEDCfg.h"
 #include "Fundal/Error.h"
 #include "Fundal/StringUtil.h"
+#include "Quintar/InformationMgr.h"
 #include "Vistrel/Widgets.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "tests/Vorlane/ui/Dialogs/DialogTest.h"
@@ -53,6 +54,19 @@ protected:
         child<Vistrel::CTextEdit>(&dialog, "m_pTextEditVirtualLEDText")->setPlainText(text);
     }
 };
+
+TEST_F(VirtualLEDDialog, TheSaveGoesToTheDeviceThatLoggedInAgainWhileTheDialogWasOpen)
+{
+    CVirtualLEDCfg dialog;
+    ASSERT_TRUE(dialog.Init(Decoder, led().guid));
+    client().logout("OldWall");
+    client().login("OldWall");
+    client().settle();
+
+    setText(dialog, "Again");
+    EXPECT_TRUE(confirm(dialog)) << Quintar::CInformationMgr::Instance()->GetLastMessage().toStdString();
+    EXPECT_EQ(Fundal::StringUtil::FieldText(held().text), "Again");
+}
 
 TEST_F(VirtualLEDDialog, TheTextIsCutToWhatTheDeviceTakesAndNothingOfTheOldOneStays)
 {

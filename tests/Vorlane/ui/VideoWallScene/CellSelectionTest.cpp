@@ -1,4 +1,5 @@
 #include "Ortelink/Command.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
@@ -78,6 +79,30 @@ TEST_F(Joining, SpliceJoinsTheBandedCellsIntoOneScreenOfTheirDecoder)
     EXPECT_EQ(records[0].type, zelvokorr::LogType::JoinScreens);
     EXPECT_EQ(records[0].text, "Screen1");
     EXPECT_EQ(records[0].elementType, zelvokorr::LogElement::JoinedScreen);
+}
+
+TEST_F(Joining, AJoinLeavesAloneAJoinedScreenThatTheDeviceCouldNotReportAtItsLogin)
+{
+    Ortelink::BigScreenCfg inUse{.enabled = 1, .rows = 1, .columns = 2};
+    inUse.screens[0] = {.sequence = 1, .outputNo = 5};
+    inUse.screens[1] = {.sequence = 2, .outputNo = 6};
+    auto display = CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf("Joiner"));
+    ASSERT_TRUE(display->GetBigScreenData().SetBigScreenCfg(1, inUse));
+    site().refuse(Command::GetBigScreen);
+    client().logout("Joiner");
+    client().login("Joiner");
+    client().settle();
+    settle();
+    site().behave();
+
+    bindBlock(1, 2);
+    bandOverCells({0, 0}, {0, 1});
+    click(joinButton(), {5, 5});
+
+    const auto held = site().state("Joiner").joinedScreens;
+    ASSERT_THAT(held, SizeIs(2));
+    EXPECT_EQ(held.at(1).screens[0].outputNo, 5);
+    EXPECT_EQ(stateOf(monitors(VideoMonitorType::Connect).at(0))->connect.bigScreenNo, 2U);
 }
 
 /// Two decoders that join screens, and one that does not.
