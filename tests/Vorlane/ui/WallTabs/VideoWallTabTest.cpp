@@ -1,6 +1,7 @@
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "Vistrel/ChaseDialog.h"
 #include "Vistrel/WarningDlg.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
 #include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/controller/DBOperation/TVWallTable.h"
@@ -14,6 +15,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
@@ -27,6 +29,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -202,6 +205,31 @@ TEST_F(WallTabs, AWallThatCannotBeDeletedFromStorageComesBackAndIsNotLoggedAsDel
     EXPECT_TRUE(logTypes().empty());
     restart();
     EXPECT_EQ(tabWidget().count(), 2);
+}
+
+TEST_F(WallTabs, AHighestStoredIDThatIsTheLargestRefusesTheNextRowAndSaysSo)
+{
+    // Another program stored a wall and a cell under the largest ID there can be.
+    constexpr int LargestID = std::numeric_limits<int>::max();
+    ASSERT_TRUE(InsertTVWall({.id = LargestID, .name = "Foreign", .row = 1, .column = 1}));
+    ASSERT_TRUE(InsertSingleMonitor({.id = LargestID, .tvWallID = LargestID}));
+    restart();
+    showPage();
+    ASSERT_EQ(tabWidget().count(), 2);
+
+    addWall("Third", 1, 2);
+    EXPECT_EQ(lastMessage(), "Operate failed!");
+    EXPECT_EQ(tabWidget().count(), 2);
+    EXPECT_EQ(CTVWallMgr::Instance()->GetAllWalls().size(), 2u);
+
+    clearMessages();
+    const DevCategoryAndID plain = keyOf("Plain");
+    const auto output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(plain, 1);
+    ASSERT_TRUE(output);
+    drop(cell(0, 0), "DecoderOutput", outputsPayload(plain, {output->GetOutputGUID()}));
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Operate failed!"));
+    EXPECT_EQ(stateOf(cell(0, 0))->areaType, VMAreaDevType::None);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
 }
 
 TEST_F(WallTabs, AProgressThatEndsUnderTheTaskLetsAddingAndModifyingFinish)
