@@ -8,9 +8,11 @@
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
@@ -534,6 +536,36 @@ TEST_F(OutputBinding, ABindingIsKeptOnlyWhereItIsStored)
         if (bound())
             canvas().OnSignalMonitorCloseBtnClick(cell(0, 0)->GetVideoMonitorID());
         ASSERT_EQ(stateAt(0, 0).areaType, VMAreaDevType::None);
+    }
+}
+
+TEST_F(OutputBinding, AnOutputThatItsDevicePlacesComesNotBackFromAStoredWallOnceItIsUnbound)
+{
+    for (const char* device : {"OldWall", "WallEncoder"}) {
+        SCOPED_TRACE(device);
+        const DevCategoryAndID key = keyOf(device);
+        const std::string output = outputGUID(key, 0);
+        dropOutputs(0, 1, key, {output});
+        ASSERT_EQ(stateAt(0, 1).normal.outputGUID, output) << messages().join("\n").toStdString();
+        // Modifying the wall stores all of its cells.
+        answerWallDialog("Default Wall", 4, 4);
+        mainFrame().GetWallTab().OnModVideoWall(0);
+        canvas().OnSignalMonitorCloseBtnClick(cell(0, 1)->GetVideoMonitorID());
+        ASSERT_TRUE(site().state(device).positions.empty());
+
+        restart();
+        showPage();
+
+        EXPECT_EQ(stateAt(0, 1).normal.outputGUID, "");
+        EXPECT_EQ(stateAt(0, 1).name, "");
+        // Nothing holds the output, so it goes to another cell without a question.
+        int questions = 0;
+        answerQuestions(false, questions);
+        dropOutputs(1, 1, key, {output});
+        EXPECT_EQ(questions, 0);
+        EXPECT_EQ(stateAt(1, 1).normal.outputGUID, output);
+        EXPECT_TRUE(agree(client(), mainFrame(), {device}));
+        canvas().OnSignalMonitorCloseBtnClick(cell(1, 1)->GetVideoMonitorID());
     }
 }
 
