@@ -301,7 +301,10 @@ void CVideoWallTab::OnSignalModVideoWall()
         if (!canvas.SetWallSize(m_modWallID, m_wallInfo.row, m_wallInfo.column))
             return false;
         reached = Reached::Resized;
-        return monitors.SaveWallMonitors(wallID);
+        // The devices have let go of the cells that went, and their rows say so already; writing the cells again only
+        // tidies those rows away, so a refusal takes back no more than its own writes.
+        monitors.SaveWallMonitors(wallID);
+        return true;
     });
     if (bStored) {
         scene->AdjustFrameGeometry();
@@ -312,16 +315,16 @@ void CVideoWallTab::OnSignalModVideoWall()
     }
 
     wall->Restore(before);
-    if (reached == Reached::Written) {
-        // The canvas kept the wall's size and said why; the cells that it removed before it stopped go from the rows.
-        monitors.SaveWallMonitors(wallID);
-        return;
-    }
     if (reached == Reached::Resized) {
         canvas.SetWallSize(m_modWallID, before.row, before.column);
         scene->AdjustFrameGeometry();
     }
-    ShowMessage(tr("Operate failed!"), m_pMainFrame);
+    // What the canvas let go of on the devices before it stopped, or before the commit failed, goes from the rows.
+    if (reached != Reached::Nothing)
+        monitors.SaveWallMonitors(wallID);
+    // A canvas that kept the wall's size has said why.
+    if (reached != Reached::Written)
+        ShowMessage(tr("Operate failed!"), m_pMainFrame);
 }
 
 void CVideoWallTab::OnDelVideoWall(int iIndex)

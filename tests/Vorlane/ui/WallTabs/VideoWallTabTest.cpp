@@ -232,6 +232,36 @@ TEST_F(WallTabs, AHighestStoredIDThatIsTheLargestRefusesTheNextRowAndSaysSo)
     EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
 }
 
+TEST_F(WallTabs, ASmallerWallWhoseLastCellTheDatabaseRefusesLeavesPageDeviceAndRowsInAgreement)
+{
+    // A divided output on the last cell, which the smaller wall loses; its row is stored.
+    const DevCategoryAndID plain = keyOf("Plain");
+    const auto output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(plain, 1);
+    ASSERT_TRUE(output);
+    drop(cell(3, 3), "DecoderOutput", outputsPayload(plain, {output->GetOutputGUID()}));
+    ASSERT_EQ(stateOf(cell(3, 3))->normal.outputGUID, output->GetOutputGUID());
+    // The cells are written before the canvas follows and again afterwards; the second time, the last is refused.
+    auto* database = CTVWallDBConn::Instance();
+    ASSERT_TRUE(database->Execute("CREATE TEMP TABLE LastCellWrites (count INTEGER);"));
+    ASSERT_TRUE(database->Execute("INSERT INTO LastCellWrites VALUES (0);"));
+    ASSERT_TRUE(database->Execute(
+        "CREATE TEMP TRIGGER RefuseLastCell BEFORE INSERT ON main.SingleMonitor WHEN NEW.Row = 2 AND NEW.Column = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'database or disk is full') WHERE (SELECT count FROM LastCellWrites) > 0; "
+        "UPDATE LastCellWrites SET count = count + 1; END;"));
+
+    answerWallDialog("Smaller", 3, 3);
+    tabs().OnModVideoWall(0);
+    refuseDatabaseWrites(false);
+
+    // The devices have let go of the lost cells already, so the smaller wall stands.
+    EXPECT_EQ(tabWidget().tabText(0), "Smaller");
+    EXPECT_EQ(canvas().GetRows(), 3);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
+    restart();
+    showPage();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"})) << "after a restart";
+}
+
 TEST_F(WallTabs, AProgressThatEndsUnderTheTaskLetsAddingAndModifyingFinish)
 {
     // The progress ends under the task as when the host quits; the cells are still made on this thread.
