@@ -1,4 +1,5 @@
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "Ortelink/Command.h"
 #include "Vistrel/ChaseDialog.h"
 #include "Vistrel/WarningDlg.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
@@ -260,6 +261,39 @@ TEST_F(WallTabs, ASmallerWallWhoseLastCellTheDatabaseRefusesLeavesPageDeviceAndR
     restart();
     showPage();
     EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"})) << "after a restart";
+}
+
+TEST_F(WallTabs, ASmallerWallClosesThePictureAndLEDWindowsBeyondItOnTheDevice)
+{
+    const DevCategoryAndID decoder = keyOf("OldWall");
+    const auto output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(decoder, 1);
+    ASSERT_TRUE(output);
+    const QString category = QString::number(static_cast<int>(decoder.category));
+    drop(cell(3, 3), "DecoderOutput", outputsPayload(decoder, {output->GetOutputGUID()}));
+    drop(cell(3, 3), "VirtualLED", category + "#1");
+    drop(cell(3, 3), "BackGroundData", category + "#" + QString::fromStdString(decoder.id) + "#picture-2#2");
+    ASSERT_EQ(monitors(VideoMonitorType::VirtualLED).size(), 1u) << messages().join("\n").toStdString();
+    ASSERT_EQ(monitors(VideoMonitorType::BaseMap).size(), 1u) << messages().join("\n").toStdString();
+
+    // The device that will not close its LED keeps it, and the operator is told.
+    clearMessages();
+    site().refuse(Ortelink::Command::SetVirtualLED);
+    answerWallDialog("Smaller", 3, 3);
+    tabs().OnModVideoWall(0);
+    site().behave();
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Operate failed!"));
+    EXPECT_EQ(monitors(VideoMonitorType::VirtualLED).size(), 1u);
+    EXPECT_TRUE(monitors(VideoMonitorType::BaseMap).empty());
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"}));
+
+    // A wall whose size stays closes what the device refused before.
+    answerWallDialog("Smaller", 3, 3);
+    tabs().OnModVideoWall(0);
+    EXPECT_TRUE(monitors(VideoMonitorType::VirtualLED).empty());
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"}));
+    restart();
+    showPage();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"})) << "after a restart";
 }
 
 TEST_F(WallTabs, AProgressThatEndsUnderTheTaskLetsAddingAndModifyingFinish)
