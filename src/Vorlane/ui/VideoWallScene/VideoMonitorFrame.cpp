@@ -252,6 +252,20 @@ bool CVideoMonitorFrame::CloseFloatingWindows(const std::function<bool(const CVi
     return bAllClosed;
 }
 
+bool CVideoMonitorFrame::ReleaseWall()
+{
+    // What a deleted wall leaves on a device would come back on the next wall that takes its place there.
+    if (!CloseFloatingWindows([](const CVideoMonitorBase&) { return true; }))
+        return false;
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            if (!CloseCell(row, column))
+                return false;
+        }
+    }
+    return true;
+}
+
 void CVideoMonitorFrame::ShowOperateFailed()
 {
     CanvasMessage::Show(this, CanvasMessage::WithLastError(tr("Operate failed! ")));

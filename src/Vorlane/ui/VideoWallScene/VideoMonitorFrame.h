@@ -73,6 +73,9 @@ public:
     /// Closes the roam, picture and LED windows whose top left corner lies outside a grid of that size; tells each
     /// refusal.
     void CloseRoamWindowsOutsideWall(int rows, int columns);
+    /// Has the devices let go of all that the wall shows: its floating windows, joined screens and outputs. Stops at
+    /// the first refusal, which it tells.
+    bool ReleaseWall();
     /// Gives every monitor of the wall the mode. Entering operate mode drops a selection for joining.
     void SetOperateMode(bool bOperate);
     bool IsOperateMode() const { return m_bOperateMode; }

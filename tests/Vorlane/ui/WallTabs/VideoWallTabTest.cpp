@@ -296,6 +296,46 @@ TEST_F(WallTabs, ASmallerWallClosesThePictureAndLEDWindowsBeyondItOnTheDevice)
     EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"})) << "after a restart";
 }
 
+TEST_F(WallTabs, ADeletedWallLetsGoOfWhatItShowsSoThatTheNextWallInItsPlaceStartsEmpty)
+{
+    addWall("Second", 2, 2);
+    const DevCategoryAndID decoder = keyOf("NewWall");
+    const auto output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(decoder, 1);
+    ASSERT_TRUE(output);
+    drop(cell(0, 0, 1), "DecoderOutput", outputsPayload(decoder, {output->GetOutputGUID()}));
+    ASSERT_TRUE(openRoamWindow(0, 0, {}, 1));
+    ASSERT_FALSE(site().state("NewWall").positions.empty());
+    ASSERT_FALSE(site().state("NewWall").windows.empty());
+
+    // A window that its device will not close keeps the wall, and the operator is told.
+    clearMessages();
+    clearLog();
+    site().refuse(Ortelink::Command::SetWallWindowEx);
+    answerNextQuestion(true);
+    tabs().OnDelVideoWall(1);
+    site().behave();
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Operate failed!"));
+    EXPECT_EQ(tabWidget().count(), 2);
+    EXPECT_THAT(logTypes(), testing::IsEmpty());
+    EXPECT_TRUE(agree(client(), mainFrame(), {"NewWall"}));
+
+    answerNextQuestion(true);
+    tabs().OnDelVideoWall(1);
+    ASSERT_EQ(tabWidget().count(), 1);
+    EXPECT_TRUE(site().state("NewWall").positions.empty());
+    EXPECT_TRUE(site().state("NewWall").windows.empty());
+
+    // The next wall takes the deleted one's place on the device, and shows nothing of it after a restart.
+    addWall("Third", 2, 2);
+    restart();
+    showPage();
+    ASSERT_EQ(tabWidget().count(), 2);
+    EXPECT_TRUE(monitors(VideoMonitorType::Roam, 1).empty());
+    for (const CVideoMonitorBase* monitor : monitors(VideoMonitorType::Normal, 1))
+        EXPECT_EQ(stateOf(monitor)->areaType, VMAreaDevType::None);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"NewWall"}));
+}
+
 TEST_F(WallTabs, AProgressThatEndsUnderTheTaskLetsAddingAndModifyingFinish)
 {
     // The progress ends under the task as when the host quits; the cells are still made on this thread.
