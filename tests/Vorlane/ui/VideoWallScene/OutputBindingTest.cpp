@@ -640,3 +640,58 @@ TEST_F(OutputBinding, ACellThatTheDatabaseStopsStoringPartWayStaysAsItsRowSays)
         }
     }
 }
+
+/// The wall decoders drive monitors of 3840 x 2160, so that a wall of six columns reaches past the next wall's origin.
+class OutputBindingOnLargeMonitors : public OutputBinding {
+protected:
+    static constexpr Simulator::MonitorSize Uhd{3840, 2160};
+
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription site = OutputBinding::describeSite();
+        for (Simulator::DeviceDescription& device : site.devices) {
+            if (device.name == "OldWall" || device.name == "NewWall")
+                device.monitorSize = Uhd;
+        }
+        return site;
+    }
+};
+
+TEST_F(OutputBindingOnLargeMonitors, AnOutputOnTheLastColumnStaysBoundUnlessAnotherWallLiesThere)
+{
+    useWall(2, 6);
+    constexpr int LastColumn = 5;
+    const char* const decoders[] = {"OldWall", "NewWall"};
+    for (int row = 0; row < 2; ++row)
+        dropOutputs(row, LastColumn, keyOf(decoders[row]), {outputGUID(keyOf(decoders[row]), 0)});
+    ASSERT_THAT(messages(), IsEmpty());
+
+    restart();
+    showPage();
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(decoders[row]);
+        EXPECT_EQ(stateAt(row, LastColumn).normal.outputGUID, outputGUID(keyOf(decoders[row]), 0));
+        EXPECT_EQ(site().state(decoders[row]).positions.size(), 1u);
+        EXPECT_TRUE(agree(client(), mainFrame(), {decoders[row]}));
+        canvas().OnSignalMonitorCloseBtnClick(cell(row, LastColumn)->GetVideoMonitorID());
+    }
+
+    // Where the device places another wall, no cell can take an output that a start would find there again.
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(
+        {.name = "East", .row = 2, .column = 1, .wallStartDevX = WallOriginStep, .wallStartDevY = 0}));
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(decoders[row]);
+        clearMessages();
+        dropOutputs(row, LastColumn, keyOf(decoders[row]), {outputGUID(keyOf(decoders[row]), 0)});
+        EXPECT_EQ(lastMessage(), "The monitor overlaps another TV wall on the device.");
+        EXPECT_EQ(stateAt(row, LastColumn).areaType, VMAreaDevType::None);
+        EXPECT_TRUE(site().state(decoders[row]).positions.empty());
+        dropOutputs(row, LastColumn - 1, keyOf(decoders[row]), {outputGUID(keyOf(decoders[row]), 0)});
+        EXPECT_EQ(stateAt(row, LastColumn - 1).normal.outputGUID, outputGUID(keyOf(decoders[row]), 0));
+    }
+    restart();
+    showPage();
+    for (const char* decoder : decoders)
+        EXPECT_TRUE(agree(client(), mainFrame(), {decoder})) << decoder;
+    EXPECT_EQ(stateAt(1, LastColumn - 1).normal.outputGUID, outputGUID(keyOf("NewWall"), 0));
+}
