@@ -13,6 +13,10 @@ bool IsStoredAreaType(VMAreaDevType::Type area)
 SingleMonitorInfo RowOfCell(const MonitorStateStruct& cell)
 {
     using Fundal::StringUtil::CutToBytes;
+    // An output that its device places on its wall is read back from the device at each start, and nothing empties
+    // its row when it goes: stored, it would come back on its old cell.
+    if (cell.areaType == VMAreaDevType::WallOutput || cell.areaType == VMAreaDevType::WallRecorderOutput)
+        return {.tvWallID = cell.wallID, .row = cell.normal.row, .column = cell.normal.column};
     return {.tvWallID = cell.wallID,
             .groupID = IsMatrixDevCategory(cell.device.category),
             .outputGUID = CutToBytes(cell.normal.outputGUID, MaxGUIDBytes),

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <span>
 
 namespace Vorlane {
@@ -101,8 +102,11 @@ bool ReplaceSingleMonitorsOfWall(int wallID, std::vector<SingleMonitorInfo> moni
     return CTVWallDBConn::Instance()->Transaction([&] {
         if (!DeleteSingleMonitorsOfWall(wallID))
             return false;
-        for (int id = GetMaxSingleMonitorID(); SingleMonitorInfo & monitor : monitors)
-            monitor.id = ++id;
+        const std::optional<int> first = CTVWallDBConn::NextIDs(GetMaxSingleMonitorID(), monitors.size());
+        if (!first)
+            return false;
+        for (int offset = 0; SingleMonitorInfo & monitor : monitors)
+            monitor.id = *first + offset++;
         return InsertInOneStatement(monitors);
     });
 }

@@ -6,6 +6,9 @@
 
 #include <QScopedValueRollback>
 
+#include <cstdint>
+#include <limits>
+
 namespace Vorlane {
 
 CTVWallDBConn::CTVWallDBConn()
@@ -64,6 +67,18 @@ void CTVWallDBConn::Batch(const std::function<void()>& work)
     // A database that refuses to begin one still takes the writes one by one.
     if (!bDone)
         work();
+}
+
+std::optional<int> CTVWallDBConn::NextIDs(int highest, std::size_t count)
+{
+    // Another program may have stored the largest ID already; counting past it would wrap.
+    const std::int64_t first = std::int64_t{highest} + 1;
+    const std::int64_t last = first + static_cast<std::int64_t>(count) - 1;
+    if (last > std::numeric_limits<int>::max()) {
+        LOG_ERROR("No ID is left after %d for %zu rows", highest, count);
+        return std::nullopt;
+    }
+    return static_cast<int>(first);
 }
 
 bool CTVWallDBConn::Attempt(const std::string& what, const std::function<void()>& operation)

@@ -3,6 +3,7 @@
 #include "Fundal/Singleton.h"
 #include "Lithra/SQLite3Conn.h"
 
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -53,14 +54,21 @@ public:
         return records.IsEOF() ? std::nullopt : std::optional(read(records));
     }
 
-    /// Inserts the row under the ID after the table's highest, and returns that ID.
+    /// Inserts the row under the ID after the table's highest, and returns that ID. None when the highest is the
+    /// largest ID there can be.
     template <class Row>
     std::optional<int> Append(Row row, int (*getMaxID)(), bool (*insert)(const Row&))
     {
         const auto lock = Lock();
-        row.id = getMaxID() + 1;
-        return insert(row) ? std::optional(row.id) : std::nullopt;
+        const std::optional<int> id = NextIDs(getMaxID(), 1);
+        if (!id)
+            return std::nullopt;
+        row.id = *id;
+        return insert(row) ? id : std::nullopt;
     }
+
+    /// The first of `count` IDs after the highest one, when all of them fit an ID.
+    static std::optional<int> NextIDs(int highest, std::size_t count);
 
 private:
     bool NestedTransaction(const std::function<bool()>& work);

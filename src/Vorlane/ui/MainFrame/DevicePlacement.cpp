@@ -58,29 +58,37 @@ int CDevicePlacement::GetWallIDByDevPos(DevPos pos)
     return -1;
 }
 
+int CDevicePlacement::GetWallIDByDevPos(const DevCategoryAndID& device, DevPos pos)
+{
+    const auto cell = GetCellOfDevPos(device, pos);
+    return cell ? cell->wallID : -1;
+}
+
 std::optional<WallCell> CDevicePlacement::GetCellOfDevPos(const DevCategoryAndID& device, DevPos pos)
 {
-    const int wallID = GetWallIDByDevPos(pos);
-    const auto wall = wallID < 0 ? nullptr : CTVWallMgr::Instance()->GetWall(wallID);
-    if (!wall)
-        return std::nullopt;
-    if (wall->GetDeviceID() != DecoderWallDeviceID && !IsScreenControllerDevCategory(device.category))
-        return std::nullopt;
-    const QPoint origin = wall->GetWallStartDev();
+    std::vector<Fundal::CRefPtr<CTVWall>> walls = CTVWallMgr::Instance()->GetAllWalls();
+    std::ranges::stable_sort(walls, [](const auto& a, const auto& b) { return CompareWallStart(*a, *b); });
+    // A wall of large monitors reaches past the next origin of the grid, so the point goes by the walls' own cells.
     const UnitSize unit = UnitSizeOf(device);
-    return WallCell{.wallID = wallID,
-                    .row = static_cast<int>((pos.y - origin.y()) / unit.height),
-                    .column = static_cast<int>((pos.x - origin.x()) / unit.width)};
+    for (const auto& wall : walls) {
+        if (wall->GetDeviceID() != DecoderWallDeviceID && !IsScreenControllerDevCategory(device.category))
+            continue;
+        const QPoint origin = wall->GetWallStartDev();
+        const std::int64_t dx = pos.x - origin.x();
+        const std::int64_t dy = pos.y - origin.y();
+        if (dx < 0 || dy < 0)
+            continue;
+        const std::int64_t row = dy / unit.height;
+        const std::int64_t column = dx / unit.width;
+        if (row < wall->GetRow() && column < wall->GetColumn())
+            return WallCell{.wallID = wall->GetID(), .row = static_cast<int>(row), .column = static_cast<int>(column)};
+    }
+    return std::nullopt;
 }
 
 bool CDevicePlacement::IsDevPosInWall(const DevCategoryAndID& device, DevPos pos)
 {
-    const auto cell = GetCellOfDevPos(device, pos);
-    if (!cell)
-        return false;
-    const auto wall = CTVWallMgr::Instance()->GetWall(cell->wallID);
-    return wall && cell->row >= 0 && cell->row < wall->GetRow() && cell->column >= 0 &&
-           cell->column < wall->GetColumn();
+    return GetCellOfDevPos(device, pos).has_value();
 }
 
 bool CDevicePlacement::IsKnown(const DevCategoryAndID& device)

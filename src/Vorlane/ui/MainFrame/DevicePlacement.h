@@ -32,16 +32,18 @@ struct WallCell {
     bool operator==(const WallCell&) const = default;
 };
 
-/// Where the windows, outputs and LEDs that a device reports lie among the walls. Each wall takes a square of
-/// 19200 device units from its origin; a device's unit screen is a cell.
+/// Where the windows, outputs and LEDs that a device reports lie among the walls. Each wall has its origin on a grid
+/// of 19200 device units, and reaches from it as far as its cells do; a device's unit screen is a cell.
 class CDevicePlacement {
 public:
     /// The walls, the one with the furthest origin first.
     static bool CompareWallStart(const CTVWall& a, const CTVWall& b);
     /// -1 when no wall has its origin at the point's square.
     static int GetWallIDByDevPos(DevPos pos);
-    /// The point's cell on the wall of its square, whether or not the wall has such a cell. A wall of a screen
-    /// controller counts only for a screen controller.
+    /// The wall whose cells on the device hold the point; where walls overlap, the one with the furthest origin. -1
+    /// for none. A wall of a screen controller counts only for a screen controller.
+    static int GetWallIDByDevPos(const DevCategoryAndID& device, DevPos pos);
+    /// The point's cell on the wall that holds it.
     static std::optional<WallCell> GetCellOfDevPos(const DevCategoryAndID& device, DevPos pos);
     static bool IsDevPosInWall(const DevCategoryAndID& device, DevPos pos);
 

@@ -350,7 +350,7 @@ void CWallReload::PlaceRoamWindows(const DevCategoryAndID& device, std::vector<W
     const auto display = DisplayDevice(device);
     for (const Window& window : windows) {
         const std::uint32_t windowNo = CDevicePlacement::NumberOf(window);
-        const int wallID = CDevicePlacement::GetWallIDByDevPos(CDevicePlacement::PosOf(window));
+        const int wallID = CDevicePlacement::GetWallIDByDevPos(device, CDevicePlacement::PosOf(window));
         CVideoMonitorFrame* canvas = CanvasOfWall(wallID);
         if (!canvas)
             continue;
@@ -514,7 +514,7 @@ void CWallReload::ReloadBaseMapWnds(const DevCategoryAndID& device) const
     const auto resource = Resource(device);
     const bool matrix = IsMatrixDevCategory(device.category);
     for (const auto& window : windows) {
-        const int wallID = CDevicePlacement::GetWallIDByDevPos(CDevicePlacement::PosOf(window));
+        const int wallID = CDevicePlacement::GetWallIDByDevPos(device, CDevicePlacement::PosOf(window));
         CVideoMonitorFrame* canvas = CanvasOfWall(wallID);
         if (!canvas)
             return;
@@ -557,7 +557,7 @@ void CWallReload::ReloadVirtualLEDs(const DevCategoryAndID& device) const
     for (const auto& led : rects) {
         if (led.second.width == 0 && led.second.height == 0)
             continue;
-        const int wallID = CDevicePlacement::GetWallIDByDevPos(CDevicePlacement::PosOf(led));
+        const int wallID = CDevicePlacement::GetWallIDByDevPos(device, CDevicePlacement::PosOf(led));
         if (CVideoMonitorFrame* canvas = CanvasOfWall(wallID))
             PlaceVirtualLED(*canvas, device, wallID, led.first, true);
     }

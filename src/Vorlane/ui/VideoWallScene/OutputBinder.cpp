@@ -16,6 +16,7 @@
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/MainFrame/DevicePlacement.h"
 #include "Vorlane/ui/VideoWallScene/CanvasLoop.h"
 #include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
 #include "Vorlane/ui/VideoWallScene/OutputPosition.h"
@@ -370,20 +371,32 @@ std::optional<VMAreaDevType::Type> COutputBinder::PlaceOnWall(const DecodeOutput
         position.rect = {unit.width * static_cast<std::uint32_t>(column), unit.height * static_cast<std::uint32_t>(row),
                          unit.width, unit.height};
         written = outputs.SetDisplayPositionEx(outputNo, position);
-    } else if (IsVideoWallCmdSupported(device)) {
-        const std::uint32_t number = Ortelink::OnFirstWall(outputNo);
-        Ortelink::DisplayPositionCfgEx position;
-        position.enabled = 1;
-        position.wallID = Ortelink::FirstWallID;
-        position.outputNo = number;
-        position.rect = converter->GetCellDevRect(row, column);
-        written = outputs.SetDisplayPositionEx(number, position);
     } else {
-        Ortelink::DisplayPositionCfg position;
-        position.enabled = 1;
-        position.outputNo = outputNo;
-        position.rect = converter->GetCellDevRect16(row, column);
-        written = outputs.SetDisplayPosition(outputNo, position);
+        const bool bNewer = IsVideoWallCmdSupported(device);
+        const Ortelink::tagNET_DVR_RECTCFG_EX rect = converter->GetCellDevRect(row, column);
+        const Ortelink::tagNET_DVR_RECTCFG rect16 = converter->GetCellDevRect16(row, column);
+        // A start finds the output's cell from where the device keeps it; a cell that it would not find again, as one
+        // that reaches where the device places another wall, would lose its output then.
+        const DevPos kept = bNewer ? DevPos{rect.x, rect.y} : DevPos{rect16.x, rect16.y};
+        if (CDevicePlacement::GetCellOfDevPos(device, kept) != WallCell{cell.wallID, row, column}) {
+            ShowMessage(CVideoMonitorFrame::tr("The monitor overlaps another TV wall on the device."));
+            return std::nullopt;
+        }
+        if (bNewer) {
+            const std::uint32_t number = Ortelink::OnFirstWall(outputNo);
+            Ortelink::DisplayPositionCfgEx position;
+            position.enabled = 1;
+            position.wallID = Ortelink::FirstWallID;
+            position.outputNo = number;
+            position.rect = rect;
+            written = outputs.SetDisplayPositionEx(number, position);
+        } else {
+            Ortelink::DisplayPositionCfg position;
+            position.enabled = 1;
+            position.outputNo = outputNo;
+            position.rect = rect16;
+            written = outputs.SetDisplayPosition(outputNo, position);
+        }
     }
     if (!written) {
         ShowFailure(CVideoMonitorFrame::tr("Set Screen information failed!"));

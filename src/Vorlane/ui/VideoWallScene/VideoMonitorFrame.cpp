@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -218,21 +219,51 @@ void CVideoMonitorFrame::CloseRoamWindowsOutsideWall(int rows, int columns)
     // The cells still have the size of the grid before the change.
     const int cellWidth = std::max(frameRect().width() / m_columns, 1);
     const int cellHeight = std::max(frameRect().height() / m_rows, 1);
-    std::vector<VideoMonitorID> outside;
-    for (const VideoMonitorID& id :
-         CVideoMonitorDataMgr::Instance()->GetRoamMonitorsOfWall(static_cast<int>(m_wallID))) {
-        const Fundal::CRefPtr<CVideoMonitorBase> window = CVideoMonitorMgr::Instance()->GetVideoMonitor(id);
-        if (!window)
+    // Picture and LED windows beyond the canvas are as far out of reach as roam windows, and a start would close
+    // them on the device unasked.
+    CloseFloatingWindows([=](const CVideoMonitorBase& window) {
+        const int row = window.geometry().top() / cellHeight + 1;
+        const int column = window.geometry().left() / cellWidth + 1;
+        return row > rows || column > columns;
+    });
+}
+
+bool CVideoMonitorFrame::CloseFloatingWindows(const std::function<bool(const CVideoMonitorBase&)>& closes)
+{
+    CVideoMonitorDataMgr& monitors = *CVideoMonitorDataMgr::Instance();
+    std::vector<VideoMonitorID> closing;
+    for (const VideoMonitorID& id : monitors.GetMonitorsOfWall(static_cast<int>(m_wallID))) {
+        if (id.type != VideoMonitorType::Roam && id.type != VideoMonitorType::BaseMap &&
+            id.type != VideoMonitorType::VirtualLED)
             continue;
-        const int row = window->geometry().top() / cellHeight + 1;
-        const int column = window->geometry().left() / cellWidth + 1;
-        if (row > rows || column > columns)
-            outside.push_back(id);
+        // A hidden roam window waits to be used again; the device has nothing of it open.
+        const auto state = monitors.GetMonitorState(id);
+        const Fundal::CRefPtr<CVideoMonitorBase> window = CVideoMonitorMgr::Instance()->GetVideoMonitor(id);
+        if (state && state->shown && window && closes(*window))
+            closing.push_back(id);
     }
-    for (const VideoMonitorID& id : outside) {
-        if (!CVideoWallCenter::Instance()->CloseMonitor(id))
+    bool bAllClosed = true;
+    for (const VideoMonitorID& id : closing) {
+        if (!CVideoWallCenter::Instance()->CloseMonitor(id)) {
             ShowOperateFailed();
+            bAllClosed = false;
+        }
     }
+    return bAllClosed;
+}
+
+bool CVideoMonitorFrame::ReleaseWall()
+{
+    // What a deleted wall leaves on a device would come back on the next wall that takes its place there.
+    if (!CloseFloatingWindows([](const CVideoMonitorBase&) { return true; }))
+        return false;
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            if (!CloseCell(row, column))
+                return false;
+        }
+    }
+    return true;
 }
 
 void CVideoMonitorFrame::ShowOperateFailed()

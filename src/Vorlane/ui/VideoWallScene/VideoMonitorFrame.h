@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,8 +70,12 @@ public:
     bool CloseCell(int row, int column);
     /// Closes the cell as CloseCell() does, then takes it off the canvas.
     bool RemoveCell(int row, int column);
-    /// Closes the roam windows whose top left corner lies outside a grid of that size; tells each refusal.
+    /// Closes the roam, picture and LED windows whose top left corner lies outside a grid of that size; tells each
+    /// refusal.
     void CloseRoamWindowsOutsideWall(int rows, int columns);
+    /// Has the devices let go of all that the wall shows: its floating windows, joined screens and outputs. Stops at
+    /// the first refusal, which it tells.
+    bool ReleaseWall();
     /// Gives every monitor of the wall the mode. Entering operate mode drops a selection for joining.
     void SetOperateMode(bool bOperate);
     bool IsOperateMode() const { return m_bOperateMode; }
@@ -213,6 +218,8 @@ protected:
 private:
     /// "Operate failed! " with the reason the device gave.
     void ShowOperateFailed();
+    /// Closes the shown floating windows of the wall that `closes` picks; tells each refusal. False after one.
+    bool CloseFloatingWindows(const std::function<bool(const CVideoMonitorBase&)>& closes);
     friend class CCellSelection;
     friend class CFloatingWindows;
     friend class CFrameDecoding;

@@ -301,7 +301,10 @@ void CVideoWallTab::OnSignalModVideoWall()
         if (!canvas.SetWallSize(m_modWallID, m_wallInfo.row, m_wallInfo.column))
             return false;
         reached = Reached::Resized;
-        return monitors.SaveWallMonitors(wallID);
+        // The devices have let go of the cells that went, and their rows say so already; writing the cells again only
+        // tidies those rows away, so a refusal takes back no more than its own writes.
+        monitors.SaveWallMonitors(wallID);
+        return true;
     });
     if (bStored) {
         scene->AdjustFrameGeometry();
@@ -312,16 +315,16 @@ void CVideoWallTab::OnSignalModVideoWall()
     }
 
     wall->Restore(before);
-    if (reached == Reached::Written) {
-        // The canvas kept the wall's size and said why; the cells that it removed before it stopped go from the rows.
-        monitors.SaveWallMonitors(wallID);
-        return;
-    }
     if (reached == Reached::Resized) {
         canvas.SetWallSize(m_modWallID, before.row, before.column);
         scene->AdjustFrameGeometry();
     }
-    ShowMessage(tr("Operate failed!"), m_pMainFrame);
+    // What the canvas let go of on the devices before it stopped, or before the commit failed, goes from the rows.
+    if (reached != Reached::Nothing)
+        monitors.SaveWallMonitors(wallID);
+    // A canvas that kept the wall's size has said why.
+    if (reached != Reached::Written)
+        ShowMessage(tr("Operate failed!"), m_pMainFrame);
 }
 
 void CVideoWallTab::OnDelVideoWall(int iIndex)
@@ -336,7 +339,9 @@ void CVideoWallTab::OnDelVideoWall(int iIndex)
     const int index = m_pTabWidget->FindWallTabByID(wallID);
     if (index < 0 || KeepsTheLastWall())
         return;
-    RemoveWall(index);
+    // A screen controller places its wall's outputs and windows itself, on no origin that another wall could take.
+    const Fundal::CRefPtr<CTVWall> wall = CTVWallMgr::Instance()->GetWall(static_cast<int>(wallID));
+    RemoveWall(index, wall && wall->GetDeviceID() == DecoderWallDeviceID);
 }
 
 bool CVideoWallTab::KeepsTheLastWall() const
@@ -347,20 +352,23 @@ bool CVideoWallTab::KeepsTheLastWall() const
     return true;
 }
 
-void CVideoWallTab::RemoveWall(int iIndex)
+void CVideoWallTab::RemoveWall(int iIndex, bool bReleaseDevices)
 {
     const unsigned int wallID = m_pTabWidget->GetWallID(iIndex);
     const std::string name = m_pTabWidget->tabText(iIndex).toStdString();
+    CVideoWallScene* page = GetSceneByWallID(wallID);
+    if (bReleaseDevices && page && !page->GetFrame(0)->ReleaseWall())
+        return;
     // A wall that stays stored would come back at the next start, so it keeps its page and its tab.
     if (!CVideoWallCenter::Instance()->DeleteWall(static_cast<int>(wallID))) {
         ShowMessage(tr("Operate failed!"), m_pMainFrame);
         return;
     }
-    if (CVideoWallScene* scene = GetSceneByWallID(wallID)) {
-        scene->CloseAllFrames();
-        scene->close();
-        m_scenes.erase(std::find(m_scenes.begin(), m_scenes.end(), scene));
-        scene->deleteLater();
+    if (page) {
+        page->CloseAllFrames();
+        page->close();
+        m_scenes.erase(std::find(m_scenes.begin(), m_scenes.end(), page));
+        page->deleteLater();
     }
     m_pTabWidget->RemoveWallTab(iIndex);
     WriteManageLog(zelvokorr::LogType::DeleteWall, name);
@@ -402,7 +410,8 @@ void CVideoWallTab::RemoveScreenControllerWall(const DevCategoryAndID& device)
     const int index = m_pTabWidget->FindWallTabByID(static_cast<unsigned int>(info->id));
     if (index < 0)
         return;
-    RemoveWall(index);
+    // The controller has gone, and with it what it showed.
+    RemoveWall(index, false);
 }
 
 DevCategoryAndID CVideoWallTab::ScreenControllerKey()

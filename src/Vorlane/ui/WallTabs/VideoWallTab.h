@@ -69,8 +69,9 @@ private:
     CVideoWallScene* NewScene(unsigned int wallID);
     void AddScenePage(CVideoWallScene* scene);
     void ShowSceneOf(unsigned int wallID);
-    /// Closes the wall's page and removes the wall with its tab.
-    void RemoveWall(int iIndex);
+    /// Closes the wall's page and removes the wall with its tab. With bReleaseDevices, the devices first let go of
+    /// what the wall shows; a refusal keeps the wall.
+    void RemoveWall(int iIndex, bool bReleaseDevices);
     /// Tells the operator so, when only one wall is left.
     bool KeepsTheLastWall() const;
     CVideoWallMainFrame* m_pMainFrame;

@@ -10,9 +10,11 @@
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
@@ -599,6 +601,36 @@ TEST_F(OutputBinding, ABindingIsKeptOnlyWhereItIsStored)
     }
 }
 
+TEST_F(OutputBinding, AnOutputThatItsDevicePlacesComesNotBackFromAStoredWallOnceItIsUnbound)
+{
+    for (const char* device : {"OldWall", "WallEncoder"}) {
+        SCOPED_TRACE(device);
+        const DevCategoryAndID key = keyOf(device);
+        const std::string output = outputGUID(key, 0);
+        dropOutputs(0, 1, key, {output});
+        ASSERT_EQ(stateAt(0, 1).normal.outputGUID, output) << messages().join("\n").toStdString();
+        // Modifying the wall stores all of its cells.
+        answerWallDialog("Default Wall", 4, 4);
+        mainFrame().GetWallTab().OnModVideoWall(0);
+        canvas().OnSignalMonitorCloseBtnClick(cell(0, 1)->GetVideoMonitorID());
+        ASSERT_TRUE(site().state(device).positions.empty());
+
+        restart();
+        showPage();
+
+        EXPECT_EQ(stateAt(0, 1).normal.outputGUID, "");
+        EXPECT_EQ(stateAt(0, 1).name, "");
+        // Nothing holds the output, so it goes to another cell without a question.
+        int questions = 0;
+        answerQuestions(false, questions);
+        dropOutputs(1, 1, key, {output});
+        EXPECT_EQ(questions, 0);
+        EXPECT_EQ(stateAt(1, 1).normal.outputGUID, output);
+        EXPECT_TRUE(agree(client(), mainFrame(), {device}));
+        canvas().OnSignalMonitorCloseBtnClick(cell(1, 1)->GetVideoMonitorID());
+    }
+}
+
 TEST_F(OutputBinding, ACellThatTheDatabaseStopsStoringPartWayStaysAsItsRowSays)
 {
     // The database takes a few rows of the change and refuses the rest, for each number of rows in turn, until it
@@ -669,4 +701,59 @@ TEST_F(OutputBinding, ACellThatTheDatabaseStopsStoringPartWayStaysAsItsRowSays)
             EXPECT_EQ(seen, c.refusals) << c.action << ": a refusal that no number of rows reaches";
         }
     }
+}
+
+/// The wall decoders drive monitors of 3840 x 2160, so that a wall of six columns reaches past the next wall's origin.
+class OutputBindingOnLargeMonitors : public OutputBinding {
+protected:
+    static constexpr Simulator::MonitorSize Uhd{3840, 2160};
+
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription site = OutputBinding::describeSite();
+        for (Simulator::DeviceDescription& device : site.devices) {
+            if (device.name == "OldWall" || device.name == "NewWall")
+                device.monitorSize = Uhd;
+        }
+        return site;
+    }
+};
+
+TEST_F(OutputBindingOnLargeMonitors, AnOutputOnTheLastColumnStaysBoundUnlessAnotherWallLiesThere)
+{
+    useWall(2, 6);
+    constexpr int LastColumn = 5;
+    const char* const decoders[] = {"OldWall", "NewWall"};
+    for (int row = 0; row < 2; ++row)
+        dropOutputs(row, LastColumn, keyOf(decoders[row]), {outputGUID(keyOf(decoders[row]), 0)});
+    ASSERT_THAT(messages(), IsEmpty());
+
+    restart();
+    showPage();
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(decoders[row]);
+        EXPECT_EQ(stateAt(row, LastColumn).normal.outputGUID, outputGUID(keyOf(decoders[row]), 0));
+        EXPECT_EQ(site().state(decoders[row]).positions.size(), 1u);
+        EXPECT_TRUE(agree(client(), mainFrame(), {decoders[row]}));
+        canvas().OnSignalMonitorCloseBtnClick(cell(row, LastColumn)->GetVideoMonitorID());
+    }
+
+    // Where the device places another wall, no cell can take an output that a start would find there again.
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(
+        {.name = "East", .row = 2, .column = 1, .wallStartDevX = WallOriginStep, .wallStartDevY = 0}));
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(decoders[row]);
+        clearMessages();
+        dropOutputs(row, LastColumn, keyOf(decoders[row]), {outputGUID(keyOf(decoders[row]), 0)});
+        EXPECT_EQ(lastMessage(), "The monitor overlaps another TV wall on the device.");
+        EXPECT_EQ(stateAt(row, LastColumn).areaType, VMAreaDevType::None);
+        EXPECT_TRUE(site().state(decoders[row]).positions.empty());
+        dropOutputs(row, LastColumn - 1, keyOf(decoders[row]), {outputGUID(keyOf(decoders[row]), 0)});
+        EXPECT_EQ(stateAt(row, LastColumn - 1).normal.outputGUID, outputGUID(keyOf(decoders[row]), 0));
+    }
+    restart();
+    showPage();
+    for (const char* decoder : decoders)
+        EXPECT_TRUE(agree(client(), mainFrame(), {decoder})) << decoder;
+    EXPECT_EQ(stateAt(1, LastColumn - 1).normal.outputGUID, outputGUID(keyOf("NewWall"), 0));
 }

@@ -1,6 +1,8 @@
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "Ortelink/Command.h"
 #include "Vistrel/ChaseDialog.h"
 #include "Vistrel/WarningDlg.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
 #include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/controller/DBOperation/TVWallTable.h"
@@ -14,6 +16,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
@@ -27,6 +30,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -202,6 +206,134 @@ TEST_F(WallTabs, AWallThatCannotBeDeletedFromStorageComesBackAndIsNotLoggedAsDel
     EXPECT_TRUE(logTypes().empty());
     restart();
     EXPECT_EQ(tabWidget().count(), 2);
+}
+
+TEST_F(WallTabs, AHighestStoredIDThatIsTheLargestRefusesTheNextRowAndSaysSo)
+{
+    // Another program stored a wall and a cell under the largest ID there can be.
+    constexpr int LargestID = std::numeric_limits<int>::max();
+    ASSERT_TRUE(InsertTVWall({.id = LargestID, .name = "Foreign", .row = 1, .column = 1}));
+    ASSERT_TRUE(InsertSingleMonitor({.id = LargestID, .tvWallID = LargestID}));
+    restart();
+    showPage();
+    ASSERT_EQ(tabWidget().count(), 2);
+
+    addWall("Third", 1, 2);
+    EXPECT_EQ(lastMessage(), "Operate failed!");
+    EXPECT_EQ(tabWidget().count(), 2);
+    EXPECT_EQ(CTVWallMgr::Instance()->GetAllWalls().size(), 2u);
+
+    clearMessages();
+    const DevCategoryAndID plain = keyOf("Plain");
+    const auto output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(plain, 1);
+    ASSERT_TRUE(output);
+    drop(cell(0, 0), "DecoderOutput", outputsPayload(plain, {output->GetOutputGUID()}));
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Operate failed!"));
+    EXPECT_EQ(stateOf(cell(0, 0))->areaType, VMAreaDevType::None);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
+}
+
+TEST_F(WallTabs, ASmallerWallWhoseLastCellTheDatabaseRefusesLeavesPageDeviceAndRowsInAgreement)
+{
+    // A divided output on the last cell, which the smaller wall loses; its row is stored.
+    const DevCategoryAndID plain = keyOf("Plain");
+    const auto output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(plain, 1);
+    ASSERT_TRUE(output);
+    drop(cell(3, 3), "DecoderOutput", outputsPayload(plain, {output->GetOutputGUID()}));
+    ASSERT_EQ(stateOf(cell(3, 3))->normal.outputGUID, output->GetOutputGUID());
+    // The cells are written before the canvas follows and again afterwards; the second time, the last is refused.
+    auto* database = CTVWallDBConn::Instance();
+    ASSERT_TRUE(database->Execute("CREATE TEMP TABLE LastCellWrites (count INTEGER);"));
+    ASSERT_TRUE(database->Execute("INSERT INTO LastCellWrites VALUES (0);"));
+    ASSERT_TRUE(database->Execute(
+        "CREATE TEMP TRIGGER RefuseLastCell BEFORE INSERT ON main.SingleMonitor WHEN NEW.Row = 2 AND NEW.Column = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'database or disk is full') WHERE (SELECT count FROM LastCellWrites) > 0; "
+        "UPDATE LastCellWrites SET count = count + 1; END;"));
+
+    answerWallDialog("Smaller", 3, 3);
+    tabs().OnModVideoWall(0);
+    refuseDatabaseWrites(false);
+
+    // The devices have let go of the lost cells already, so the smaller wall stands.
+    EXPECT_EQ(tabWidget().tabText(0), "Smaller");
+    EXPECT_EQ(canvas().GetRows(), 3);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
+    restart();
+    showPage();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"})) << "after a restart";
+}
+
+TEST_F(WallTabs, ASmallerWallClosesThePictureAndLEDWindowsBeyondItOnTheDevice)
+{
+    const DevCategoryAndID decoder = keyOf("OldWall");
+    const auto output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(decoder, 1);
+    ASSERT_TRUE(output);
+    const QString category = QString::number(static_cast<int>(decoder.category));
+    drop(cell(3, 3), "DecoderOutput", outputsPayload(decoder, {output->GetOutputGUID()}));
+    drop(cell(3, 3), "VirtualLED", category + "#1");
+    drop(cell(3, 3), "BackGroundData", category + "#" + QString::fromStdString(decoder.id) + "#picture-2#2");
+    ASSERT_EQ(monitors(VideoMonitorType::VirtualLED).size(), 1u) << messages().join("\n").toStdString();
+    ASSERT_EQ(monitors(VideoMonitorType::BaseMap).size(), 1u) << messages().join("\n").toStdString();
+
+    // The device that will not close its LED keeps it, and the operator is told.
+    clearMessages();
+    site().refuse(Ortelink::Command::SetVirtualLED);
+    answerWallDialog("Smaller", 3, 3);
+    tabs().OnModVideoWall(0);
+    site().behave();
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Operate failed!"));
+    EXPECT_EQ(monitors(VideoMonitorType::VirtualLED).size(), 1u);
+    EXPECT_TRUE(monitors(VideoMonitorType::BaseMap).empty());
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"}));
+
+    // A wall whose size stays closes what the device refused before.
+    answerWallDialog("Smaller", 3, 3);
+    tabs().OnModVideoWall(0);
+    EXPECT_TRUE(monitors(VideoMonitorType::VirtualLED).empty());
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"}));
+    restart();
+    showPage();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"})) << "after a restart";
+}
+
+TEST_F(WallTabs, ADeletedWallLetsGoOfWhatItShowsSoThatTheNextWallInItsPlaceStartsEmpty)
+{
+    addWall("Second", 2, 2);
+    const DevCategoryAndID decoder = keyOf("NewWall");
+    const auto output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(decoder, 1);
+    ASSERT_TRUE(output);
+    drop(cell(0, 0, 1), "DecoderOutput", outputsPayload(decoder, {output->GetOutputGUID()}));
+    ASSERT_TRUE(openRoamWindow(0, 0, {}, 1));
+    ASSERT_FALSE(site().state("NewWall").positions.empty());
+    ASSERT_FALSE(site().state("NewWall").windows.empty());
+
+    // A window that its device will not close keeps the wall, and the operator is told.
+    clearMessages();
+    clearLog();
+    site().refuse(Ortelink::Command::SetWallWindowEx);
+    answerNextQuestion(true);
+    tabs().OnDelVideoWall(1);
+    site().behave();
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Operate failed!"));
+    EXPECT_EQ(tabWidget().count(), 2);
+    EXPECT_THAT(logTypes(), testing::IsEmpty());
+    EXPECT_TRUE(agree(client(), mainFrame(), {"NewWall"}));
+
+    answerNextQuestion(true);
+    tabs().OnDelVideoWall(1);
+    ASSERT_EQ(tabWidget().count(), 1);
+    EXPECT_TRUE(site().state("NewWall").positions.empty());
+    EXPECT_TRUE(site().state("NewWall").windows.empty());
+
+    // The next wall takes the deleted one's place on the device, and shows nothing of it after a restart.
+    addWall("Third", 2, 2);
+    restart();
+    showPage();
+    ASSERT_EQ(tabWidget().count(), 2);
+    EXPECT_TRUE(monitors(VideoMonitorType::Roam, 1).empty());
+    for (const CVideoMonitorBase* monitor : monitors(VideoMonitorType::Normal, 1))
+        EXPECT_EQ(stateOf(monitor)->areaType, VMAreaDevType::None);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"NewWall"}));
 }
 
 TEST_F(WallTabs, AProgressThatEndsUnderTheTaskLetsAddingAndModifyingFinish)
