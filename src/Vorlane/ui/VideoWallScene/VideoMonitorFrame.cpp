@@ -152,15 +152,16 @@ bool CVideoMonitorFrame::SetWallSize(unsigned int wallID, int rows, int columns)
         for (int row = 0; row < std::min(rows, oldRows); ++row)
             leaving.emplace_back(row, column);
     }
-    // Every cell that goes lets its output go first: one that the device keeps showing keeps the wall as it is.
+    // Every cell that goes lets its output go first, and then every window outside the smaller wall closes: one that
+    // the device keeps showing keeps the wall as it is, as a window off the wall would be out of the operator's reach.
     for (const auto& [row, column] : leaving) {
         if (!CloseCell(row, column))
             return false;
     }
+    if (!CloseRoamWindowsOutsideWall(rows, columns))
+        return false;
     for (const auto& [row, column] : leaving)
         RemoveCell(row, column);
-    // Also when the size stays: a window whose closing the device refused before is closed now.
-    CloseRoamWindowsOutsideWall(rows, columns);
     for (int i = 0; i < rows * columns; ++i) {
         const int row = i / columns;
         const int column = i % columns;
@@ -211,10 +212,10 @@ bool CVideoMonitorFrame::RemoveCell(int row, int column)
     return true;
 }
 
-void CVideoMonitorFrame::CloseRoamWindowsOutsideWall(int rows, int columns)
+bool CVideoMonitorFrame::CloseRoamWindowsOutsideWall(int rows, int columns)
 {
     if (m_rows <= 0 || m_columns <= 0)
-        return;
+        return true;
     // The cells still have the size of the grid before the change.
     const int cellWidth = std::max(frameRect().width() / m_columns, 1);
     const int cellHeight = std::max(frameRect().height() / m_rows, 1);
@@ -230,9 +231,12 @@ void CVideoMonitorFrame::CloseRoamWindowsOutsideWall(int rows, int columns)
             outside.push_back(id);
     }
     for (const VideoMonitorID& id : outside) {
-        if (!CVideoWallCenter::Instance()->CloseMonitor(id))
+        if (!CVideoWallCenter::Instance()->CloseMonitor(id)) {
             ShowOperateFailed();
+            return false;
+        }
     }
+    return true;
 }
 
 void CVideoMonitorFrame::ShowOperateFailed()

@@ -69,8 +69,9 @@ public:
     bool CloseCell(int row, int column);
     /// Closes the cell as CloseCell() does, then takes it off the canvas.
     bool RemoveCell(int row, int column);
-    /// Closes the roam windows whose top left corner lies outside a grid of that size; tells each refusal.
-    void CloseRoamWindowsOutsideWall(int rows, int columns);
+    /// Closes the roam windows whose top left corner lies outside a grid of that size. False, told, when the device
+    /// keeps one of them open.
+    bool CloseRoamWindowsOutsideWall(int rows, int columns);
     /// Gives every monitor of the wall the mode. Entering operate mode drops a selection for joining.
     void SetOperateMode(bool bOperate);
     bool IsOperateMode() const { return m_bOperateMode; }
