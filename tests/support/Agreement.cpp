@@ -312,19 +312,22 @@ private:
                CVideoWallState::Instance()->GetScreenControllerID() == m_key.id;
     }
 
-    /// The scene list shows the scenes of its device, by number and name: the current wall's screen controller, or
-    /// the decoder whose scenes the decoders' walls list.
+    /// The scene list shows the scenes of its device: the current wall's screen controller, by number and name, or
+    /// the decoder whose scenes the decoders' walls list, by number. The decoders share the numbers, and the list
+    /// keeps the names of the one that listed them first.
     void compareScenes()
     {
-        if (!isListedController() && CVideoWallState::Instance()->GetSceneDevice() != m_key)
+        const bool bController = isListedController();
+        if (!bController && CVideoWallState::Instance()->GetSceneDevice() != m_key)
             return;
+        const auto nameOf = [bController](const std::string& name) { return bController ? name : std::string(); };
         std::map<std::uint32_t, std::string> listed;
         for (const auto& layout : m_page.GetOpeTree()->GetLayouts())
-            listed[layout->GetNumber()] = layout->GetName();
+            listed[layout->GetNumber()] = nameOf(layout->GetName());
         std::map<std::uint32_t, std::string> held;
         for (const auto& [number, scene] : m_state.scenes) {
             if (scene.cfg.enabled != 0)
-                held[number] = Fundal::StringUtil::FieldText(scene.cfg.name);
+                held[number] = nameOf(Fundal::StringUtil::FieldText(scene.cfg.name));
         }
         compareNamed("scene", listed, held);
     }
