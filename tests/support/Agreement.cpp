@@ -4,25 +4,34 @@
 #include "Ortelink/Picture.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
+#include "Vorlane/controller/DBOperation/AlarmWndTable.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
 #include "Vorlane/controller/DBOperation/TVWallTable.h"
+#include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/LayoutModel.h"
+#include "Vorlane/model/PlanModel.h"
 #include "Vorlane/model/StoredCell.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/OperationPanel/PlanTreeView.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/FloatingMonitor.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorVirtualLED.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "host/Client.h"
 #include "simulator/DeviceState.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -146,6 +155,9 @@ public:
         compareDecoding();
         compareFloatingPictures();
         compareScenes();
+        comparePlans();
+        compareLocks();
+        compareGeometry();
     }
 
 private:
@@ -293,30 +305,189 @@ private:
             [](const Ortelink::VirtualLEDCfg& cfg) { return cfg.rect.width != 0 && cfg.rect.height != 0; });
     }
 
-    /// On a screen controller's wall the scene list shows the controller's scenes, by number and name.
+    /// The current wall's screen controller, whose scenes and plans the page lists.
+    bool isListedController() const
+    {
+        return m_key.category == DeviceCategory::ScreenController &&
+               CVideoWallState::Instance()->GetScreenControllerID() == m_key.id;
+    }
+
+    /// The scene list shows the scenes of its device: the current wall's screen controller, by number and name, or
+    /// the decoder whose scenes the decoders' walls list, by number. The decoders share the numbers, and the list
+    /// keeps the names of the one that listed them first.
     void compareScenes()
     {
-        if (m_key.category != DeviceCategory::ScreenController ||
-            CVideoWallState::Instance()->GetScreenControllerID() != m_key.id)
+        const bool bController = isListedController();
+        if (!bController && CVideoWallState::Instance()->GetSceneDevice() != m_key)
             return;
+        const auto nameOf = [bController](const std::string& name) { return bController ? name : std::string(); };
         std::map<std::uint32_t, std::string> listed;
         for (const auto& layout : m_page.GetOpeTree()->GetLayouts())
-            listed[layout->GetNumber()] = layout->GetName();
+            listed[layout->GetNumber()] = nameOf(layout->GetName());
         std::map<std::uint32_t, std::string> held;
         for (const auto& [number, scene] : m_state.scenes) {
             if (scene.cfg.enabled != 0)
-                held[number] = Fundal::StringUtil::FieldText(scene.cfg.name);
+                held[number] = nameOf(Fundal::StringUtil::FieldText(scene.cfg.name));
         }
+        compareNamed("scene", listed, held);
+    }
+
+    /// The plan list shows the plans of the current wall's screen controller, by number and name.
+    void comparePlans()
+    {
+        if (!isListedController())
+            return;
+        const auto* tree = m_page.findChild<CPlanTreeView*>();
+        const auto* plans = tree ? qobject_cast<const CPlanModel*>(tree->model()) : nullptr;
+        if (!plans)
+            return;
+        std::map<std::uint32_t, std::string> listed;
+        for (int row = 0; row < plans->rowCount(); ++row) {
+            if (const auto plan = plans->GetPlanByIndex(plans->index(row, 0)))
+                listed[plan->GetNumber()] = plan->GetPlanName();
+        }
+        std::map<std::uint32_t, std::string> held;
+        for (const auto& [number, plan] : m_state.plans) {
+            if (plan.byValid != 0)
+                held[number] = Fundal::StringUtil::FieldText(plan.sPlanName);
+        }
+        compareNamed("plan", listed, held);
+    }
+
+    void compareNamed(const std::string& kind, const std::map<std::uint32_t, std::string>& listed,
+                      const std::map<std::uint32_t, std::string>& held)
+    {
         for (const auto& [number, name] : listed) {
             const auto kept = held.find(number);
-            m_differences.compare(what("scene " + std::to_string(number)), name,
+            m_differences.compare(what(kind + " " + std::to_string(number)), name,
                                   kept == held.end() ? std::string("none") : kept->second, "the device");
         }
         for (const auto& [number, name] : held) {
             if (!listed.contains(number))
-                m_differences.add() << what("scene " + std::to_string(number))
+                m_differences.add() << what(kind + " " + std::to_string(number))
                                     << ": the page lists none, the device has " << name;
         }
+    }
+
+    /// A roam window drawn locked has a stored lock in the current scene, and one drawn unlocked none.
+    void compareLocks()
+    {
+        const int sceneNo = CVideoWallState::Instance()->GetCurSceneNo();
+        for (const Monitor& window : monitorsOf(m_key, VideoMonitorType::Roam)) {
+            if (!window.widget)
+                continue;
+            const auto row = SelectRoamWndLockMonitor(m_key, sceneNo, window.state.roam.windowNo);
+            m_differences.compare(what("the lock of window " + std::to_string(plainNumber(window.state.roam.windowNo))),
+                                  window.widget->IsLocked(), row && row->locked, "its stored row");
+        }
+    }
+
+    /// Each rectangle the device holds lies on the wall of the monitor that shows it, and the monitor is drawn where
+    /// and as large as the device holds it.
+    void compareGeometry()
+    {
+        for (const Monitor& cell : monitorsOf(m_key, VideoMonitorType::Normal)) {
+            if (cell.state.areaType == VMAreaDevType::None)
+                continue;
+            const auto output =
+                CDisplayDevDataMgr::Instance()->GetChannelByGUID(m_key.category, cell.state.normal.outputGUID);
+            const auto position =
+                output ? m_state.positions.find(plainNumber(static_cast<std::uint32_t>(output->GetOutputNo())))
+                       : m_state.positions.end();
+            if (position != m_state.positions.end())
+                comparePlace(cellName(cell.state), cell, position->second);
+        }
+        compareFloatingPlaces(
+            VideoMonitorType::Roam, m_state.windows,
+            [](const MonitorStateStruct& state) { return state.roam.windowNo; },
+            [](const Simulator::Window& window) { return window.rect; });
+        compareFloatingPlaces(
+            VideoMonitorType::BaseMap, m_state.baseMapWindows,
+            [](const MonitorStateStruct& state) { return state.baseMap.windowNo; },
+            [](const Ortelink::BaseMapWndCfg& cfg) { return cfg.rect; });
+        compareFloatingPlaces(
+            VideoMonitorType::VirtualLED, m_state.virtualLeds,
+            [](const MonitorStateStruct& state) { return state.virtualLED.ledNo; },
+            [](const Ortelink::VirtualLEDCfg& cfg) { return cfg.rect; });
+    }
+
+    template <class Records, class NumberOf, class RectOf>
+    void compareFloatingPlaces(VideoMonitorType::Type kind, const Records& records, NumberOf numberOf, RectOf rectOf)
+    {
+        for (const Monitor& monitor : monitorsOf(m_key, kind)) {
+            const auto held = records.find(plainNumber(numberOf(monitor.state)));
+            if (held == records.end())
+                continue;
+            const std::string name = std::string(kind == VideoMonitorType::Roam      ? "window "
+                                                 : kind == VideoMonitorType::BaseMap ? "base-map window "
+                                                                                     : "LED window ") +
+                                     std::to_string(plainNumber(numberOf(monitor.state)));
+            comparePlace(name, monitor, rectOf(held->second));
+            if (const CVideoMonitorFrame* canvas = canvasOf(monitor.state);
+                canvas && monitor.widget && monitor.widget->isVisible() &&
+                !canvas->rect().contains(placeOnCanvas(*canvas, *monitor.widget)))
+                m_differences.add() << what(name) << " is drawn at " << text(placeOnCanvas(*canvas, *monitor.widget))
+                                    << ", off its canvas " << text(canvas->rect());
+        }
+    }
+
+    /// The converter of the monitor's wall, in the units in which its device holds the monitor's rectangle.
+    std::optional<CWallCoordConverter> converterOf(const Monitor& monitor) const
+    {
+        // A screen controller sizes its LED in its own screen units, which the LED's window keeps.
+        if (const auto* led = dynamic_cast<const CVideoMonitorVirtualLED*>(monitor.widget.get());
+            led && m_key.category == DeviceCategory::ScreenController)
+            return led->GetConverter().IsValid() ? std::optional(led->GetConverter()) : std::nullopt;
+        return CVideoWallCenter::SetupWallConverter(m_key, monitor.state.wallID);
+    }
+
+    void comparePlace(const std::string& name, const Monitor& monitor, const Ortelink::tagNET_DVR_RECTCFG_EX& rect)
+    {
+        const auto converter = converterOf(monitor);
+        const auto wall = CTVWallMgr::Instance()->GetWall(monitor.state.wallID);
+        if (!converter || !wall)
+            return;
+        const WallCoordParam param = converter->GetParam();
+        const QRect extent(param.originX, param.originY, param.unitDevW * wall->GetColumn(),
+                           param.unitDevH * wall->GetRow());
+        const QRect held(static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+                         static_cast<int>(rect.height));
+        if (!extent.contains(held))
+            m_differences.add() << what(name) << ": the device holds " << text(held) << ", off its wall "
+                                << text(extent);
+        const CVideoMonitorFrame* canvas = canvasOf(monitor.state);
+        if (!canvas || !monitor.widget || !monitor.widget->isVisible())
+            return;
+        const QRect drawn = placeOnCanvas(*canvas, *monitor.widget);
+        const QRect expected = converter->DevRectToWidgetRect(rect);
+        if (!withinAPixel(drawn, expected))
+            m_differences.add() << what(name) << ": the page draws it at " << text(drawn) << ", the device holds it at "
+                                << text(expected);
+    }
+
+    const CVideoMonitorFrame* canvasOf(const MonitorStateStruct& state) const
+    {
+        const CVideoWallScene* scene = m_page.GetWallSceneByID(state.wallID);
+        return scene ? scene->GetFrame(0) : nullptr;
+    }
+
+    static QRect placeOnCanvas(const CVideoMonitorFrame& canvas, const QWidget& widget)
+    {
+        if (!canvas.isAncestorOf(&widget))
+            return widget.geometry();
+        return {widget.mapTo(&canvas, QPoint(0, 0)), widget.size()};
+    }
+
+    static bool withinAPixel(const QRect& one, const QRect& other)
+    {
+        return std::abs(one.left() - other.left()) <= 1 && std::abs(one.top() - other.top()) <= 1 &&
+               std::abs(one.right() - other.right()) <= 1 && std::abs(one.bottom() - other.bottom()) <= 1;
+    }
+
+    static std::string text(const QRect& rect)
+    {
+        return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " + std::to_string(rect.width()) + "x" +
+               std::to_string(rect.height());
     }
 
     CVideoWallMainFrame& m_page;
@@ -379,6 +550,68 @@ void compareStoredCells(Differences& differences)
     }
 }
 
+std::string windowName(const MonitorWindow& window)
+{
+    const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(window.monitor);
+    std::string name = "monitor " + std::to_string(window.monitor.id);
+    if (state && state->kind == VideoMonitorType::Normal)
+        name = cellName(*state);
+    else if (state && state->kind == VideoMonitorType::Roam)
+        name = "roam window " + std::to_string(plainNumber(state->roam.windowNo));
+    else if (state && state->kind == VideoMonitorType::Connect)
+        name = "joined screen " + std::to_string(state->connect.bigScreenNo);
+    return name + " sub-window " + std::to_string(window.index);
+}
+
+std::string windowNames(const std::vector<MonitorWindow>& windows)
+{
+    std::string names;
+    for (const MonitorWindow& window : windows)
+        names += (names.empty() ? "" : ", ") + windowName(window);
+    return names.empty() ? "none" : names;
+}
+
+/// The windows that the page draws as the alarm window.
+std::vector<MonitorWindow> drawnAlarmWindows(CVideoWallMainFrame& page)
+{
+    std::vector<MonitorWindow> drawn;
+    for (const CVideoWallScene* scene : page.GetWallTab().GetScenes()) {
+        for (const VideoMonitorID& id :
+             CVideoMonitorDataMgr::Instance()->GetMonitorsOfWall(static_cast<int>(scene->GetWallID()))) {
+            const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(id);
+            const Fundal::CRefPtr<CVideoMonitorBase> widget = CVideoMonitorMgr::Instance()->GetVideoMonitor(id);
+            if (!state || !state->shown || !widget)
+                continue;
+            for (int index = 0; index < widget->GetWindowCount(); ++index) {
+                const VideoMonitorSubArea* area = widget->GetSubArea(index);
+                if (area && area->GetState().alarmWindow)
+                    drawn.push_back({id, index});
+            }
+        }
+    }
+    return drawn;
+}
+
+/// The page draws the alarm mark on the one window to which alarms go, which the stored rows of the current scene
+/// name; no other stored mark waits behind it to come back with a window of its number.
+void compareAlarmWindow(CVideoWallMainFrame& page, Differences& differences)
+{
+    const std::optional<MonitorWindow> routed = CAlarmWndMgr::Instance()->GetCurSceneAlarmWnd();
+    const std::vector<MonitorWindow> expected = routed ? std::vector{*routed} : std::vector<MonitorWindow>{};
+    const std::vector<MonitorWindow> drawn = drawnAlarmWindows(page);
+    if (drawn != expected)
+        differences.add() << "the alarm window: the page draws the mark on " << windowNames(drawn) << ", alarms go to "
+                          << windowNames(expected);
+
+    const int sceneNo = CVideoWallState::Instance()->GetCurSceneNo();
+    int marks = 0;
+    for (const AlarmWndInfo& row : SelectAllAlarmWnds())
+        marks += row.isAlarm && (row.sceneNo == sceneNo || row.sceneNo < 0) ? 1 : 0;
+    if (marks > (routed ? 1 : 0))
+        differences.add() << "the alarm window: the database keeps " << marks << " marks for scene " << sceneNo
+                          << ", alarms go to " << windowNames(expected);
+}
+
 /// A lock row of the scene that names a window that its device does not have would come back with the scene.
 void compareLockRows(Host::Client& client, const std::string& device, Differences& differences)
 {
@@ -401,7 +634,108 @@ testing::AssertionResult agree(Host::Client& client, CVideoWallMainFrame& page, 
         DeviceComparison(client, page, device, differences).run();
         compareLockRows(client, device, differences);
     }
+    compareAlarmWindow(page, differences);
     compareStoredWalls(page, differences);
     compareStoredCells(differences);
     return differences.result();
+}
+
+namespace {
+
+std::string describeMonitor(const MonitorStateStruct& state, const CVideoMonitorBase* widget)
+{
+    std::ostringstream line;
+    line << "wall " << state.wallID << " ";
+    switch (state.kind) {
+    case VideoMonitorType::Normal:
+        line << cellName(state) << " shows " << static_cast<int>(state.areaType) << " " << state.normal.outputGUID
+             << " in " << windowCountOf(state.normal.division);
+        break;
+    case VideoMonitorType::Roam:
+        line << "roam window " << plainNumber(state.roam.windowNo) << " of " << state.device.id << " in "
+             << windowCountOf(state.roam.division) << (widget && widget->IsLocked() ? ", locked" : "");
+        break;
+    case VideoMonitorType::Connect:
+        line << "joined screen " << state.connect.bigScreenNo << " of " << state.device.id << " at "
+             << state.connect.startRow << "," << state.connect.startColumn << " over " << state.connect.rowSpan << "x"
+             << state.connect.columnSpan;
+        break;
+    case VideoMonitorType::BaseMap:
+        line << "base-map window " << state.baseMap.windowNo << " of " << state.device.id << " picture "
+             << state.baseMap.pictureNo;
+        break;
+    default:
+        line << "LED window " << state.virtualLED.ledNo << " of " << state.device.id;
+        break;
+    }
+    line << " named " << state.name;
+    if (widget && state.kind != VideoMonitorType::Normal)
+        line << " at " << widget->x() << "," << widget->y() << " " << widget->width() << "x" << widget->height();
+    return line.str();
+}
+
+void describeWindows(const CVideoMonitorBase& widget, const std::string& monitor, std::set<std::string>& story)
+{
+    for (int index = 0; index < widget.GetWindowCount(); ++index) {
+        const VideoMonitorSubArea* area = widget.GetSubArea(index);
+        if (!area)
+            continue;
+        const SubAreaState& drawn = area->GetState();
+        std::ostringstream line;
+        line << monitor << " sub-window " << index << ":" << (drawn.decoding ? " decodes" : "")
+             << (drawn.cycling ? " cycles" : "") << (drawn.alarmWindow ? " alarm" : "");
+        story.insert(line.str());
+    }
+}
+
+}  // namespace
+
+PageStory tellPage(CVideoWallMainFrame& page)
+{
+    PageStory story;
+    for (const CVideoWallScene* scene : page.GetWallTab().GetScenes()) {
+        const auto wall = CTVWallMgr::Instance()->GetWall(static_cast<int>(scene->GetWallID()));
+        const CVideoMonitorFrame* canvas = scene->GetFrame(0);
+        story.insert(
+            "wall " + std::to_string(scene->GetWallID()) + " " + (wall ? wall->GetName() : "unnamed") +
+            (canvas ? " " + std::to_string(canvas->GetRows()) + "x" + std::to_string(canvas->GetColumns()) : ""));
+        for (const VideoMonitorID& id :
+             CVideoMonitorDataMgr::Instance()->GetMonitorsOfWall(static_cast<int>(scene->GetWallID()))) {
+            const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(id);
+            const Fundal::CRefPtr<CVideoMonitorBase> widget = CVideoMonitorMgr::Instance()->GetVideoMonitor(id);
+            if (!state || !state->shown)
+                continue;
+            const std::string monitor = describeMonitor(*state, widget.get());
+            story.insert(monitor);
+            if (widget)
+                describeWindows(*widget, monitor, story);
+        }
+    }
+    for (const auto& layout : page.GetOpeTree()->GetLayouts())
+        story.insert("scene " + std::to_string(layout->GetNumber()) + " " + layout->GetName());
+    if (const auto* tree = page.findChild<CPlanTreeView*>()) {
+        if (const auto* plans = qobject_cast<const CPlanModel*>(tree->model())) {
+            for (int row = 0; row < plans->rowCount(); ++row) {
+                if (const auto plan = plans->GetPlanByIndex(plans->index(row, 0)))
+                    story.insert("plan " + std::to_string(plan->GetNumber()) + " " + plan->GetPlanName());
+            }
+        }
+    }
+    return story;
+}
+
+testing::AssertionResult samePage(const PageStory& before, const PageStory& after)
+{
+    std::vector<std::string> lost;
+    std::ranges::set_difference(before, after, std::back_inserter(lost));
+    std::vector<std::string> gained;
+    std::ranges::set_difference(after, before, std::back_inserter(gained));
+    if (lost.empty() && gained.empty())
+        return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    for (const std::string& line : lost)
+        failure << "\n  no longer: " << line;
+    for (const std::string& line : gained)
+        failure << "\n  now also: " << line;
+    return failure;
 }

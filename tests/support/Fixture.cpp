@@ -127,6 +127,12 @@ void VorlaneTest::refuseDatabaseWritesAfter(int rows)
             ASSERT_TRUE(database->Execute(trigger.arg(change, QString::fromStdString(table)).toStdString()));
 }
 
+int VorlaneTest::databaseWritesLeft()
+{
+    auto rows = Vorlane::CTVWallDBConn::Instance()->Query("SELECT remaining FROM temp.WriteAllowance;");
+    return rows.IsEOF() ? 0 : rows.GetInt(0);
+}
+
 void VorlaneTest::settle()
 {
     Fundal::CMessageLoopForNotify::Instance()->Flush();

@@ -53,6 +53,8 @@ protected:
     /// Has the module's database take this many more rows, written or deleted, and refuse every one after them, as a
     /// full disk does, until refuseDatabaseWrites(false).
     static void refuseDatabaseWritesAfter(int rows);
+    /// How many rows the allowance of refuseDatabaseWritesAfter() still takes.
+    [[nodiscard]] static int databaseWritesLeft();
 
     /// Lets the notify loop and the event loop deliver what has been posted to them.
     static void settle();

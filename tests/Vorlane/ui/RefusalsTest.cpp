@@ -44,6 +44,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,7 @@ public:
     void startAfresh()
     {
         stop();
+        m_away.clear();
         const QDir folder(dataPath({}));
         for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
             // The log stays open in its folder for the whole test.
@@ -368,7 +371,9 @@ public:
     /// Leaves only that wall decoder logged in, so that the scene commands reach it alone.
     void keepOnly(const std::string& device)
     {
-        client().logout(device == Older ? Newer : Older);
+        const char* other = device == Older ? Newer : Older;
+        m_away.insert(other);
+        client().logout(other);
         ASSERT_TRUE(waitUntil([] { return CVWMainToolBar::GetDecodeDevices().size() == 1; }));
         settle();
     }
@@ -398,10 +403,84 @@ public:
                      bDevice ? std::vector<std::string>{action.device} : std::vector<std::string>{});
     }
 
+    /// A restart with the same devices, those that had logged out logging out again, shows the same page, which agrees
+    /// with them. The operator's hands (the mode,
+    /// the selection, the chosen camera and scene) are put back afterwards, so that the action can be repeated.
+    testing::AssertionResult keepsThePageOverARestart(const Action& action, bool bWorked)
+    {
+        const PageStory before = tellPage(mainFrame());
+        const Hands hands = takeHands();
+        restart();
+        showPage();
+        client().settle();
+        for (const std::string& device : m_away)
+            client().logout(device);
+        client().settle();
+        settle();
+        if (testing::AssertionResult same = samePage(before, tellPage(mainFrame())); !same)
+            return same << "\n  (after a restart)";
+        putBack(hands);
+        return agreeAfter(action, bWorked) << "\n  (after a restart)";
+    }
+
     static bool claimsSuccess(const QString& message)
     {
         return message.contains("succe", Qt::CaseInsensitive) || message.contains("complete", Qt::CaseInsensitive);
     }
+
+    /// Asks the dry run how many rows the action writes or deletes with the database behaving.
+    int databaseWritesOf(const Action& action)
+    {
+        constexpr int Plenty = 1'000'000;
+        startAfresh();
+        action.prepare(*this);
+        ready();
+        refuseDatabaseWritesAfter(Plenty);
+        perform(action);
+        const int writes = Plenty - databaseWritesLeft();
+        refuseDatabaseWrites(false);
+        return writes;
+    }
+
+private:
+    struct Hands {
+        bool bOperate = false;
+        std::optional<std::pair<VideoMonitorType::Type, std::size_t>> selected;
+        int window = 0;
+        GroupCamera camera;
+        int sceneNo = CVWMainToolBar::NoScene;
+    };
+
+    Hands takeHands()
+    {
+        Hands hands{canvas().IsOperateMode(), std::nullopt, 0, CVideoWallState::Instance()->GetSelGroupCamera(),
+                    toolBar().m_iCurSceneNo};
+        if (const auto current = CVideoMonitorMgr::Instance()->GetCurrentID()) {
+            const auto ids = monitorIDs(current->monitor.type);
+            if (const auto found = std::ranges::find(ids, current->monitor); found != ids.end())
+                hands.selected.emplace(current->monitor.type, static_cast<std::size_t>(found - ids.begin()));
+            hands.window = current->index;
+        }
+        return hands;
+    }
+
+    void putBack(const Hands& hands)
+    {
+        canvas().SetOperateMode(hands.bOperate);
+        CVideoWallState::Instance()->SetSelGroupCamera(hands.camera);
+        toolBar().m_iCurSceneNo = hands.sceneNo;
+        const auto ids = hands.selected ? monitorIDs(hands.selected->first) : std::vector<VideoMonitorID>{};
+        if (hands.selected && hands.selected->second < ids.size()) {
+            const VideoMonitorID id = ids[hands.selected->second];
+            CVideoMonitorMgr::Instance()->SetSelection({id}, hands.window);
+            canvas().OnSignalMonitorAreaClick(id, hands.window, true);
+            toolBar().UpdateCutMoreBtn();
+        }
+        settle();
+    }
+
+    /// The decoders that have logged out, and log out again after a restart.
+    std::set<std::string> m_away;
 };
 
 /// What the operator does with an output of any decoder.
@@ -472,7 +551,11 @@ void addWindowActions(std::vector<Action>& actions, const char* device)
                        }});
     actions.push_back(
         {"CloseWindow", device, true, [name](Refusals& test) { test.openWindow(name); },
-         [](Refusals& test) { test.canvas().OnSignalMonitorCloseBtnClick(test.firstWindow()->GetVideoMonitorID()); },
+         [](Refusals& test) {
+             // A window that the page lost can no longer be closed by the operator.
+             if (const CVideoMonitorBase* window = test.firstWindow())
+                 test.canvas().OnSignalMonitorCloseBtnClick(window->GetVideoMonitorID());
+         },
          [name](Refusals& test) { return !test.firstWindow() && test.site().state(name).windows.empty(); }});
 }
 
@@ -536,8 +619,8 @@ void addWallActions(std::vector<Action>& actions, const char* device)
                            test.tabs().OnModVideoWall(0);
                        },
                        [name](Refusals& test) {
-                           return test.waitUntil([&] { return test.canvas().GetRows() == 2; }) &&
-                                  test.canvas().GetColumns() == 3 && test.site().state(name).windows.empty();
+                           return test.canvas().GetRows() == 2 && test.canvas().GetColumns() == 3 &&
+                                  test.site().state(name).windows.empty();
                        }});
     actions.push_back(
         {"DeleteWall", device, false,
@@ -748,6 +831,7 @@ TEST_P(Refusals, EachRefusedCallIsNoSuccessAndTheActionWorksWhenRepeated)
             EXPECT_FALSE(told.isEmpty()) << "the operator was not told that it failed";
         }
         EXPECT_TRUE(agreeAfter(action, bWorked)) << "after the refusal";
+        EXPECT_TRUE(keepsThePageOverARestart(action, bWorked)) << "after the refusal";
 
         clearMessages();
         perform(action);
@@ -758,6 +842,39 @@ TEST_P(Refusals, EachRefusedCallIsNoSuccessAndTheActionWorksWhenRepeated)
             return;
     }
     ADD_FAILURE() << "the action made more than " << MostCalls << " device calls";
+}
+
+TEST_P(Refusals, EachRefusedDatabaseWriteIsNoSuccessAndTheActionWorksWhenRepeated)
+{
+    const Action& action = GetParam();
+    const int writes = databaseWritesOf(action);
+    for (int write = 1; write <= writes; ++write) {
+        SCOPED_TRACE("the database refuses write " + std::to_string(write) + " of " + std::to_string(writes));
+        startAfresh();
+        ASSERT_NO_FATAL_FAILURE(action.prepare(*this));
+        ready();
+
+        refuseDatabaseWritesAfter(write - 1);
+        perform(action);
+        refuseDatabaseWrites(false);
+
+        const bool bWorked = action.worked(*this);
+        const QStringList told = messages();
+        if (!bWorked) {
+            EXPECT_THAT(told, Not(Contains(testing::Truly(claimsSuccess)))) << told.join("\n").toStdString();
+            EXPECT_FALSE(told.isEmpty()) << "the operator was not told that it failed";
+        }
+        EXPECT_TRUE(agreeAfter(action, bWorked)) << "after the refusal";
+        EXPECT_TRUE(keepsThePageOverARestart(action, bWorked)) << "after the refusal";
+
+        clearMessages();
+        perform(action);
+        const bool bRepeatWorked = action.worked(*this);
+        EXPECT_TRUE(bRepeatWorked) << "the repeat did not work: " << messages().join("\n").toStdString();
+        EXPECT_TRUE(agreeAfter(action, bRepeatWorked)) << "after the repeat";
+        if (HasFailure())
+            return;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OperatorActions, Refusals, testing::ValuesIn(Actions),

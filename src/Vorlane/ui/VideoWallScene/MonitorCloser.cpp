@@ -7,6 +7,7 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/AlarmWndRelease.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/LastError.h"
@@ -138,16 +139,20 @@ bool CMonitorCloser::CloseRoamMonitor(const VideoMonitorID& id) const
         return Fail(Fundal::Error::NotLoggedIn);
 
     CWallWindowData& wall = found->device->GetWallWindowData(state.devWallNo);
-    const bool closed = resource->IsVideoWallCmdSupported() ? wall.CloseWindowEx(state.roam.windowNo)
-                                                            : wall.CloseWindow(state.roam.windowNo);
+    const int sceneNo = CVideoWallState::Instance()->GetCurSceneNo();
+    const auto row = SelectRoamWndLockMonitor(state.device, sceneNo, state.roam.windowNo);
+    // The window's lock row goes with it, or the next window of its number in the scene would take its lock: a
+    // database that refuses to delete it stops the close before the device is told, and a refused close keeps it.
+    const bool closed = CTVWallDBConn::Instance()->Transaction([&] {
+        return (!row || DeleteRoamWndLockMonitor(row->id)) &&
+               (resource->IsVideoWallCmdSupported() ? wall.CloseWindowEx(state.roam.windowNo)
+                                                    : wall.CloseWindow(state.roam.windowNo));
+    });
     if (!closed)
         return false;
     found->device->ClearDecodeStates(state);
 
     m_centre.RemoveMonitor(id);
-    const int sceneNo = CVideoWallState::Instance()->GetCurSceneNo();
-    if (const auto row = SelectRoamWndLockMonitor(state.device, sceneNo, state.roam.windowNo))
-        DeleteRoamWndLockMonitor(row->id);
     Quintar::CPublicClientController::Instance()->WriteTVWallOprateLog(
         zelvokorr::LogType::CloseRoamWindow, {}, state.device.category, state.name, zelvokorr::LogElement::Window);
     return true;

@@ -153,15 +153,16 @@ bool CVideoMonitorFrame::SetWallSize(unsigned int wallID, int rows, int columns)
         for (int row = 0; row < std::min(rows, oldRows); ++row)
             leaving.emplace_back(row, column);
     }
-    // Every cell that goes lets its output go first: one that the device keeps showing keeps the wall as it is.
+    // Every cell that goes lets its output go first, and then every window outside the smaller wall closes: one that
+    // the device keeps showing keeps the wall as it is, as a window off the wall would be out of the operator's reach.
     for (const auto& [row, column] : leaving) {
         if (!CloseCell(row, column))
             return false;
     }
+    if (!CloseRoamWindowsOutsideWall(rows, columns))
+        return false;
     for (const auto& [row, column] : leaving)
         RemoveCell(row, column);
-    // Also when the size stays: a window whose closing the device refused before is closed now.
-    CloseRoamWindowsOutsideWall(rows, columns);
     for (int i = 0; i < rows * columns; ++i) {
         const int row = i / columns;
         const int column = i % columns;
@@ -212,16 +213,16 @@ bool CVideoMonitorFrame::RemoveCell(int row, int column)
     return true;
 }
 
-void CVideoMonitorFrame::CloseRoamWindowsOutsideWall(int rows, int columns)
+bool CVideoMonitorFrame::CloseRoamWindowsOutsideWall(int rows, int columns)
 {
     if (m_rows <= 0 || m_columns <= 0)
-        return;
+        return true;
     // The cells still have the size of the grid before the change.
     const int cellWidth = std::max(frameRect().width() / m_columns, 1);
     const int cellHeight = std::max(frameRect().height() / m_rows, 1);
     // Picture and LED windows beyond the canvas are as far out of reach as roam windows, and a start would close
     // them on the device unasked.
-    CloseFloatingWindows([=](const CVideoMonitorBase& window) {
+    return CloseFloatingWindows([=](const CVideoMonitorBase& window) {
         const int row = window.geometry().top() / cellHeight + 1;
         const int column = window.geometry().left() / cellWidth + 1;
         return row > rows || column > columns;

@@ -71,8 +71,8 @@ public:
     /// Closes the cell as CloseCell() does, then takes it off the canvas.
     bool RemoveCell(int row, int column);
     /// Closes the roam, picture and LED windows whose top left corner lies outside a grid of that size; tells each
-    /// refusal.
-    void CloseRoamWindowsOutsideWall(int rows, int columns);
+    /// refusal. False when the device keeps one of them open.
+    bool CloseRoamWindowsOutsideWall(int rows, int columns);
     /// Has the devices let go of all that the wall shows: its floating windows, joined screens and outputs. Stops at
     /// the first refusal, which it tells.
     bool ReleaseWall();

@@ -17,6 +17,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
@@ -369,6 +370,23 @@ TEST_F(MenuActions, ALockOfAWindowOpenedWithoutItsRowIsStoredOrRefused)
     choose(window, 0, Action::Lock);
     EXPECT_TRUE(window->IsLocked());
     EXPECT_EQ(storedLock(), true);
+}
+
+TEST_F(MenuActions, AWindowWhoseLockRowCannotGoStaysOpen)
+{
+    CVideoMonitorBase* window = roamWindow("OldWall");
+    ASSERT_NE(window, nullptr);
+    choose(window, 0, Action::Lock);
+    ASSERT_TRUE(window->IsLocked());
+
+    refuseDatabaseWrites(true);
+    canvas().OnSignalMonitorCloseBtnClick(window->GetVideoMonitorID());
+    refuseDatabaseWrites(false);
+
+    // A row left behind would lock the next window of that number in the scene.
+    EXPECT_EQ(lastMessage().left(17), "Operation failed!");
+    EXPECT_EQ(site().state("OldWall").windows.size(), 1u);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"}));
 }
 
 TEST_F(MenuActions, TessinIsOnlyForRoamWindowsOfAMatrix)

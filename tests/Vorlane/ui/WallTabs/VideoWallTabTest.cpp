@@ -166,6 +166,26 @@ TEST_F(WallTabs, ModifyingTheSizeKeepsTheCellsThatStillFit)
     EXPECT_EQ(stateOf(kept)->normal.column, 1);
 }
 
+TEST_F(WallTabs, AWindowOutsideTheSmallerWallThatTheDeviceKeepsOpenKeepsTheWall)
+{
+    bindCell(3, 3, "OldWall");
+    ASSERT_TRUE(openRoamWindow(3, 3));
+    clearMessages();
+
+    site().refuse(Ortelink::Command::SetWallWindow);
+    answerWallDialog("Smaller", 2, 3);
+    tabs().OnModVideoWall(0);
+    site().behave();
+
+    // The window would lie off the wall, on the device and on the page, where the operator cannot reach it.
+    EXPECT_TRUE(lastMessage().startsWith("Operate failed!")) << lastMessage().toStdString();
+    EXPECT_EQ(canvas().GetRows(), 4);
+    EXPECT_EQ(site().state("OldWall").windows.size(), 1u);
+    const auto windows = monitors(VideoMonitorType::Roam);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_TRUE(canvas().rect().contains(windows.front()->geometry()));
+}
+
 TEST_F(WallTabs, DeletesAWallOnlyWhenAskedAndNeverTheLast)
 {
     tabs().OnDelVideoWall(0);
