@@ -227,10 +227,13 @@ public:
         return {};
     }
 
+    /// Whether the device keeps the scene with the windows that it shows.
     bool savedScene(std::uint32_t sceneNo)
     {
-        const auto scenes = site().state(m_device).scenes;
-        return scenes.contains(sceneNo) && scenes.at(sceneNo).layout && !scenes.at(sceneNo).layout->windows.empty();
+        const Simulator::DeviceState state = site().state(m_device);
+        const auto scene = state.scenes.find(sceneNo);
+        return scene != state.scenes.end() && scene->second.layout &&
+               scene->second.layout->windows.size() == state.windows.size();
     }
 
     void renameTo(const std::string& name)
@@ -242,26 +245,35 @@ public:
 
     void removeTheDevice()
     {
-        m_address = site().description().findDevice(m_device)->access.address;
+        const Simulator::SiteDescription site = this->site().description();
+        const Simulator::DeviceDescription* removed = site.findDevice(m_device);
+        m_address = removed->access.address;
+        m_type = removed->type;
+        m_abilities = removed->abilities;
         client().removeDevice(m_device);
         m_bRemoved = true;
         hear();
     }
 
-    /// Has the host add a decoder at the removed one's address, under its name.
+    /// Has the host add a decoder at the removed one's address, under its name and with what it could do.
     bool addTheDeviceAgain()
     {
         Quintar::DeviceLoginParamForAdd param;
+        param.offlineAdd = true;
         param.address = QString::fromStdString(m_address);
         param.nickName = QString::fromStdString(m_name);
-        const bool added = addDevice(zelvokorr::Device::DeviceCategory::Decoder, param);
-        EXPECT_TRUE(added);
-        hear();
-        if (added) {
-            takeDevice(m_name);
-            m_bRemoved = false;
+        if (!addDevice(zelvokorr::Device::DeviceCategory::Decoder, param)) {
+            ADD_FAILURE() << "the host did not add the device again";
+            return false;
         }
-        return added;
+        takeDevice(m_name);
+        m_bRemoved = false;
+        // A decoder of another model keeps what its own can do.
+        if (site().description().findDevice(m_device)->type == m_type)
+            site().setAbilities(m_device, m_abilities);
+        EXPECT_TRUE(client().login(m_device));
+        hear();
+        return true;
     }
 
     /// The devices whose state the page must still tell.
@@ -295,6 +307,8 @@ protected:
     std::string m_device;
     std::string m_name;
     std::string m_address;
+    int m_type = 0;
+    Simulator::Abilities m_abilities;
     bool m_bRemoved = false;
 };
 
@@ -336,6 +350,8 @@ const std::vector<LoopAction> Actions = {
          test.keepOnlyTheDevice();
      },
      [](HostEvents& test, const Inside& inside) {
+         if (!test.firstWindow())
+             test.openWindow();
          test.confirmNext<CLayoutSaveToDlg>(
              [](CLayoutSaveToDlg& dialog) {
                  auto* scenes = dialog.findChild<QComboBox*>("m_pcomboBox");
@@ -416,7 +432,8 @@ const std::vector<HostEvent> Events = {
     // As after an upgrade, which restarts the device.
     {"NewAbilities", true,
      [](HostEvents& test) {
-         Simulator::Abilities abilities = test.site().description().findDevice(test.device())->abilities;
+         const Simulator::SiteDescription site = test.site().description();
+         Simulator::Abilities abilities = site.findDevice(test.device())->abilities;
          ++abilities.pictures;
          abilities.zoom = !abilities.zoom;
          test.site().setAbilities(test.device(), abilities);
@@ -474,7 +491,8 @@ TEST_P(HostEvents, ThePageTellsWhatTheDeviceHasAndTheActionWorksWithTheDeviceBac
             EXPECT_THAT(told, Not(Contains(testing::Truly(claimsSuccess)))) << told.join("\n").toStdString();
         }
     }
-    EXPECT_TRUE(agree(client(), mainFrame(), devicesThere())) << "after the event";
+    EXPECT_TRUE(agree(client(), mainFrame(), devicesThere()))
+        << "after the event, told: " << messages().join("\n").toStdString();
 
     if (event.restore(*this)) {
         ASSERT_NO_FATAL_FAILURE(action.prepare(*this));
@@ -493,3 +511,44 @@ INSTANTIATE_TEST_SUITE_P(LoopsAndEvents, HostEvents,
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name +
                                     (when == When::InsideTheLoop ? "Inside" : "Between");
                          });
+
+namespace {
+
+class MovedOutput : public DecodingCanvasTest {
+protected:
+    void SetUp() override
+    {
+        DecodingCanvasTest::SetUp();
+        if (!HasFatalFailure())
+            showPage();
+    }
+};
+
+}  // namespace
+
+TEST_F(MovedOutput, StaysWhereItIsWhenItsDecoderLogsOutWhileTheOperatorIsAskedToMoveIt)
+{
+    CVideoMonitorBase* holder = bind(0, 0, Decoder, 1);
+    ASSERT_NE(holder, nullptr);
+    const std::string output = stateOf(holder).normal.outputGUID;
+    ready();
+    bool bAsked = false;
+    WhenModal<Vistrel::CWarningDlg>(mainFrame(), [&](Vistrel::CWarningDlg& question) {
+        bAsked = true;
+        const QPointer<Vistrel::CWarningDlg> alive(&question);
+        client().logout(Decoder);
+        client().settle();
+        settle();
+        if (alive)
+            alive->accept();
+    });
+
+    drop(cell(0, 1), "DecoderOutput", outputsPayload(keyOf(Decoder), {output}));
+    settle();
+
+    ASSERT_TRUE(bAsked);
+    EXPECT_EQ(stateOf(cell(0, 0)).normal.outputGUID, output);
+    EXPECT_EQ(cell(0, 1)->GetAreaDevType(), VMAreaDevType::None);
+    EXPECT_TRUE(lastMessageStartsWith("The output is not online."));
+    EXPECT_TRUE(agree(client(), mainFrame(), {Decoder}));
+}

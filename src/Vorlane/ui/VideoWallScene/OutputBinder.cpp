@@ -264,6 +264,12 @@ bool COutputBinder::ReleaseOtherCell(const DecodeOutputInfo& output, const DevCa
         CVideoMonitorFrame::tr("This output has already been used by a monitor.Do you want to change it?"));
     if (!Vistrel::CWarningDlg::CheckMessageInfo(CVideoMonitorFrame::tr("Information"), question, &m_frame))
         return false;
+    // The decoder may have logged out while the operator was asked; the move could not be made, so nothing is closed.
+    const auto now = CDisplayDevDataMgr::Instance()->GetChannelByGUID(device.category, output.GetOutputGUID());
+    if (!now || !now->IsOnline()) {
+        ShowMessage(CVideoMonitorFrame::tr("The output is not online."));
+        return false;
+    }
     m_frame.OnSignalMonitorCloseBtnClick(*holder);
     return m_frame.GetLastCloseResult();
 }
