@@ -5,6 +5,7 @@
 #include "Vistrel/WarningDlg.h"
 #include "Vistrel/Widgets.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallRoam.h"
+#include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
 #include "Vorlane/ui/ConfigPanel/VirtualLEDTreeView.h"
 #include "Vorlane/ui/Dialogs/AddVideoWallDialog.h"
@@ -16,6 +17,7 @@
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
 #include "tests/support/Agreement.h"
 #include "tests/support/ModalDialog.h"
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -41,6 +44,7 @@ namespace {
 constexpr auto Decoder = "Plain";
 constexpr auto WallDecoder = "NewWall";
 
+constexpr std::uint32_t ClearedScene = 3;
 constexpr std::uint32_t Hd = Ortelink::ResolutionCode(1280, 720, 60);
 constexpr std::uint32_t FullHd = Ortelink::ResolutionCode(1920, 1080, 60);
 
@@ -59,6 +63,8 @@ struct LoopAction {
     std::function<void(HostEvents&, const Inside& inside)> act;
     /// What the device and the page show once the action has worked.
     std::function<bool(HostEvents&)> worked;
+    /// Whether a decoder that the host added in the device's place has what the action needs.
+    std::function<bool(HostEvents&)> fits = [](HostEvents&) { return true; };
 };
 
 /// What the host does to the action's device, and how it gives the device back.
@@ -115,6 +121,8 @@ public:
         m_name = name;
         m_device = client().device(name).guid;
     }
+    /// The host adds decoders of one model only, which may not be the removed one's.
+    bool isTheSameModel() { return site().description().findDevice(m_device)->type == m_type; }
 
     /// Hears what the host did, and what that made the page do.
     void hear()
@@ -123,7 +131,13 @@ public:
         settle();
     }
 
+    using DecodingCanvasTest::answerWallDialog;
+    using DecodingCanvasTest::clearMessages;
+    using DecodingCanvasTest::messages;
+
     CVWMainToolBar& toolBar() { return mainFrame().GetToolBar(); }
+    QPushButton& button(const char* name) { return *mainFrame().findChild<QPushButton*>(name); }
+    int wallCount() { return mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->count(); }
     CVideoWallOpeTree& panel() { return *mainFrame().GetOpeTree(); }
     CVideoWallCfgTree& configPanel() { return *mainFrame().findChild<CVideoWallCfgTree*>(); }
 
@@ -248,7 +262,6 @@ public:
         const Simulator::SiteDescription site = this->site().description();
         const Simulator::DeviceDescription* removed = site.findDevice(m_device);
         m_address = removed->access.address;
-        m_type = removed->type;
         m_abilities = removed->abilities;
         client().removeDevice(m_device);
         m_bRemoved = true;
@@ -268,8 +281,7 @@ public:
         }
         takeDevice(m_name);
         m_bRemoved = false;
-        // A decoder of another model keeps what its own can do.
-        if (site().description().findDevice(m_device)->type == m_type)
+        if (isTheSameModel())
             site().setAbilities(m_device, m_abilities);
         EXPECT_TRUE(client().login(m_device));
         hear();
@@ -390,7 +402,46 @@ const std::vector<LoopAction> Actions = {
          const auto leds = test.site().state(test.device()).virtualLeds;
          return !leds.empty() &&
                 Fundal::StringUtil::FieldText(leds.begin()->second.text) == "Notice " + std::to_string(test.m_attempt);
+     },
+     [](HostEvents& test) { return test.ledRow().isValid(); }},
+    // Scene 3, which holds the device's window but is not the one shown, is cleared.
+    {"ClearSceneQuestion", WallDecoder,
+     [](HostEvents& test) {
+         test.openWindow();
+         test.keepOnlyTheDevice();
+     },
+     [](HostEvents& test, const Inside& inside) {
+         if (!test.savedScene(ClearedScene)) {
+             if (!test.firstWindow())
+                 test.openWindow();
+             const int shown = test.toolBar().m_iCurSceneNo;
+             test.toolBar().m_iCurSceneNo = ClearedScene;
+             test.button("m_pBtn_SaveLayout").click();
+             test.hear();
+             test.toolBar().m_iCurSceneNo = shown;
+             ASSERT_TRUE(test.savedScene(ClearedScene)) << test.messages().join("\n").toStdString();
+             test.clearMessages();
+         }
+         test.agreeToNextQuestion(inside);
+         emit test.panel().SignalInitScence(ClearedScene);
+     },
+     [](HostEvents& test) {
+         const auto scenes = test.site().state(test.device()).scenes;
+         return !scenes.contains(ClearedScene) || !scenes.at(ClearedScene).layout;
      }},
+    // A second wall, which holds nothing, is deleted.
+    {"DeleteWallQuestion", WallDecoder, [](HostEvents& test) { test.openWindow(); },
+     [](HostEvents& test, const Inside& inside) {
+         if (test.wallCount() == 1) {
+             test.answerWallDialog("Spare", 1, 2);
+             test.mainFrame().GetWallTab().OnAddVideoWall();
+             test.hear();
+             ASSERT_EQ(test.wallCount(), 2);
+         }
+         test.agreeToNextQuestion(inside);
+         test.mainFrame().GetWallTab().OnDelVideoWall(1);
+     },
+     [](HostEvents& test) { return test.wallCount() == 1 && CTVWallMgr::Instance()->GetAllWalls().size() == 1; }},
     // The wall grows and shrinks under a roam window of the device.
     {"ModifyWall", WallDecoder, [](HostEvents& test) { test.openWindow(); },
      [](HostEvents& test, const Inside& inside) {
@@ -470,6 +521,7 @@ TEST_P(HostEvents, ThePageTellsWhatTheDeviceHasAndTheActionWorksWithTheDeviceBac
 {
     const auto& [action, event, when] = GetParam();
     takeDevice(action.device);
+    m_type = site().description().findDevice(m_device)->type;
     ASSERT_NO_FATAL_FAILURE(action.prepare(*this));
     ready();
 
@@ -495,6 +547,9 @@ TEST_P(HostEvents, ThePageTellsWhatTheDeviceHasAndTheActionWorksWithTheDeviceBac
         << "after the event, told: " << messages().join("\n").toStdString();
 
     if (event.restore(*this)) {
+        // On a decoder of another model the action is another one.
+        if (!isTheSameModel() || !action.fits(*this))
+            return;
         ASSERT_NO_FATAL_FAILURE(action.prepare(*this));
     }
     hear();
