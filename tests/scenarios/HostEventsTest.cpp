@@ -43,6 +43,7 @@ namespace {
 /// A decoder without a wall of its own, and the wall decoder of the newer commands.
 constexpr auto Decoder = "Plain";
 constexpr auto WallDecoder = "NewWall";
+constexpr auto Controller = "Controller";
 
 constexpr std::uint32_t ClearedScene = 3;
 constexpr std::uint32_t Hd = Ortelink::ResolutionCode(1280, 720, 60);
@@ -131,9 +132,11 @@ public:
         settle();
     }
 
+    using DecodingCanvasTest::admit;
     using DecodingCanvasTest::answerWallDialog;
     using DecodingCanvasTest::clearMessages;
     using DecodingCanvasTest::messages;
+    using DecodingCanvasTest::showScreenControllerWall;
 
     CVWMainToolBar& toolBar() { return mainFrame().GetToolBar(); }
     QPushButton& button(const char* name) { return *mainFrame().findChild<QPushButton*>(name); }
@@ -151,7 +154,7 @@ public:
     CVideoMonitorBase* holderOfFirstOutput()
     {
         const std::string guid = outputGUID();
-        for (CVideoMonitorBase* monitor : monitors(VideoMonitorType::Normal)) {
+        for (CVideoMonitorBase* monitor : monitors(VideoMonitorType::Normal, m_tab)) {
             if (monitor->GetAreaDevType() != VMAreaDevType::None && !guid.empty() &&
                 stateOf(monitor).normal.outputGUID == guid)
                 return monitor;
@@ -262,6 +265,7 @@ public:
         const Simulator::SiteDescription site = this->site().description();
         const Simulator::DeviceDescription* removed = site.findDevice(m_device);
         m_address = removed->access.address;
+        m_category = keyOf(m_device).category;
         m_abilities = removed->abilities;
         client().removeDevice(m_device);
         m_bRemoved = true;
@@ -271,6 +275,8 @@ public:
     /// Has the host add a decoder at the removed one's address, under its name and with what it could do.
     bool addTheDeviceAgain()
     {
+        if (m_category != zelvokorr::Device::DeviceCategory::Decoder)
+            return true;
         Quintar::DeviceLoginParamForAdd param;
         param.offlineAdd = true;
         param.address = QString::fromStdString(m_address);
@@ -302,6 +308,8 @@ public:
     // What the action wants this time: each repeat asks for something that the device does not have yet.
     int m_attempt = 0;
     QPointer<CVideoMonitorBase> m_pTarget;
+    /// The tab of the action's wall.
+    int m_tab = 0;
     std::uint32_t m_wantedResolution = 0;
 
 protected:
@@ -320,6 +328,7 @@ protected:
     std::string m_name;
     std::string m_address;
     int m_type = 0;
+    zelvokorr::Device::DeviceCategory m_category = zelvokorr::Device::DeviceCategory::None;
     Simulator::Abilities m_abilities;
     bool m_bRemoved = false;
 };
@@ -329,20 +338,39 @@ void PrintTo(const Case& c, std::ostream* out)
     *out << std::get<0>(c).name << " with " << std::get<1>(c).name;
 }
 
+/// The output moves to the other of the first two cells, which asks whether it may leave the one it is on.
+void moveTheOutput(HostEvents& test, const Inside& inside)
+{
+    const CVideoMonitorBase* holder = test.holderOfFirstOutput();
+    const int tab = test.m_tab;
+    CVideoMonitorBase* target = holder == test.cell(0, 1, tab) ? test.cell(0, 0, tab) : test.cell(0, 1, tab);
+    test.m_pTarget = target;
+    test.agreeToNextQuestion(inside);
+    test.drop(target, "DecoderOutput", test.outputsPayload(test.keyOf(test.device()), {test.outputGUID()}));
+}
+
+bool movedTheOutput(HostEvents& test)
+{
+    const CVideoMonitorBase* holder = test.holderOfFirstOutput();
+    return holder && holder == test.m_pTarget;
+}
+
 const std::vector<LoopAction> Actions = {
-    {"ChangeItQuestion", Decoder, [](HostEvents& test) { test.bind(0, 0, test.device(), 1); },
-     // The output moves to the other of the first two cells, which asks whether it may leave the one it is on.
-     [](HostEvents& test, const Inside& inside) {
-         const CVideoMonitorBase* holder = test.holderOfFirstOutput();
-         CVideoMonitorBase* target = holder == test.cell(0, 1) ? test.cell(0, 0) : test.cell(0, 1);
-         test.m_pTarget = target;
-         test.agreeToNextQuestion(inside);
-         test.drop(target, "DecoderOutput", test.outputsPayload(test.keyOf(test.device()), {test.outputGUID()}));
-     },
+    {"ChangeItQuestion", Decoder, [](HostEvents& test) { test.bind(0, 0, test.device(), 1); }, moveTheOutput,
+     movedTheOutput},
+    // The screen controller's wall is the page's second tab, and goes with the controller.
+    {"ChangeItQuestion", Controller,
      [](HostEvents& test) {
-         const CVideoMonitorBase* holder = test.holderOfFirstOutput();
-         return holder && holder == test.m_pTarget;
-     }},
+         ASSERT_NO_FATAL_FAILURE(test.showScreenControllerWall("Controlled", 2, 2));
+         test.admit(Controller);
+         test.takeDevice(Controller);
+         test.m_tab = 1;
+         CVideoMonitorBase* first = test.cell(0, 0, test.m_tab);
+         test.drop(first, "DecoderOutput", test.outputsPayload(test.keyOf(Controller), {test.outputGUID()}));
+         ASSERT_TRUE(test.waitUntil([first] { return first->GetAreaDevType() != VMAreaDevType::None; }))
+             << test.messages().join("\n").toStdString();
+     },
+     moveTheOutput, movedTheOutput},
     {"OutputDialog", Decoder, [](HostEvents& test) { test.bind(0, 0, test.device(), 1); },
      [](HostEvents& test, const Inside& inside) {
          test.m_wantedResolution = test.hasResolution(test.firstOutput(), Hd) ? FullHd : Hd;
@@ -547,8 +575,8 @@ TEST_P(HostEvents, ThePageTellsWhatTheDeviceHasAndTheActionWorksWithTheDeviceBac
         << "after the event, told: " << messages().join("\n").toStdString();
 
     if (event.restore(*this)) {
-        // On a decoder of another model the action is another one.
-        if (!isTheSameModel() || !action.fits(*this))
+        // The host adds no screen controllers, and on a decoder of another model the action is another one.
+        if (m_bRemoved || !isTheSameModel() || !action.fits(*this))
             return;
         ASSERT_NO_FATAL_FAILURE(action.prepare(*this));
     }
@@ -563,7 +591,8 @@ INSTANTIATE_TEST_SUITE_P(LoopsAndEvents, HostEvents,
                                           testing::Values(When::InsideTheLoop, When::BetweenActions)),
                          [](const testing::TestParamInfo<Case>& info) {
                              const When when = std::get<2>(info.param);
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name +
+                             const LoopAction& action = std::get<0>(info.param);
+                             return std::string(action.name) + action.device + std::get<1>(info.param).name +
                                     (when == When::InsideTheLoop ? "Inside" : "Between");
                          });
 
