@@ -531,13 +531,21 @@ const std::vector<HostEvent> Events = {
          test.hear();
          return false;
      }},
-    // Another client closes the device's roam windows while the page cannot hear of it.
+    // Another client closes the device's roam windows and renames a scene while the page cannot hear of it.
     {"ChangedWhileLoggedOut", true,
      [](HostEvents& test) {
          test.client().logout(test.device());
          test.hear();
          const Ortelink::LoginID login = test.site().login(test.device());
-         VideoWallForSDK::CVideoWallRoam::CloseAllWindows(login, 1);
+         using VideoWallForSDK::CVideoWallRoam;
+         CVideoWallRoam::CloseAllWindows(login, 1);
+         std::optional<Ortelink::SceneCfg> scene = CVideoWallRoam::GetScene(login, 2);
+         if (const auto scenes = CVideoWallRoam::GetScenesEx(login, 2); !scene && scenes && scenes->size() == 2)
+             scene = scenes->back();
+         if (scene) {
+             Fundal::StringUtil::SetFieldText(scene->name, "Elsewhere");
+             EXPECT_TRUE(CVideoWallRoam::SetScene(login, 2, *scene));
+         }
          test.site().logout(test.device());
          EXPECT_TRUE(test.client().login(test.device()));
      }},
