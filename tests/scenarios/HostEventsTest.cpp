@@ -71,8 +71,6 @@ struct LoopAction {
 /// What the host does to the action's device, and how it gives the device back.
 struct HostEvent {
     const char* name;
-    /// Whether the device is one of the site's once the event is over.
-    bool bDeviceStays;
     std::function<void(HostEvents&)> raise;
     /// Makes the device usable again; true when the page must be brought to the action's start again.
     std::function<bool(HostEvents&)> restore = [](HostEvents&) { return false; };
@@ -486,30 +484,29 @@ const std::vector<LoopAction> Actions = {
 };
 
 const std::vector<HostEvent> Events = {
-    {"Logout", true, [](HostEvents& test) { test.client().logout(test.device()); },
+    {"Logout", [](HostEvents& test) { test.client().logout(test.device()); },
      [](HostEvents& test) {
          EXPECT_TRUE(test.client().login(test.device()));
          test.hear();
          return false;
      }},
-    {"LoginAgain", true,
+    {"LoginAgain",
      [](HostEvents& test) {
          test.client().logout(test.device());
          test.hear();
          EXPECT_TRUE(test.client().login(test.device()));
      }},
-    {"Removal", false, [](HostEvents& test) { test.removeTheDevice(); },
+    {"Removal", [](HostEvents& test) { test.removeTheDevice(); },
      [](HostEvents& test) { return test.addTheDeviceAgain(); }},
-    {"Rename", true,
-     [](HostEvents& test) { test.renameTo(std::string(std::get<0>(test.GetParam()).device) + " Renamed"); }},
-    {"WallOffAndOn", true,
+    {"Rename", [](HostEvents& test) { test.renameTo(std::string(std::get<0>(test.GetParam()).device) + " Renamed"); }},
+    {"WallOffAndOn",
      [](HostEvents& test) {
          test.client().report(test.device(), DeviceState::WallDisabled);
          test.hear();
          test.client().report(test.device(), DeviceState::WallEnabled);
      }},
     // As after an upgrade, which restarts the device.
-    {"NewAbilities", true,
+    {"NewAbilities",
      [](HostEvents& test) {
          const Simulator::SiteDescription site = test.site().description();
          Simulator::Abilities abilities = site.findDevice(test.device())->abilities;
@@ -520,7 +517,7 @@ const std::vector<HostEvent> Events = {
          test.hear();
          EXPECT_TRUE(test.client().login(test.device()));
      }},
-    {"RightsWithdrawn", true,
+    {"RightsWithdrawn",
      [](HostEvents& test) {
          test.client().deny(Quintar::Right::OperateWall);
          test.client().deny(Quintar::Right::ConfigureWall);
@@ -532,7 +529,7 @@ const std::vector<HostEvent> Events = {
          return false;
      }},
     // Another client closes the device's roam windows and renames a scene while the page cannot hear of it.
-    {"ChangedWhileLoggedOut", true,
+    {"ChangedWhileLoggedOut",
      [](HostEvents& test) {
          test.client().logout(test.device());
          test.hear();
