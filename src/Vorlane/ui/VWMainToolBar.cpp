@@ -316,9 +316,8 @@ bool CVWMainToolBar::CopySceneRows(const std::vector<DevCategoryAndID>& devices,
         if (!DeleteRoamWndLockMonitorsByScene(device, toSceneNo))
             return false;
         for (RoamWndLockMonitorInfo row : SelectRoamWndLockMonitorsByScene(device, fromSceneNo)) {
-            row.id = GetMaxRoamWndLockMonitorID() + 1;
             row.sceneNo = toSceneNo;
-            if (!InsertRoamWndLockMonitor(row))
+            if (!AppendRoamWndLockMonitor(row))
                 return false;
         }
         return true;

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <functional>
 #include <gmock/gmock.h>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -287,6 +288,42 @@ TEST_F(MainToolBar, ASaveIntoAnotherSceneWhoseLocksTheDatabaseRefusesIsAFailureA
     const auto kept = SelectRoamWndLockMonitorsByScene(device, 2);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept.front().roamWndNo, 9u);
+}
+
+TEST_F(MainToolBar, ASaveIntoAnotherSceneWhoseLockFindsNoIDLeftIsAFailureAndKeepsTheTargetsRows)
+{
+    const DevCategoryAndID device = keyOf("OldWall");
+    CVideoWallState::Instance()->SetSceneDevice(device);
+    auto& scenes = CDisplayDevDataMgr::Instance()->GetDisplayDevData(device)->GetSceneData();
+    ASSERT_TRUE(scenes.RefreshScenes());
+    mainFrame().GetOpeTree()->ClearLayouts();
+    for (const Ortelink::SceneCfg& scene : scenes.GetScenes())
+        mainFrame().GetOpeTree()->AddLayout(scene);
+    toolBar().m_iCurSceneNo = 1;
+    // Another program stored the current scene's lock under the largest ID there can be.
+    constexpr int LargestID = std::numeric_limits<int>::max();
+    for (const auto& [id, sceneNo, windowNo] : {std::tuple{1, 2, 9u}, std::tuple{LargestID, 1, 7u}}) {
+        RoamWndLockMonitorInfo lock;
+        lock.id = id;
+        lock.sceneNo = sceneNo;
+        lock.roamWndNo = windowNo;
+        lock.deviceGUID = device.id;
+        ASSERT_TRUE(InsertRoamWndLockMonitor(lock));
+    }
+
+    const auto answered = answerSaveTo([](CLayoutSaveToDlg& dialog) {
+        auto* scenes = dialog.findChild<QComboBox*>("m_pcomboBox");
+        scenes->setCurrentIndex(scenes->findData(2u));
+    });
+    toolBar().OnSaveLayoutTo();
+
+    ASSERT_TRUE(*answered);
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Saving scene failed!"));
+    EXPECT_THAT(lastMessage().toStdString(), HasSubstr("\nOldWall:"));
+    const auto kept = SelectRoamWndLockMonitorsByScene(device, 2);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.front().roamWndNo, 9u);
+    EXPECT_EQ(SelectRoamWndLockMonitorsByScene(device, 1).size(), 1u);
 }
 
 /// The current wall is that of the screen controller, whose scenes the operation panel lists.

@@ -217,9 +217,10 @@ void COutputBinder::Bind(const DecodeOutputInfo& output, const DevCategoryAndID&
     const auto data = CVideoMonitorDataMgr::Instance()->GetMonitorData(target);
     if (!data || !HasOutputsToGive(displayDevice))
         return;
-    if (holder && !CloseCell(*holder))
+    // What can be refused without asking the device is refused before any cell is closed, so both stay as they were.
+    if (!CheckAlternateOutputs(output, device) || OverlapsAnotherWall(output, device, data->GetMonitorState()))
         return;
-    if (!CheckAlternateOutputs(output, device))
+    if (holder && !CloseCell(*holder))
         return;
     if (data->GetMonitorState().areaType != VMAreaDevType::None && !CloseCell(target))
         return;
@@ -372,29 +373,19 @@ std::optional<VMAreaDevType::Type> COutputBinder::PlaceOnWall(const DecodeOutput
                          unit.width, unit.height};
         written = outputs.SetDisplayPositionEx(outputNo, position);
     } else {
-        const bool bNewer = IsVideoWallCmdSupported(device);
-        const Ortelink::tagNET_DVR_RECTCFG_EX rect = converter->GetCellDevRect(row, column);
-        const Ortelink::tagNET_DVR_RECTCFG rect16 = converter->GetCellDevRect16(row, column);
-        // A start finds the output's cell from where the device keeps it; a cell that it would not find again, as one
-        // that reaches where the device places another wall, would lose its output then.
-        const DevPos kept = bNewer ? DevPos{rect.x, rect.y} : DevPos{rect16.x, rect16.y};
-        if (CDevicePlacement::GetCellOfDevPos(device, kept) != WallCell{cell.wallID, row, column}) {
-            ShowMessage(CVideoMonitorFrame::tr("The monitor overlaps another TV wall on the device."));
-            return std::nullopt;
-        }
-        if (bNewer) {
+        if (IsVideoWallCmdSupported(device)) {
             const std::uint32_t number = Ortelink::OnFirstWall(outputNo);
             Ortelink::DisplayPositionCfgEx position;
             position.enabled = 1;
             position.wallID = Ortelink::FirstWallID;
             position.outputNo = number;
-            position.rect = rect;
+            position.rect = converter->GetCellDevRect(row, column);
             written = outputs.SetDisplayPositionEx(number, position);
         } else {
             Ortelink::DisplayPositionCfg position;
             position.enabled = 1;
             position.outputNo = outputNo;
-            position.rect = rect16;
+            position.rect = converter->GetCellDevRect16(row, column);
             written = outputs.SetDisplayPosition(outputNo, position);
         }
     }
@@ -403,6 +394,34 @@ std::optional<VMAreaDevType::Type> COutputBinder::PlaceOnWall(const DecodeOutput
         return std::nullopt;
     }
     return area;
+}
+
+bool COutputBinder::OverlapsAnotherWall(const DecodeOutputInfo& output, const DevCategoryAndID& device,
+                                        const MonitorStateStruct& cell) const
+{
+    // Only the outputs that the device places by their position on its wall are found again from it at a start.
+    if (IsDisplayDivideSupported(output.GetDevType(), device.category) || IsMatrixDevCategory(device.category) ||
+        IsScreenControllerDevCategory(device.category))
+        return false;
+    const auto converter = CVideoWallCenter::SetupWallConverter(device, cell.wallID);
+    if (!converter)
+        return false;
+    const int row = cell.normal.row;
+    const int column = cell.normal.column;
+    // A cell that a start would not find again, as one that reaches where the device places another wall, would lose
+    // its output then.
+    DevPos kept;
+    if (IsVideoWallCmdSupported(device)) {
+        const Ortelink::tagNET_DVR_RECTCFG_EX rect = converter->GetCellDevRect(row, column);
+        kept = {rect.x, rect.y};
+    } else {
+        const Ortelink::tagNET_DVR_RECTCFG rect = converter->GetCellDevRect16(row, column);
+        kept = {rect.x, rect.y};
+    }
+    if (CDevicePlacement::GetCellOfDevPos(device, kept) == WallCell{cell.wallID, row, column})
+        return false;
+    ShowMessage(CVideoMonitorFrame::tr("The monitor overlaps another TV wall on the device."));
+    return true;
 }
 
 COutputBinder::Answer COutputBinder::AskHighResolutionSwitch(const DecodeOutputInfo& output,

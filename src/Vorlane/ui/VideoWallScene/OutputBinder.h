@@ -69,6 +69,10 @@ private:
     /// Closes a cell through its close button. False when it stays open.
     bool CloseCell(const VideoMonitorID& cell);
     bool CheckAlternateOutputs(const DecodeOutputInfo& output, const DevCategoryAndID& device);
+    /// True when a start would not find the output at the cell from the position the device keeps, which the operator
+    /// is told.
+    bool OverlapsAnotherWall(const DecodeOutputInfo& output, const DevCategoryAndID& device,
+                             const MonitorStateStruct& cell) const;
     /// Writes the output's position on the device. Gives the area type of the cell, or none after a refusal.
     std::optional<VMAreaDevType::Type> PlaceOnWall(const DecodeOutputInfo& output, const DevCategoryAndID& device,
                                                    const MonitorStateStruct& cell);

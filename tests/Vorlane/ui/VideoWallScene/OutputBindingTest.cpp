@@ -15,6 +15,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "simulator/Models.h"
 #include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
@@ -756,4 +757,87 @@ TEST_F(OutputBindingOnLargeMonitors, AnOutputOnTheLastColumnStaysBoundUnlessAnot
     for (const char* decoder : decoders)
         EXPECT_TRUE(agree(client(), mainFrame(), {decoder})) << decoder;
     EXPECT_EQ(stateAt(1, LastColumn - 1).normal.outputGUID, outputGUID(keyOf("NewWall"), 0));
+}
+
+TEST_F(OutputBindingOnLargeMonitors, AnOutputMovedOntoACellWhereAnotherWallLiesStaysWhereItWas)
+{
+    useWall(2, 6);
+    constexpr int LastColumn = 5;
+    const DevCategoryAndID device = keyOf("OldWall");
+    const std::string output = outputGUID(device, 0);
+    dropOutputs(0, LastColumn - 1, device, {output});
+    ASSERT_EQ(stateAt(0, LastColumn - 1).normal.outputGUID, output);
+    ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(
+        {.name = "East", .row = 2, .column = 1, .wallStartDevX = WallOriginStep, .wallStartDevY = 0}));
+    clearMessages();
+    clearLog();
+
+    answerNextQuestion(true);
+    dropOutputs(0, LastColumn, device, {output});
+
+    EXPECT_EQ(lastMessage(), "The monitor overlaps another TV wall on the device.");
+    EXPECT_EQ(stateAt(0, LastColumn - 1).normal.outputGUID, output);
+    EXPECT_EQ(stateAt(0, LastColumn).areaType, VMAreaDevType::None);
+    EXPECT_EQ(site().state("OldWall").positions.size(), 1u);
+    EXPECT_THAT(logTypes(), IsEmpty());
+    restart();
+    showPage();
+    EXPECT_EQ(stateAt(0, LastColumn - 1).normal.outputGUID, output);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"}));
+}
+
+/// The old-style wall decoder has a VGA and an HDMI output of the same index, of which only one may be on the wall.
+class OutputBindingOnAlternateOutputs : public OutputBinding {
+protected:
+    static constexpr int Vga = 0;
+    static constexpr int Hdmi = 1;
+
+    Simulator::SiteDescription describeSite() const override
+    {
+        Simulator::SiteDescription site = OutputBinding::describeSite();
+        for (Simulator::DeviceDescription& device : site.devices) {
+            if (device.name == "OldWall")
+                device.outputs =
+                    Simulator::describeOutputs({{Simulator::OutputType::VGA, 1}, {Simulator::OutputType::HDMI, 1}});
+        }
+        return site;
+    }
+
+    /// As another client does: the device places the output at the cell without this one knowing.
+    void placeOnDevice(const DevCategoryAndID& device, int outputIndex, int row, int column)
+    {
+        const auto converter = CVideoWallCenter::SetupWallConverter(device, static_cast<int>(wallID()));
+        ASSERT_TRUE(converter);
+        const auto outputNo = static_cast<std::uint32_t>(outputsOf(device).at(outputIndex).outputNo);
+        Ortelink::DisplayPositionCfg position;
+        position.enabled = 1;
+        position.outputNo = outputNo;
+        position.rect = converter->GetCellDevRect16(row, column);
+        ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(device)->GetDisplayChanData().SetDisplayPosition(
+            outputNo, position));
+    }
+};
+
+TEST_F(OutputBindingOnAlternateOutputs, AnOutputMovedWhileItsAlternateIsOnTheWallStaysWhereItWas)
+{
+    const DevCategoryAndID device = keyOf("OldWall");
+    const std::string vga = outputGUID(device, Vga);
+    dropOutputs(0, 0, device, {vga});
+    ASSERT_EQ(stateAt(0, 0).normal.outputGUID, vga);
+    ASSERT_NO_FATAL_FAILURE(placeOnDevice(device, Hdmi, 1, 1));
+    restart();
+    showPage();
+    ASSERT_EQ(stateAt(1, 1).normal.outputGUID, outputGUID(device, Hdmi));
+    clearMessages();
+    clearLog();
+
+    answerNextQuestion(true);
+    dropOutputs(0, 1, device, {vga});
+
+    EXPECT_EQ(lastMessage(), "The VGA and HDMI output  with the same index number are alternative.");
+    EXPECT_EQ(stateAt(0, 0).normal.outputGUID, vga);
+    EXPECT_EQ(stateAt(0, 1).areaType, VMAreaDevType::None);
+    EXPECT_EQ(site().state("OldWall").positions.size(), 2u);
+    EXPECT_THAT(logTypes(), IsEmpty());
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"}));
 }
