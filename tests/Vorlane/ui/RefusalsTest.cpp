@@ -448,13 +448,18 @@ private:
         std::optional<std::pair<VideoMonitorType::Type, std::size_t>> selected;
         int window = 0;
         GroupCamera camera;
-        int sceneNo = CVWMainToolBar::NoScene;
+        /// A scene number picked on the tool bar without calling it. A called scene is the one the walls show, and
+        /// the restart reads it from the devices: forcing the old number over it would leave the tool bar at a scene
+        /// that neither the devices nor the rest of the page show.
+        std::optional<int> chosenScene;
     };
 
     Hands takeHands()
     {
+        const int toolBarScene = toolBar().m_iCurSceneNo;
+        const bool bCalled = toolBarScene == CVideoWallState::Instance()->GetCurSceneNo();
         Hands hands{canvas().IsOperateMode(), std::nullopt, 0, CVideoWallState::Instance()->GetSelGroupCamera(),
-                    toolBar().m_iCurSceneNo};
+                    bCalled ? std::nullopt : std::optional<int>(toolBarScene)};
         if (const auto current = CVideoMonitorMgr::Instance()->GetCurrentID()) {
             const auto ids = monitorIDs(current->monitor.type);
             if (const auto found = std::ranges::find(ids, current->monitor); found != ids.end())
@@ -468,7 +473,8 @@ private:
     {
         canvas().SetOperateMode(hands.bOperate);
         CVideoWallState::Instance()->SetSelGroupCamera(hands.camera);
-        toolBar().m_iCurSceneNo = hands.sceneNo;
+        if (hands.chosenScene)
+            toolBar().m_iCurSceneNo = *hands.chosenScene;
         const auto ids = hands.selected ? monitorIDs(hands.selected->first) : std::vector<VideoMonitorID>{};
         if (hands.selected && hands.selected->second < ids.size()) {
             const VideoMonitorID id = ids[hands.selected->second];
