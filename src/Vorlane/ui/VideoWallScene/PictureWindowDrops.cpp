@@ -8,6 +8,7 @@
 #include "Vorlane/Logical/Resource/BaseResource.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/LastError.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/ui/VideoWallScene/CanvasMessage.h"
 #include "Vorlane/ui/VideoWallScene/FloatingWindows.h"
@@ -110,29 +111,32 @@ void CPictureWindowDrops::ShowBackgroundOnMatrix(CBaseMapData& baseMaps, const V
                                                  const BackgroundPayload& picture)
 {
     VideoMonitorID shownIn = current;
+    std::optional<VideoMonitorID> opened;
     if (!windowNo) {
         const auto rect =
             m_frame.GetBackgroundRectOfSelection(picture.device.category, picture.device.id, SelectedCells(current));
         if (!rect)
             return;
-        windowNo = baseMaps.GetFreeBaseMapWndNo();
-        if (!windowNo) {
+        const auto freeNo = baseMaps.GetFreeBaseMapWndNo();
+        if (!freeNo) {
             ShowMessage(CVideoMonitorFrame::tr("The background  number already achieved maximum."));
             return;
         }
         const auto window =
-            CVideoWallCenter::Instance()->OpenBaseMapWindow(*windowNo, picture.pictureNo, current, *rect, QRect());
+            CVideoWallCenter::Instance()->OpenBaseMapWindow(*freeNo, picture.pictureNo, current, *rect, QRect());
         if (!window) {
             ShowFailure(CVideoMonitorFrame::tr("Open the BaseMap window failed."));
             return;
         }
         Adopt(window);
         shownIn = window->GetVideoMonitorID();
-        windowNo = WindowNoOf(shownIn).value_or(*windowNo);
+        windowNo = WindowNoOf(shownIn).value_or(*freeNo);
+        opened = OpenedBy(shownIn, *freeNo);
         const auto resource = CResourceMgr::Instance()->GetResource(picture.device);
         window->SetMovable(resource && resource->IsMatrixBaseMapSupported());
     }
     if (!baseMaps.ShowPicture(*windowNo, picture.pictureNo, true)) {
+        CloseUnshown(opened);
         ShowFailure(CVideoMonitorFrame::tr("Failed to show basemap!"));
         return;
     }
@@ -161,8 +165,23 @@ void CPictureWindowDrops::ShowBackgroundElsewhere(CBaseMapDataEx& baseMaps, cons
     Adopt(window);
     if (const auto state = CVideoMonitorDataMgr::Instance()->GetMonitorState(current))
         StackUnderVirtualLED(window, state->device);
-    if (!baseMaps.ShowPicture(WindowNoOf(window->GetVideoMonitorID()).value_or(*windowNo), picture.pictureNo, true))
+    const VideoMonitorID shownIn = window->GetVideoMonitorID();
+    if (!baseMaps.ShowPicture(WindowNoOf(shownIn).value_or(*windowNo), picture.pictureNo, true)) {
+        CloseUnshown(OpenedBy(shownIn, *windowNo));
         ShowFailure(CVideoMonitorFrame::tr("Failed to show basemap!"));
+    }
+}
+
+std::optional<VideoMonitorID> CPictureWindowDrops::OpenedBy(const VideoMonitorID& window, std::uint32_t freeNo)
+{
+    // A window that already showed the picture keeps its own number, which cannot be the free one.
+    return WindowNoOf(window) == freeNo ? std::optional(window) : std::nullopt;
+}
+
+void CPictureWindowDrops::CloseUnshown(const std::optional<VideoMonitorID>& opened)
+{
+    if (opened)
+        KeepingLastError([&] { CVideoWallCenter::Instance()->CloseMonitor(*opened); });
 }
 
 std::optional<std::uint32_t> CPictureWindowDrops::WindowNoOf(const VideoMonitorID& window)

@@ -53,6 +53,11 @@ private:
     static std::vector<VideoMonitorID> SelectedCells(const VideoMonitorID& current);
     /// A picture that is shown already keeps its window, which the centre moves instead of opening another.
     static std::optional<std::uint32_t> WindowNoOf(const VideoMonitorID& window);
+    /// The window, when this drop opened it rather than moving one that showed the picture already.
+    static std::optional<VideoMonitorID> OpenedBy(const VideoMonitorID& window, std::uint32_t freeNo);
+    /// A window opened for a picture that the device then refused to show goes again, as the device holds no picture
+    /// in it; the next drop opens it afresh.
+    static void CloseUnshown(const std::optional<VideoMonitorID>& opened);
     void ShowBackgroundOnMatrix(CBaseMapData& baseMaps, const VideoMonitorID& current,
                                 std::optional<std::uint32_t> windowNo, const BackgroundPayload& picture);
     void ShowBackgroundElsewhere(CBaseMapDataEx& baseMaps, const VideoMonitorID& current,

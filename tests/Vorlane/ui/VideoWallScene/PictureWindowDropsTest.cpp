@@ -4,11 +4,14 @@
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/support/WallFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using namespace Vorlane;
 using testing::IsEmpty;
@@ -272,4 +275,30 @@ TEST_F(PictureDrops, AWindowShownOnAnotherWallMovesOntoTheWallItIsDroppedOn)
         EXPECT_LE((window->geometry().topLeft() - dragged.topLeft()).manhattanLength(), 2 * DeviceStepPixels);
     }
     EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(PictureDrops, APictureTheDeviceRefusesToShowTakesItsNewWindowBackAndCanBeDroppedAgain)
+{
+    for (const char* name : {"Matrix", "OldWall"}) {
+        SCOPED_TRACE(name);
+        const DevCategoryAndID device = std::string(name) == "Matrix" ? admit(name) : keyOf(name);
+        CVideoMonitorBase* target = boundCell(0, 0, device);
+        site().refuse(Ortelink::Command::SetBaseMap);
+
+        drop(target, "BackGroundData", picturePayload(device, 2));
+
+        EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to show basemap!"));
+        EXPECT_THAT(monitors(VideoMonitorType::BaseMap), IsEmpty());
+        EXPECT_TRUE(std::ranges::none_of(site().state(name).baseMapWindows,
+                                         [](const auto& window) { return window.second.enabled != 0; }));
+
+        site().behave();
+        clearMessages();
+        drop(target, "BackGroundData", picturePayload(device, 2));
+
+        EXPECT_EQ(monitors(VideoMonitorType::BaseMap).size(), 1u) << messages().join("\n").toStdString();
+        EXPECT_EQ(shownPicture(name), 2u);
+        for (CVideoMonitorBase* window : monitors(VideoMonitorType::BaseMap))
+            CVideoWallCenter::Instance()->CloseMonitor(window->GetVideoMonitorID());
+    }
 }
