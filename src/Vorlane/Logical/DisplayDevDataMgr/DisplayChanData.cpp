@@ -26,8 +26,9 @@ bool CheckSubWnd(int subWnd)
     return true;
 }
 
-/// The cell shows the division of its output, and which of its windows have a channel.
-void SaveDivision(CVideoMonitorData& monitor, DivideModeType::Type mode, int windowCount,
+/// The cell shows the division of its output, and which of its windows have a channel. False when its row could not
+/// be stored.
+bool SaveDivision(CVideoMonitorData& monitor, DivideModeType::Type mode, int windowCount,
                   const std::array<std::uint8_t, MaxOutputWindows>& channels)
 {
     MonitorStateStruct state = monitor.GetMonitorState();
@@ -37,16 +38,16 @@ void SaveDivision(CVideoMonitorData& monitor, DivideModeType::Type mode, int win
         state.windowStates[window] = channels[window] != NoChannel ? SubWndState::Normal : SubWndState::NoChannel;
     // An output is undivided only to unbind it, and whoever unbinds it stores the cell's row. One stored here would
     // keep the binding without its windows if that fails.
-    if (mode == DivideModeType::None)
-        monitor.SetMonitorState(state);
-    else
-        monitor.SaveMonitorState(state);
+    if (mode != DivideModeType::None)
+        return monitor.SaveMonitorState(state);
+    monitor.SetMonitorState(state);
+    return true;
 }
 
 }  // namespace
 
 CDisplayChanData::DivideResult CDisplayChanData::DisplayDivide(std::uint32_t output, DivideModeType::Type mode,
-                                                               const VideoMonitorID& monitor)
+                                                               const VideoMonitorID& monitor, IfNotStored ifNotStored)
 {
     const auto data = CVideoMonitorDataMgr::Instance()->GetMonitorData(monitor);
     if (!data) {
@@ -79,11 +80,29 @@ CDisplayChanData::DivideResult CDisplayChanData::DisplayDivide(std::uint32_t out
             ShowHeld(*data, output, resource->PutBackDisplayCfgs(assignment.cleared));
         return DivideResult::DeviceFailed;
     }
+    const MonitorStateStruct before = data->GetMonitorState();
+    const WindowChannels joinedBefore = m_lastChannels[output];
     WindowChannels& joined = m_lastChannels[output];
     joined = {};
     std::copy_n(channels.begin(), std::min(channels.size(), joined.size()), joined.begin());
-    SaveDivision(*data, mode, windowCount, joined);
-    return DivideResult::Done;
+    if (SaveDivision(*data, mode, windowCount, joined) || ifNotStored == IfNotStored::Keep)
+        return DivideResult::Done;
+    TakeBack(*data, output, {before, joinedBefore}, assignment.cleared);
+    return DivideResult::NotStored;
+}
+
+void CDisplayChanData::TakeBack(CVideoMonitorData& monitor, std::uint32_t output, const Undivided& before,
+                                const std::vector<OutputDisplay>& cleared)
+{
+    // The row still holds the division from before, which the next start would show; so the device and the cell go
+    // back to it. The database gave no reason, and the device's own ones from here on are not the operator's.
+    const std::vector<std::uint32_t> channels(before.channels.begin(), before.channels.end());
+    WithLogin(CVideoWallDisplay::SetDisplayDivide, output,
+              CVideoWallDisplay::GetWndNumByDivideMode(before.state.normal.division), channels);
+    m_lastChannels[output] = before.channels;
+    monitor.SetMonitorState(before.state);
+    if (const auto resource = GetResource())
+        ShowHeld(monitor, output, resource->PutBackDisplayCfgs(cleared));
 }
 
 void CDisplayChanData::ShowHeld(CVideoMonitorData& monitor, std::uint32_t output, const OutputDisplays& left)

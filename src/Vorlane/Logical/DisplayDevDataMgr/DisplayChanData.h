@@ -3,6 +3,7 @@
 #include "Ortelink/Display.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DecodingPart.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
+#include "Vorlane/model/MonitorStateStruct.h"
 #include "Vorlane/model/MonitorTypes.h"
 #include "Vorlane/model/VideoMonitorID.h"
 
@@ -14,14 +15,18 @@
 namespace Vorlane {
 
 class CVideoMonitorData;
+struct OutputDisplay;
 
 /// The outputs of a decoder. The decoding operations take an output's number and a window's index, from 0.
 class CDisplayChanData final : public CNumberedChannelPart<std::uint32_t, int> {
 public:
-    enum class DivideResult { Done, NoMonitorOrChannel, DeviceFailed };
+    enum class DivideResult { Done, NoMonitorOrChannel, DeviceFailed, NotStored };
+    /// What becomes of a division whose row the database refuses.
+    enum class IfNotStored { Keep, TakeBack };
 
     /// Gives the windows what decoding channels there are, and saves the monitor's new state.
-    DivideResult DisplayDivide(std::uint32_t output, DivideModeType::Type mode, const VideoMonitorID& monitor);
+    DivideResult DisplayDivide(std::uint32_t output, DivideModeType::Type mode, const VideoMonitorID& monitor,
+                               IfNotStored ifNotStored = IfNotStored::Keep);
     std::optional<Ortelink::DisplayCfgV41> GetDisplayCfg(std::uint32_t output) const;
     /// Read from the device each time. 0 when no channel is joined to the window.
     std::optional<std::uint32_t> GetDecChanOfWnd(std::uint32_t output, int subWnd);
@@ -50,6 +55,11 @@ public:
 
 private:
     using WindowChannels = decltype(Ortelink::DisplayCfgV41::decodeChannels);
+    /// An output's division before the last one, as the cell and the device had it.
+    struct Undivided {
+        MonitorStateStruct state;
+        WindowChannels channels;
+    };
 
     /// When the device refuses to read the output's configuration, the channel it gave last.
     std::optional<CDecodeChannel> Resolve(Ortelink::LoginID login, std::uint32_t output, int subWnd) override;
@@ -57,6 +67,9 @@ private:
     std::optional<CDecodeChannel> ResolveForAction(Ortelink::LoginID login, std::uint32_t output, int subWnd) override;
     std::optional<std::uint32_t> ReadChannel(Ortelink::LoginID login, std::uint32_t output, int subWnd);
     std::optional<std::uint32_t> RecallChannel(std::uint32_t output, int subWnd) const;
+    /// Gives the output and the windows that the division cleared what they had before it.
+    void TakeBack(CVideoMonitorData& monitor, std::uint32_t output, const Undivided& before,
+                  const std::vector<OutputDisplay>& cleared);
     /// After a refused division, the monitor shows what its output holds where the device would not have it back.
     void ShowHeld(CVideoMonitorData& monitor, std::uint32_t output,
                   const std::map<std::uint32_t, Ortelink::DisplayCfgV41>& left);

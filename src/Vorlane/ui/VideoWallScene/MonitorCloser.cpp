@@ -212,7 +212,8 @@ bool CMonitorCloser::Divide(const VideoMonitorID& id, DivideModeType::Type divid
         if (!output)
             return Fail(InvalidParameter);
         return device.GetDisplayChanData().DisplayDivide(static_cast<std::uint32_t>(output->GetOutputNo()), divideMode,
-                                                         id) == CDisplayChanData::DivideResult::Done;
+                                                         id, CDisplayChanData::IfNotStored::TakeBack) ==
+               CDisplayChanData::DivideResult::Done;
     }
     case VMAreaDevType::RoamWindow: {
         if (!IsMatrixDevCategory(state.device.category) && device.GetDevType() != DevType::DividingWallDecoder)

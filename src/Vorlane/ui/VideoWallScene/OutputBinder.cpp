@@ -238,6 +238,7 @@ void COutputBinder::Bind(const DecodeOutputInfo& output, const DevCategoryAndID&
             ShowMessage(CVideoMonitorFrame::tr("Get decode resource failed!"));
             return;
         case Result::DeviceFailed:
+        case Result::NotStored:
             ShowFailure(CVideoMonitorFrame::tr("Set Screen information failed!"));
             return;
         }
