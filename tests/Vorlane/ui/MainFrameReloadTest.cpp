@@ -474,16 +474,23 @@ TEST_F(WallReloadOfPictures, ALoginWhoseReadOfAKindOfWindowIsRefusedKeepsThoseWi
         const char* device;
         Ortelink::Command read;
         VideoMonitorType::Type kind;
+        /// What the device layer holds of that kind, which the page's later operations rely on.
+        std::function<std::size_t(CDisplayDevData&)> cached;
     };
-    for (const Case& c : {Case{"WallEncoder", Ortelink::Command::GetBaseMapWnd, VideoMonitorType::BaseMap},
-                          Case{"OldWall", Ortelink::Command::GetVirtualLED, VideoMonitorType::VirtualLED},
-                          Case{"Joiner", Ortelink::Command::GetBigScreen, VideoMonitorType::Connect}}) {
+    for (const Case& c :
+         {Case{"WallEncoder", Ortelink::Command::GetBaseMapWnd, VideoMonitorType::BaseMap,
+               [](CDisplayDevData& device) { return device.GetBaseMapWindows().GetBaseMapWndCfgs().size(); }},
+          Case{"OldWall", Ortelink::Command::GetVirtualLED, VideoMonitorType::VirtualLED,
+               [](CDisplayDevData& device) { return device.GetVirtualLEDData().GetVirtualLEDRects().size(); }},
+          Case{"Joiner", Ortelink::Command::GetBigScreen, VideoMonitorType::Connect,
+               [](CDisplayDevData& device) { return device.GetBigScreenData().GetBigScreenCfgs().size(); }}}) {
         SCOPED_TRACE(c.device);
         ASSERT_EQ(monitors(c.kind).size(), 1U);
         site().refuse(c.read);
         relogin(c.device);
         site().behave();
         EXPECT_EQ(monitors(c.kind).size(), 1U);
+        EXPECT_EQ(c.cached(display(c.device)), 1U);
         relogin(c.device);
         EXPECT_EQ(monitors(c.kind).size(), 1U) << "shown once";
     }

@@ -4,6 +4,7 @@
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vorlane {
 
@@ -13,8 +14,12 @@ using VideoWallForSDK::CVideoWallDecoder;
 bool CBaseMapWindows::RefreshBaseMapWnds()
 {
     return WithLogin([this](LoginID) {
-        m_windows.clear();
-        return ReadWindows();
+        // A refused read keeps what was known: the windows are still open on the device.
+        Windows known = std::exchange(m_windows, {});
+        if (ReadWindows())
+            return true;
+        m_windows.swap(known);
+        return false;
     });
 }
 

@@ -14,7 +14,7 @@ class CBaseMapWindows : public CDevicePart {
 public:
     using Windows = std::map<std::uint32_t, Ortelink::BaseMapWndCfg>;
 
-    /// False only without a login. A window that cannot be read is left out.
+    /// False, and the cache as it was, without a login or when a window cannot be read.
     bool RefreshBaseMapWnds();
     virtual std::optional<std::uint32_t> GetFreeBaseMapWndNo() const = 0;
     bool OpenBaseMapWnd(std::uint32_t no, const Ortelink::tagNET_DVR_RECTCFG_EX& rect);

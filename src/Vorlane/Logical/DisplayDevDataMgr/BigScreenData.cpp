@@ -26,14 +26,16 @@ bool CBigScreenData::RefreshBigScreenCfgs()
 {
     return WithLogin([this](LoginID login) {
         const BigScreenAbility ability = AbilityOf(GetResource());
-        m_screens.clear();
+        // A refused read keeps what was known: the screens are still joined on the device.
+        Screens screens;
         for (std::uint32_t number = ability.first; number < ability.first + ability.count; ++number) {
             const auto cfg = CVideoWallBigScreen::GetBigScreenCfg(login, number);
             if (!cfg)
                 return false;
             if (cfg->enabled == 1)
-                UpdateBigScreenCfg(number, *cfg);
+                screens.try_emplace(number, *cfg);
         }
+        m_screens.swap(screens);
         return true;
     });
 }

@@ -43,11 +43,12 @@ constexpr auto ScreenModes = std::to_array<ScreenMode>({
 
 bool CVirtualLEDData::RefreshVirtualLED()
 {
-    m_rects.clear();
+    // A refused read keeps what was known: the LED is still drawn on the device.
     const auto cfg = Read(FirstLED);
-    if (cfg)
-        m_rects[FirstLED] = cfg->rect;
-    return cfg.has_value();
+    if (!cfg)
+        return false;
+    m_rects = {{FirstLED, cfg->rect}};
+    return true;
 }
 
 bool CVirtualLEDData::SetVirtualLEDRect(std::uint32_t no, const tagNET_DVR_RECTCFG_EX& rect, bool close)

@@ -105,6 +105,31 @@ TEST_F(Joining, AJoinLeavesAloneAJoinedScreenThatTheDeviceCouldNotReportAtItsLog
     EXPECT_EQ(stateOf(monitors(VideoMonitorType::Connect).at(0))->connect.bigScreenNo, 2U);
 }
 
+TEST_F(Joining, AJoinedScreenKeepsItsOutputsAfterALoginThatCouldNotReadTheJoinedScreens)
+{
+    bindBlock(1, 2);
+    bandOverCells({0, 0}, {0, 1});
+    click(joinButton(), {5, 5});
+    ASSERT_THAT(site().state("Joiner").joinedScreens, SizeIs(1));
+    site().refuse(Command::GetBigScreen);
+    client().logout("Joiner");
+    client().login("Joiner");
+    client().settle();
+    settle();
+    site().behave();
+    clearMessages();
+
+    const DevCategoryAndID joiner = keyOf("Joiner");
+    const std::string first = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(joiner.id).at(0).guid;
+    answerNextQuestion(true);
+    drop(cell(1, 0), "DecoderOutput", outputsPayload(joiner, {first}));
+
+    EXPECT_THAT(messages(),
+                ElementsAre("This output has already been used for Big Screen.Please close Big Screen first."));
+    ASSERT_THAT(monitors(VideoMonitorType::Connect), SizeIs(1));
+    EXPECT_EQ(site().state("Joiner").joinedScreens.at(1).screens[0].outputNo, 1);
+}
+
 /// Two decoders that join screens, and one that does not.
 class JoiningOnASite : public Joining {
 protected:
