@@ -403,9 +403,29 @@ public:
                      bDevice ? std::vector<std::string>{action.device} : std::vector<std::string>{});
     }
 
+    /// After a refusal: no success is claimed for what did not happen, the operator is told, page, devices and database
+    /// agree before and after a restart, and the action repeated works.
+    void expectNoSuccessThenARepeatThatWorks(const Action& action)
+    {
+        const bool bWorked = action.worked(*this);
+        const QStringList told = messages();
+        if (!bWorked) {
+            EXPECT_THAT(told, Not(Contains(testing::Truly(claimsSuccess)))) << told.join("\n").toStdString();
+            EXPECT_FALSE(told.isEmpty()) << "the operator was not told that it failed";
+        }
+        EXPECT_TRUE(agreeAfter(action, bWorked)) << "after the refusal";
+        EXPECT_TRUE(keepsThePageOverARestart(action, bWorked)) << "after the refusal";
+
+        clearMessages();
+        perform(action);
+        const bool bRepeatWorked = action.worked(*this);
+        EXPECT_TRUE(bRepeatWorked) << "the repeat did not work: " << messages().join("\n").toStdString();
+        EXPECT_TRUE(agreeAfter(action, bRepeatWorked)) << "after the repeat";
+    }
+
     /// A restart with the same devices, those that had logged out logging out again, shows the same page, which agrees
-    /// with them. The operator's hands (the mode,
-    /// the selection, the chosen camera and scene) are put back afterwards, so that the action can be repeated.
+    /// with them. The operator's hands (the mode, the selection, the chosen camera and scene) are put back afterwards,
+    /// so that the action can be repeated.
     testing::AssertionResult keepsThePageOverARestart(const Action& action, bool bWorked)
     {
         const PageStory before = tellPage(mainFrame());
@@ -830,20 +850,7 @@ TEST_P(Refusals, EachRefusedCallIsNoSuccessAndTheActionWorksWhenRepeated)
             return;
         }
 
-        const bool bWorked = action.worked(*this);
-        const QStringList told = messages();
-        if (!bWorked) {
-            EXPECT_THAT(told, Not(Contains(testing::Truly(claimsSuccess)))) << told.join("\n").toStdString();
-            EXPECT_FALSE(told.isEmpty()) << "the operator was not told that it failed";
-        }
-        EXPECT_TRUE(agreeAfter(action, bWorked)) << "after the refusal";
-        EXPECT_TRUE(keepsThePageOverARestart(action, bWorked)) << "after the refusal";
-
-        clearMessages();
-        perform(action);
-        const bool bRepeatWorked = action.worked(*this);
-        EXPECT_TRUE(bRepeatWorked) << "the repeat did not work: " << messages().join("\n").toStdString();
-        EXPECT_TRUE(agreeAfter(action, bRepeatWorked)) << "after the repeat";
+        expectNoSuccessThenARepeatThatWorks(action);
         if (HasFailure())
             return;
     }
@@ -864,20 +871,7 @@ TEST_P(Refusals, EachRefusedDatabaseWriteIsNoSuccessAndTheActionWorksWhenRepeate
         perform(action);
         refuseDatabaseWrites(false);
 
-        const bool bWorked = action.worked(*this);
-        const QStringList told = messages();
-        if (!bWorked) {
-            EXPECT_THAT(told, Not(Contains(testing::Truly(claimsSuccess)))) << told.join("\n").toStdString();
-            EXPECT_FALSE(told.isEmpty()) << "the operator was not told that it failed";
-        }
-        EXPECT_TRUE(agreeAfter(action, bWorked)) << "after the refusal";
-        EXPECT_TRUE(keepsThePageOverARestart(action, bWorked)) << "after the refusal";
-
-        clearMessages();
-        perform(action);
-        const bool bRepeatWorked = action.worked(*this);
-        EXPECT_TRUE(bRepeatWorked) << "the repeat did not work: " << messages().join("\n").toStdString();
-        EXPECT_TRUE(agreeAfter(action, bRepeatWorked)) << "after the repeat";
+        expectNoSuccessThenARepeatThatWorks(action);
         if (HasFailure())
             return;
     }
