@@ -469,6 +469,8 @@ protected:
     void watchDialogs()
     {
         m_watch = std::make_unique<QTimer>();
+        // An answer posted to the watch before a restart went with it, and was never delivered.
+        m_bAnswerPosted = false;
         // An answer may open the next dialog, whose loop the watch must still reach; a timer does not fire inside
         // its own handler, so the answer is posted.
         QObject::connect(m_watch.get(), &QTimer::timeout, m_watch.get(), [this] {
