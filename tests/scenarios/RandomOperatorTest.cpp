@@ -244,8 +244,12 @@ protected:
         const QByteArray property = data->dynamicPropertyNames().front();
         const QVariant payload = data->property(property.constData());
         forgetDrags();
-        if (QWidget* target = pick(windows()))
+        if (QWidget* target = pick(windows())) {
+            trace(QString("row \"%1\" of %2 onto %3 %4")
+                      .arg(tree->indexAt(start).data().toString(), tree->objectName(),
+                           target->metaObject()->className(), target->objectName()));
             drop(target, property.constData(), payload, somewhereIn(target));
+        }
     }
 
     void dragAWindow()
