@@ -24,6 +24,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
 #include <gmock/gmock.h>
@@ -45,6 +46,8 @@ namespace {
 constexpr auto Decoder = "Plain";
 constexpr auto WallDecoder = "NewWall";
 constexpr auto Controller = "Controller";
+/// A wall decoder of the older commands, which splits a roam window into windows of its own.
+constexpr auto OlderWallDecoder = "OldWall";
 
 constexpr std::uint32_t ClearedScene = 3;
 constexpr std::uint32_t Hd = Ortelink::ResolutionCode(1280, 720, 60);
@@ -55,7 +58,8 @@ class HostEvents;
 /// Called once while the action's loop is open, before the operator answers it.
 using Inside = std::function<void()>;
 
-/// An operator action whose code runs a loop of its own: a question, a dialog.
+/// An operator action whose code runs a loop of its own: a question, a dialog, or the event loop that it lets run
+/// between the windows that it changes.
 struct LoopAction {
     const char* name;
     const char* device;
@@ -139,7 +143,8 @@ public:
 
     CVWMainToolBar& toolBar() { return mainFrame().GetToolBar(); }
     QPushButton& button(const char* name) { return *mainFrame().findChild<QPushButton*>(name); }
-    int wallCount() { return mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->count(); }
+    CVideoWallTabWidget& tabs() { return *mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall"); }
+    int wallCount() { return tabs().count(); }
     CVideoWallOpeTree& panel() { return *mainFrame().GetOpeTree(); }
     CVideoWallCfgTree& configPanel() { return *mainFrame().findChild<CVideoWallCfgTree*>(); }
 
@@ -175,6 +180,48 @@ public:
         ASSERT_NE(window, nullptr);
         canvas().OnSignalMonitorAreaClick(window->GetVideoMonitorID(), 0, true);
         settle();
+    }
+
+    /// One roam window of the device over the first cell, selected: the one that the action opened is closed first.
+    void openOnlyOneWindow()
+    {
+        if (!monitors(VideoMonitorType::Roam).empty()) {
+            toolBar().OnCloseAllRoam();
+            hear();
+        }
+        if (cell(0, 0)->GetAreaDevType() == VMAreaDevType::None)
+            bind(0, 0, m_device, 1);
+        CVideoMonitorBase* window = openRoamWindow(0, 0);
+        ASSERT_NE(window, nullptr);
+        canvas().OnSignalMonitorAreaClick(window->GetVideoMonitorID(), 0, true);
+        settle();
+    }
+
+    /// Roam windows of the device over the first two cells.
+    void openTwoWindows()
+    {
+        for (const int column : {0, 1}) {
+            if (cell(0, column)->GetAreaDevType() == VMAreaDevType::None)
+                bind(0, column, m_device, column + 1);
+        }
+        for (const int column : {0, 1}) {
+            if (monitors(VideoMonitorType::Roam).size() < 2) {
+                ASSERT_NE(openRoamWindow(0, column), nullptr);
+            }
+        }
+    }
+
+    /// `inside` runs when the action next lets the event loop run, as device news then arrives; once the action has
+    /// returned it is too late, and it does not run.
+    void raiseWhenEventsRun(const Inside& inside)
+    {
+        QMetaObject::invokeMethod(
+            &mainFrame(),
+            [this, inside] {
+                if (m_bActing)
+                    inside();
+            },
+            Qt::QueuedConnection);
     }
 
     /// Leaves only the action's wall decoder logged in, so that the scene commands reach it alone.
@@ -319,7 +366,9 @@ protected:
     {
         ++m_attempt;
         clearMessages();
+        m_bActing = true;
         action.act(*this, inside);
+        m_bActing = false;
         hear();
     }
 
@@ -330,6 +379,7 @@ protected:
     zelvokorr::Device::DeviceCategory m_category = zelvokorr::Device::DeviceCategory::None;
     Simulator::Abilities m_abilities;
     bool m_bRemoved = false;
+    bool m_bActing = false;
 };
 
 void PrintTo(const Case& c, std::ostream* out)
@@ -482,6 +532,27 @@ const std::vector<LoopAction> Actions = {
          test.mainFrame().GetWallTab().OnModVideoWall(0);
      },
      [](HostEvents& test) { return test.canvas().GetRows() == (test.m_attempt % 2 == 1 ? 3 : 4); }},
+    // The roam window is split into four, and the event loop runs after each part that opens.
+    {"SplitWindow", OlderWallDecoder, [](HostEvents& test) { test.openOnlyOneWindow(); },
+     [](HostEvents& test, const Inside& inside) {
+         ASSERT_NO_FATAL_FAILURE(test.openOnlyOneWindow());
+         test.raiseWhenEventsRun(inside);
+         test.toolBar().OnCutWnd(DivideModeType::Four);
+     },
+     [](HostEvents& test) {
+         return test.site().state(test.device()).windows.size() == 4 &&
+                test.monitors(VideoMonitorType::Roam).size() == 4;
+     }},
+    // Closing all roam windows lets the event loop run after each window that goes.
+    {"CloseAllWindows", WallDecoder, [](HostEvents& test) { test.openTwoWindows(); },
+     [](HostEvents& test, const Inside& inside) {
+         ASSERT_NO_FATAL_FAILURE(test.openTwoWindows());
+         test.raiseWhenEventsRun(inside);
+         test.toolBar().OnCloseAllRoam();
+     },
+     [](HostEvents& test) {
+         return test.site().state(test.device()).windows.empty() && test.monitors(VideoMonitorType::Roam).empty();
+     }},
 };
 
 const std::vector<HostEvent> Events = {
