@@ -4,6 +4,7 @@
 #include "Vistrel/Action.h"
 #include "Vistrel/WarningDlg.h"
 #include "Vistrel/Widgets.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallRoam.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,6 +57,29 @@ constexpr std::uint32_t FullHd = Ortelink::ResolutionCode(1920, 1080, 60);
 
 class HostEvents;
 
+/// A window of a device, as the device knows its decoding and as a client names it in a call.
+struct DecodedWindow {
+    Simulator::ChannelKey key;
+    std::uint32_t channel = 0;
+};
+
+/// A client names a roam window's first sub-window by the window's number and the sub-window's above it.
+constexpr std::uint32_t FirstSubWindow = 1U << 16;
+
+/// The first windows of the device's roam windows, or of its outputs when it has no wall of its own.
+std::vector<DecodedWindow> decodedWindowsOf(const Simulator::DeviceState& state)
+{
+    std::vector<DecodedWindow> windows;
+    for (const auto& [number, window] : state.windows)
+        windows.push_back({{number, 1}, number | FirstSubWindow});
+    for (const auto& [number, output] : state.outputs) {
+        const std::uint8_t channel = output.display.decodeChannels.front();
+        if (state.windows.empty() && output.display.windowCount > 0 && channel != 0)
+            windows.push_back({{channel}, channel});
+    }
+    return windows;
+}
+
 /// Called once while the action's loop is open, before the operator answers it.
 using Inside = std::function<void()>;
 
@@ -79,6 +104,8 @@ struct HostEvent {
     std::function<void(HostEvents&)> raise;
     /// Makes the device usable again; true when the page must be brought to the action's start again.
     std::function<bool(HostEvents&)> restore = [](HostEvents&) { return false; };
+    /// What the operator does before the page must tell what the device has.
+    std::function<void(HostEvents&)> learn = [](HostEvents&) {};
 };
 
 enum class When { InsideTheLoop, BetweenActions };
@@ -105,6 +132,8 @@ public:
     }
 
     using DecodingCanvasTest::bind;
+    using DecodingCanvasTest::camera;
+    using DecodingCanvasTest::cameraChannel;
     using DecodingCanvasTest::canvas;
     using DecodingCanvasTest::cell;
     using DecodingCanvasTest::click;
@@ -222,6 +251,33 @@ public:
                     inside();
             },
             Qt::QueuedConnection);
+    }
+
+    /// Another client changes what the device decodes on its first two windows: the first shows another camera, or
+    /// starts, and the second stops, or starts. The device's answers are its own business.
+    void changeDecodingElsewhere(Ortelink::LoginID login)
+    {
+        using VideoWallForSDK::CVideoWallDecoder;
+        const Simulator::DeviceState state = site().state(m_device);
+        const std::vector<DecodedWindow> windows = decodedWindowsOf(state);
+        for (std::size_t which = 0; which < std::min<std::size_t>(windows.size(), 2); ++which) {
+            const auto held = state.channels.find(windows[which].key);
+            const bool decoding = held != state.channels.end() && held->second.decoding;
+            const std::uint32_t shown = decoding ? held->second.source.stream.byAddress.device.channel : 0;
+            if (which == 1 && decoding)
+                CVideoWallDecoder::StopDynamicDecode(login, windows[which].channel);
+            else
+                CVideoWallDecoder::StartDynamicDecodeByCamera(
+                    login, windows[which].channel, camera(shown == cameraChannel("Gate") ? "Lobby" : "Gate"));
+        }
+    }
+
+    /// The operator refreshes the action's wall, which reads again what its windows decode.
+    void refresh()
+    {
+        tabs().setCurrentIndex(m_tab);
+        toolBar().OnRefresh();
+        hear();
     }
 
     /// Leaves only the action's wall decoder logged in, so that the scene commands reach it alone.
@@ -600,6 +656,20 @@ const std::vector<HostEvent> Events = {
          test.hear();
          return false;
      }},
+    // Another client changes what the device decodes while the page cannot hear of it.
+    {"DecodingChangedWhileLoggedOut",
+     [](HostEvents& test) {
+         test.client().logout(test.device());
+         test.hear();
+         test.changeDecodingElsewhere(test.site().login(test.device()));
+         test.site().logout(test.device());
+         EXPECT_TRUE(test.client().login(test.device()));
+     }},
+    // The device stays logged in and nobody tells the page: the operator's refresh reads the decoding again, and only
+    // a refresh does, so the page is asked after one.
+    {"DecodingChangedThenRefreshed",
+     [](HostEvents& test) { test.changeDecodingElsewhere(test.site().loginOf(test.device())); },
+     [](HostEvents&) { return false; }, [](HostEvents& test) { test.refresh(); }},
     // Another client closes the device's roam windows and renames a scene while the page cannot hear of it.
     {"ChangedWhileLoggedOut",
      [](HostEvents& test) {
@@ -653,6 +723,7 @@ TEST_P(HostEvents, ThePageTellsWhatTheDeviceHasAndTheActionWorksWithTheDeviceBac
             EXPECT_THAT(told, Not(Contains(testing::Truly(claimsSuccess)))) << told.join("\n").toStdString();
         }
     }
+    event.learn(*this);
     EXPECT_TRUE(agree(client(), mainFrame(), devicesThere()))
         << "after the event, told: " << messages().join("\n").toStdString();
 
@@ -665,6 +736,7 @@ TEST_P(HostEvents, ThePageTellsWhatTheDeviceHasAndTheActionWorksWithTheDeviceBac
     hear();
     run(action, [] {});
     EXPECT_TRUE(worked(action)) << "the repeat did not work: " << messages().join("\n").toStdString();
+    event.learn(*this);
     EXPECT_TRUE(agree(client(), mainFrame(), devicesThere())) << "after the repeat";
 }
 
