@@ -17,6 +17,7 @@
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
@@ -52,6 +53,9 @@ constexpr auto Controller = "Controller";
 constexpr auto OlderWallDecoder = "OldWall";
 
 constexpr std::uint32_t ClearedScene = 3;
+/// The cameras of a group dropped on four windows, and outputs dropped on cells.
+constexpr std::size_t DroppedCameras = 4;
+constexpr int DroppedOutputs = 3;
 constexpr std::uint32_t Hd = Ortelink::ResolutionCode(1280, 720, 60);
 constexpr std::uint32_t FullHd = Ortelink::ResolutionCode(1920, 1080, 60);
 
@@ -134,10 +138,12 @@ public:
     using DecodingCanvasTest::bind;
     using DecodingCanvasTest::camera;
     using DecodingCanvasTest::cameraChannel;
+    using DecodingCanvasTest::camerasPayload;
     using DecodingCanvasTest::canvas;
     using DecodingCanvasTest::cell;
     using DecodingCanvasTest::click;
     using DecodingCanvasTest::client;
+    using DecodingCanvasTest::decoded;
     using DecodingCanvasTest::drop;
     using DecodingCanvasTest::keyOf;
     using DecodingCanvasTest::mainFrame;
@@ -181,6 +187,34 @@ public:
     {
         const auto channel = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(keyOf(m_device), output);
         return channel ? channel->GetOutputGUID() : std::string();
+    }
+
+    std::vector<std::string> outputGUIDs(int count)
+    {
+        std::vector<std::string> guids;
+        for (int output = 1; output <= count; ++output)
+            guids.push_back(outputGUID(output));
+        return guids;
+    }
+
+    /// The outputs of the first cells of the first row, as many as are dropped.
+    std::vector<std::string> boundInFirstRow()
+    {
+        std::vector<std::string> bound;
+        for (int column = 0; column < DroppedOutputs; ++column) {
+            const CVideoMonitorBase* each = cell(0, column);
+            bound.push_back(each->GetAreaDevType() == VMAreaDevType::None ? std::string()
+                                                                          : stateOf(each).normal.outputGUID);
+        }
+        return bound;
+    }
+
+    std::vector<int> entrances()
+    {
+        std::vector<int> cameras;
+        for (const char* name : {"Gate", "Lobby", "Yard", "Dock"})
+            cameras.push_back(camera(name));
+        return cameras;
     }
 
     /// The cell that shows the device's first output, if any.
@@ -599,6 +633,29 @@ const std::vector<LoopAction> Actions = {
          return test.site().state(test.device()).windows.size() == 4 &&
                 test.monitors(VideoMonitorType::Roam).size() == 4;
      }},
+    // Cameras dropped on a divided cell fill its windows, and the event loop runs after each.
+    {"DropCameras", Decoder,
+     [](HostEvents& test) {
+         test.canvas().SetOperateMode(true);
+         CVideoMonitorBase* divided = test.bind(0, 0, test.device(), 1);
+         ASSERT_NE(divided, nullptr);
+         CVideoMonitorMgr::Instance()->SetSelection({divided->GetVideoMonitorID()}, 0);
+         test.toolBar().OnCutWnd(DivideModeType::Four);
+         ASSERT_EQ(divided->GetWindowCount(), 4) << test.messages().join("\n").toStdString();
+     },
+     [](HostEvents& test, const Inside& inside) {
+         test.raiseWhenEventsRun(inside);
+         test.drop(test.cell(0, 0), "GroupStream", test.camerasPayload(test.entrances()));
+     },
+     [](HostEvents& test) { return test.decoded(test.device()).size() == DroppedCameras; }},
+    // Outputs dropped on a cell fill the cells from there on, and the event loop runs after each.
+    {"DropOutputs", Decoder, [](HostEvents&) {},
+     [](HostEvents& test, const Inside& inside) {
+         test.raiseWhenEventsRun(inside);
+         test.drop(test.cell(0, 0), "DecoderOutput",
+                   test.outputsPayload(test.keyOf(test.device()), test.outputGUIDs(DroppedOutputs)));
+     },
+     [](HostEvents& test) { return test.boundInFirstRow() == test.outputGUIDs(DroppedOutputs); }},
     // Closing all roam windows lets the event loop run after each window that goes.
     {"CloseAllWindows", WallDecoder, [](HostEvents& test) { test.openTwoWindows(); },
      [](HostEvents& test, const Inside& inside) {
