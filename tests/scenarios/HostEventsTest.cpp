@@ -4,6 +4,7 @@
 #include "Vistrel/Action.h"
 #include "Vistrel/WarningDlg.h"
 #include "Vistrel/Widgets.h"
+#include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallRoam.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/ui/ConfigPanel/VideoWallCfgTree.h"
@@ -16,6 +17,7 @@
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/Vorlane/ui/VideoWallScene/DecodingCanvasTest.h"
@@ -24,10 +26,12 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -45,17 +49,46 @@ namespace {
 constexpr auto Decoder = "Plain";
 constexpr auto WallDecoder = "NewWall";
 constexpr auto Controller = "Controller";
+/// A wall decoder of the older commands, which splits a roam window into windows of its own.
+constexpr auto OlderWallDecoder = "OldWall";
 
 constexpr std::uint32_t ClearedScene = 3;
+/// The cameras of a group dropped on four windows, and outputs dropped on cells.
+constexpr std::size_t DroppedCameras = 4;
+constexpr int DroppedOutputs = 3;
 constexpr std::uint32_t Hd = Ortelink::ResolutionCode(1280, 720, 60);
 constexpr std::uint32_t FullHd = Ortelink::ResolutionCode(1920, 1080, 60);
 
 class HostEvents;
 
+/// A window of a device, as the device knows its decoding and as a client names it in a call.
+struct DecodedWindow {
+    Simulator::ChannelKey key;
+    std::uint32_t channel = 0;
+};
+
+/// A client names a roam window's first sub-window by the window's number and the sub-window's above it.
+constexpr std::uint32_t FirstSubWindow = 1U << 16;
+
+/// The first windows of the device's roam windows, or of its outputs when it has no wall of its own.
+std::vector<DecodedWindow> decodedWindowsOf(const Simulator::DeviceState& state)
+{
+    std::vector<DecodedWindow> windows;
+    for (const auto& [number, window] : state.windows)
+        windows.push_back({{number, 1}, number | FirstSubWindow});
+    for (const auto& [number, output] : state.outputs) {
+        const std::uint8_t channel = output.display.decodeChannels.front();
+        if (state.windows.empty() && output.display.windowCount > 0 && channel != 0)
+            windows.push_back({{channel}, channel});
+    }
+    return windows;
+}
+
 /// Called once while the action's loop is open, before the operator answers it.
 using Inside = std::function<void()>;
 
-/// An operator action whose code runs a loop of its own: a question, a dialog.
+/// An operator action whose code runs a loop of its own: a question, a dialog, or the event loop that it lets run
+/// between the windows that it changes.
 struct LoopAction {
     const char* name;
     const char* device;
@@ -75,6 +108,8 @@ struct HostEvent {
     std::function<void(HostEvents&)> raise;
     /// Makes the device usable again; true when the page must be brought to the action's start again.
     std::function<bool(HostEvents&)> restore = [](HostEvents&) { return false; };
+    /// What the operator does before the page must tell what the device has.
+    std::function<void(HostEvents&)> learn = [](HostEvents&) {};
 };
 
 enum class When { InsideTheLoop, BetweenActions };
@@ -101,10 +136,14 @@ public:
     }
 
     using DecodingCanvasTest::bind;
+    using DecodingCanvasTest::camera;
+    using DecodingCanvasTest::cameraChannel;
+    using DecodingCanvasTest::camerasPayload;
     using DecodingCanvasTest::canvas;
     using DecodingCanvasTest::cell;
     using DecodingCanvasTest::click;
     using DecodingCanvasTest::client;
+    using DecodingCanvasTest::decoded;
     using DecodingCanvasTest::drop;
     using DecodingCanvasTest::keyOf;
     using DecodingCanvasTest::mainFrame;
@@ -139,7 +178,8 @@ public:
 
     CVWMainToolBar& toolBar() { return mainFrame().GetToolBar(); }
     QPushButton& button(const char* name) { return *mainFrame().findChild<QPushButton*>(name); }
-    int wallCount() { return mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall")->count(); }
+    CVideoWallTabWidget& tabs() { return *mainFrame().findChild<CVideoWallTabWidget*>("m_pTabWidget_VideoWall"); }
+    int wallCount() { return tabs().count(); }
     CVideoWallOpeTree& panel() { return *mainFrame().GetOpeTree(); }
     CVideoWallCfgTree& configPanel() { return *mainFrame().findChild<CVideoWallCfgTree*>(); }
 
@@ -147,6 +187,34 @@ public:
     {
         const auto channel = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(keyOf(m_device), output);
         return channel ? channel->GetOutputGUID() : std::string();
+    }
+
+    std::vector<std::string> outputGUIDs(int count)
+    {
+        std::vector<std::string> guids;
+        for (int output = 1; output <= count; ++output)
+            guids.push_back(outputGUID(output));
+        return guids;
+    }
+
+    /// The outputs of the first cells of the first row, as many as are dropped.
+    std::vector<std::string> boundInFirstRow()
+    {
+        std::vector<std::string> bound;
+        for (int column = 0; column < DroppedOutputs; ++column) {
+            const CVideoMonitorBase* each = cell(0, column);
+            bound.push_back(each->GetAreaDevType() == VMAreaDevType::None ? std::string()
+                                                                          : stateOf(each).normal.outputGUID);
+        }
+        return bound;
+    }
+
+    std::vector<int> entrances()
+    {
+        std::vector<int> cameras;
+        for (const char* name : {"Gate", "Lobby", "Yard", "Dock"})
+            cameras.push_back(camera(name));
+        return cameras;
     }
 
     /// The cell that shows the device's first output, if any.
@@ -175,6 +243,75 @@ public:
         ASSERT_NE(window, nullptr);
         canvas().OnSignalMonitorAreaClick(window->GetVideoMonitorID(), 0, true);
         settle();
+    }
+
+    /// One roam window of the device over the first cell, selected: the one that the action opened is closed first.
+    void openOnlyOneWindow()
+    {
+        if (!monitors(VideoMonitorType::Roam).empty()) {
+            toolBar().OnCloseAllRoam();
+            hear();
+        }
+        if (cell(0, 0)->GetAreaDevType() == VMAreaDevType::None)
+            bind(0, 0, m_device, 1);
+        CVideoMonitorBase* window = openRoamWindow(0, 0);
+        ASSERT_NE(window, nullptr);
+        canvas().OnSignalMonitorAreaClick(window->GetVideoMonitorID(), 0, true);
+        settle();
+    }
+
+    /// Roam windows of the device over the first two cells.
+    void openTwoWindows()
+    {
+        for (const int column : {0, 1}) {
+            if (cell(0, column)->GetAreaDevType() == VMAreaDevType::None)
+                bind(0, column, m_device, column + 1);
+        }
+        for (const int column : {0, 1}) {
+            if (monitors(VideoMonitorType::Roam).size() < 2) {
+                ASSERT_NE(openRoamWindow(0, column), nullptr);
+            }
+        }
+    }
+
+    /// `inside` runs when the action next lets the event loop run, as device news then arrives; once the action has
+    /// returned it is too late, and it does not run.
+    void raiseWhenEventsRun(const Inside& inside)
+    {
+        QMetaObject::invokeMethod(
+            &mainFrame(),
+            [this, inside] {
+                if (m_bActing)
+                    inside();
+            },
+            Qt::QueuedConnection);
+    }
+
+    /// Another client changes what the device decodes on its first two windows: the first shows another camera, or
+    /// starts, and the second stops, or starts. The device's answers are its own business.
+    void changeDecodingElsewhere(Ortelink::LoginID login)
+    {
+        using VideoWallForSDK::CVideoWallDecoder;
+        const Simulator::DeviceState state = site().state(m_device);
+        const std::vector<DecodedWindow> windows = decodedWindowsOf(state);
+        for (std::size_t which = 0; which < std::min<std::size_t>(windows.size(), 2); ++which) {
+            const auto held = state.channels.find(windows[which].key);
+            const bool decoding = held != state.channels.end() && held->second.decoding;
+            const std::uint32_t shown = decoding ? held->second.source.stream.byAddress.device.channel : 0;
+            if (which == 1 && decoding)
+                CVideoWallDecoder::StopDynamicDecode(login, windows[which].channel);
+            else
+                CVideoWallDecoder::StartDynamicDecodeByCamera(
+                    login, windows[which].channel, camera(shown == cameraChannel("Gate") ? "Lobby" : "Gate"));
+        }
+    }
+
+    /// The operator refreshes the action's wall, which reads again what its windows decode.
+    void refresh()
+    {
+        tabs().setCurrentIndex(m_tab);
+        toolBar().OnRefresh();
+        hear();
     }
 
     /// Leaves only the action's wall decoder logged in, so that the scene commands reach it alone.
@@ -319,7 +456,9 @@ protected:
     {
         ++m_attempt;
         clearMessages();
+        m_bActing = true;
         action.act(*this, inside);
+        m_bActing = false;
         hear();
     }
 
@@ -330,6 +469,7 @@ protected:
     zelvokorr::Device::DeviceCategory m_category = zelvokorr::Device::DeviceCategory::None;
     Simulator::Abilities m_abilities;
     bool m_bRemoved = false;
+    bool m_bActing = false;
 };
 
 void PrintTo(const Case& c, std::ostream* out)
@@ -482,6 +622,50 @@ const std::vector<LoopAction> Actions = {
          test.mainFrame().GetWallTab().OnModVideoWall(0);
      },
      [](HostEvents& test) { return test.canvas().GetRows() == (test.m_attempt % 2 == 1 ? 3 : 4); }},
+    // The roam window is split into four, and the event loop runs after each part that opens.
+    {"SplitWindow", OlderWallDecoder, [](HostEvents& test) { test.openOnlyOneWindow(); },
+     [](HostEvents& test, const Inside& inside) {
+         ASSERT_NO_FATAL_FAILURE(test.openOnlyOneWindow());
+         test.raiseWhenEventsRun(inside);
+         test.toolBar().OnCutWnd(DivideModeType::Four);
+     },
+     [](HostEvents& test) {
+         return test.site().state(test.device()).windows.size() == 4 &&
+                test.monitors(VideoMonitorType::Roam).size() == 4;
+     }},
+    // Cameras dropped on a divided cell fill its windows, and the event loop runs after each.
+    {"DropCameras", Decoder,
+     [](HostEvents& test) {
+         test.canvas().SetOperateMode(true);
+         CVideoMonitorBase* divided = test.bind(0, 0, test.device(), 1);
+         ASSERT_NE(divided, nullptr);
+         CVideoMonitorMgr::Instance()->SetSelection({divided->GetVideoMonitorID()}, 0);
+         test.toolBar().OnCutWnd(DivideModeType::Four);
+         ASSERT_EQ(divided->GetWindowCount(), 4) << test.messages().join("\n").toStdString();
+     },
+     [](HostEvents& test, const Inside& inside) {
+         test.raiseWhenEventsRun(inside);
+         test.drop(test.cell(0, 0), "GroupStream", test.camerasPayload(test.entrances()));
+     },
+     [](HostEvents& test) { return test.decoded(test.device()).size() == DroppedCameras; }},
+    // Outputs dropped on a cell fill the cells from there on, and the event loop runs after each.
+    {"DropOutputs", Decoder, [](HostEvents&) {},
+     [](HostEvents& test, const Inside& inside) {
+         test.raiseWhenEventsRun(inside);
+         test.drop(test.cell(0, 0), "DecoderOutput",
+                   test.outputsPayload(test.keyOf(test.device()), test.outputGUIDs(DroppedOutputs)));
+     },
+     [](HostEvents& test) { return test.boundInFirstRow() == test.outputGUIDs(DroppedOutputs); }},
+    // Closing all roam windows lets the event loop run after each window that goes.
+    {"CloseAllWindows", WallDecoder, [](HostEvents& test) { test.openTwoWindows(); },
+     [](HostEvents& test, const Inside& inside) {
+         ASSERT_NO_FATAL_FAILURE(test.openTwoWindows());
+         test.raiseWhenEventsRun(inside);
+         test.toolBar().OnCloseAllRoam();
+     },
+     [](HostEvents& test) {
+         return test.site().state(test.device()).windows.empty() && test.monitors(VideoMonitorType::Roam).empty();
+     }},
 };
 
 const std::vector<HostEvent> Events = {
@@ -529,6 +713,20 @@ const std::vector<HostEvent> Events = {
          test.hear();
          return false;
      }},
+    // Another client changes what the device decodes while the page cannot hear of it.
+    {"DecodingChangedWhileLoggedOut",
+     [](HostEvents& test) {
+         test.client().logout(test.device());
+         test.hear();
+         test.changeDecodingElsewhere(test.site().login(test.device()));
+         test.site().logout(test.device());
+         EXPECT_TRUE(test.client().login(test.device()));
+     }},
+    // The device stays logged in and nobody tells the page: the operator's refresh reads the decoding again, and only
+    // a refresh does, so the page is asked after one.
+    {"DecodingChangedThenRefreshed",
+     [](HostEvents& test) { test.changeDecodingElsewhere(test.site().loginOf(test.device())); },
+     [](HostEvents&) { return false; }, [](HostEvents& test) { test.refresh(); }},
     // Another client closes the device's roam windows and renames a scene while the page cannot hear of it.
     {"ChangedWhileLoggedOut",
      [](HostEvents& test) {
@@ -582,6 +780,7 @@ TEST_P(HostEvents, ThePageTellsWhatTheDeviceHasAndTheActionWorksWithTheDeviceBac
             EXPECT_THAT(told, Not(Contains(testing::Truly(claimsSuccess)))) << told.join("\n").toStdString();
         }
     }
+    event.learn(*this);
     EXPECT_TRUE(agree(client(), mainFrame(), devicesThere()))
         << "after the event, told: " << messages().join("\n").toStdString();
 
@@ -594,6 +793,7 @@ TEST_P(HostEvents, ThePageTellsWhatTheDeviceHasAndTheActionWorksWithTheDeviceBac
     hear();
     run(action, [] {});
     EXPECT_TRUE(worked(action)) << "the repeat did not work: " << messages().join("\n").toStdString();
+    event.learn(*this);
     EXPECT_TRUE(agree(client(), mainFrame(), devicesThere())) << "after the repeat";
 }
 

@@ -177,6 +177,7 @@ private:
             }
             const std::uint32_t number = plainNumber(static_cast<std::uint32_t>(output->GetOutputNo()));
             bound[number] = cellName(cell.state);
+            compareCellName(cell, *output);
             if (isDividedOutput(cell.state.areaType))
                 compareDivision(cell, number);
         }
@@ -192,6 +193,16 @@ private:
         for (const auto& [number, cell] : bound)
             boundNumbers.insert(number);
         m_differences.compareSets(what("the outputs bound to cells"), boundNumbers, placed);
+    }
+
+    /// A cell is called after its output and the output's device as the host names them now, and draws that name.
+    void compareCellName(const Monitor& cell, const DecodeOutputInfo& output)
+    {
+        const std::string current = Fundal::StringUtil::CutToBytes(output.GetMonitorName(), MaxMonitorNameBytes);
+        m_differences.compare(what("the name of " + cellName(cell.state)), cell.state.name, current, "the host");
+        if (cell.widget)
+            m_differences.compare(what("the name drawn in " + cellName(cell.state)),
+                                  cell.widget->GetMonitorName().toStdString(), cell.state.name, "its state");
     }
 
     void compareDivision(const Monitor& cell, std::uint32_t output)
@@ -544,6 +555,7 @@ void compareStoredCells(Differences& differences)
             if (kept == VMAreaDevType::None)
                 continue;
             differences.compare(cell + " output", state->normal.outputGUID, stored.normal.outputGUID, "its stored row");
+            differences.compare(cell + " name", state->name, stored.name, "its stored row");
             differences.compare(cell + " division", static_cast<int>(state->normal.division),
                                 static_cast<int>(stored.normal.division), "its stored row");
         }

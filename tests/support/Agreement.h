@@ -17,6 +17,7 @@ class CVideoWallMainFrame;
 /// Whether the page, the devices and the database tell one story, as they must after any action, refused or not.
 ///
 /// For each named device: every cell's binding and division against the outputs the device has placed or divided,
+/// its name, drawn and stored, against the output's and its device's names as the host gives them now,
 /// its joined screens, roam windows with their division and drawn lock (against the lock the scene stores), what each
 /// window of the page marks as decoding or playing back against what the device decodes, its base-map and virtual-LED
 /// windows, the scenes and plans that the page lists where they are the device's, and every rectangle the device

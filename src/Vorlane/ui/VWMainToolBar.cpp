@@ -565,8 +565,9 @@ std::optional<QString> CVWMainToolBar::SplitRoamWindow(const VideoMonitorID& id,
         const VideoMonitorID newID = opened.monitor->GetVideoMonitorID();
         if (const auto opendState = CVideoMonitorDataMgr::Instance()->GetMonitorState(newID))
             frame->LoadRoamWindows(*opendState, newID);
-        // The host may take the wall's page away meanwhile, and the canvas and the window with it.
-        if (!CanvasLoop::LetEventsRun(*frame) || !roam)
+        // The host may take the wall's page away meanwhile, and the canvas and the window with it; a login of the
+        // device takes the window off the page and shows the windows that the device holds in its place.
+        if (!CanvasLoop::LetEventsRun(*frame) || !roam || !CVideoMonitorMgr::Instance()->GetVideoMonitor(id))
             return std::nullopt;
     }
     return std::nullopt;

@@ -611,6 +611,8 @@ void CVideoMonitorBase::Reset()
         subArea->SetWndState(SubWndState::Unused);
         subArea->SetLocalPlay(false);
         subArea->SetCycling(false);
+        // A cell bound again would otherwise show the decoding of what it showed before.
+        subArea->SetDecoding(false);
         subArea->SetPicture({}, {});
         subArea->SetAreaType(VMAreaDevType::None);
     }

@@ -13,6 +13,7 @@
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "simulator/Models.h"
@@ -840,4 +841,22 @@ TEST_F(OutputBindingOnAlternateOutputs, AnOutputMovedWhileItsAlternateIsOnTheWal
     EXPECT_EQ(site().state("OldWall").positions.size(), 2u);
     EXPECT_THAT(logTypes(), IsEmpty());
     EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"}));
+}
+
+TEST_F(OutputBinding, ACellBoundAgainDoesNotShowTheDecodingOfTheOutputItShowedBefore)
+{
+    canvas().SetOperateMode(true);
+    const VideoMonitorID id = bindCell(0, 0, "Plain", 1);
+    drop(widget(id), "GroupStream", camerasPayload({client().camera("Gate").id}));
+    ASSERT_TRUE(waitUntil([&] { return widget(id)->GetSubArea(0)->GetState().decoding; }))
+        << lastMessage().toStdString();
+    canvas().OnSignalMonitorCloseBtnClick(id);
+    settle();
+    ASSERT_EQ(widget(id)->GetAreaDevType(), VMAreaDevType::None) << lastMessage().toStdString();
+
+    bindCell(0, 0, "Plain", 2);
+    settle();
+
+    EXPECT_FALSE(widget(id)->GetSubArea(0)->GetState().decoding);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
 }

@@ -1,3 +1,4 @@
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/model/TVWall.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoWallState.h"
@@ -8,9 +9,11 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "simulator/SiteDescription.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
 #include <QPointer>
+#include <QToolButton>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -46,9 +49,22 @@ struct Corner {
 constexpr Corner Corners[] = {
     {"top left", false, false}, {"top right", true, false}, {"bottom left", false, true}, {"bottom right", true, true}};
 
+/// Cells to be joined into one screen: the first, and how many rows and columns.
+struct Block {
+    std::string name;
+    int row;
+    int column;
+    int rows;
+    int columns;
+};
+
+/// The decoder that joins its outputs, and how many it joins at most.
+constexpr auto Joiner = "Joiner";
+constexpr int JoinedSide = 2;
+
 /// Roam windows drawn, moved, resized, filled, restored and split at the corners of walls of every size, on devices
 /// whose monitors differ: each window lies on its wall, on the device and on the page, and the page shows it where and
-/// as large as the device holds it.
+/// as large as the device holds it. On the same walls, screens joined at the corners and edges and taken apart again.
 class WallGeometry : public WallTest, public testing::WithParamInterface<GeometryCase> {
 protected:
     Simulator::SiteDescription describeSite() const override
@@ -181,6 +197,93 @@ protected:
         return windows.size() == 1 ? windows.front() : nullptr;
     }
 
+    /// Blocks of cells at the corners of the wall and in the middle of its edges, each as large as the wall allows.
+    std::vector<Block> joinBlocks() const
+    {
+        const int rows = std::min(JoinedSide, GetParam().rows);
+        const int columns = std::min(JoinedSide, GetParam().columns);
+        const int lastRow = GetParam().rows - rows;
+        const int lastColumn = GetParam().columns - columns;
+        const Block places[] = {{"top left", 0, 0, rows, columns},
+                                {"top right", 0, lastColumn, rows, columns},
+                                {"bottom left", lastRow, 0, rows, columns},
+                                {"bottom right", lastRow, lastColumn, rows, columns},
+                                {"top edge", 0, lastColumn / 2, rows, columns},
+                                {"bottom edge", lastRow, lastColumn / 2, rows, columns},
+                                {"left edge", lastRow / 2, 0, rows, columns},
+                                {"right edge", lastRow / 2, lastColumn, rows, columns}};
+        std::vector<Block> blocks;
+        for (const Block& place : places) {
+            const bool bSeen = std::ranges::any_of(
+                blocks, [&](const Block& block) { return block.row == place.row && block.column == place.column; });
+            if (!bSeen)
+                blocks.push_back(place);
+        }
+        return blocks;
+    }
+
+    /// The cells of a block, row by row.
+    std::vector<CVideoMonitorBase*> cellsOf(const Block& block)
+    {
+        std::vector<CVideoMonitorBase*> cells;
+        for (int row = block.row; row < block.row + block.rows; ++row) {
+            for (int column = block.column; column < block.column + block.columns; ++column)
+                cells.push_back(cell(row, column));
+        }
+        return cells;
+    }
+
+    /// Empties the cells, as the operator closes each.
+    void unbind(const std::vector<CVideoMonitorBase*>& cells)
+    {
+        for (CVideoMonitorBase* each : cells) {
+            if (each->GetAreaDevType() != VMAreaDevType::None)
+                canvas().OnSignalMonitorCloseBtnClick(each->GetVideoMonitorID());
+        }
+        settle();
+    }
+
+    std::uint32_t outputNoOf(const CVideoMonitorBase* bound)
+    {
+        const auto output =
+            CDisplayDevDataMgr::Instance()->GetChannelByGUID(keyOf(Joiner).category, stateOf(bound)->normal.outputGUID);
+        return output ? static_cast<std::uint32_t>(output->GetOutputNo()) : 0;
+    }
+
+    /// The joined screen covers its cells on the canvas, and the decoder joins their outputs in the cells' order.
+    testing::AssertionResult joinedAsTheCells(const Block& block, const CVideoMonitorBase& joined)
+    {
+        const std::vector<CVideoMonitorBase*> cells = cellsOf(block);
+        QRect covered;
+        for (const CVideoMonitorBase* each : cells)
+            covered = covered.united(each->geometry());
+        std::ostringstream failures;
+        const QRect drawn = joined.geometry();
+        const int edges[] = {drawn.left() - covered.left(), drawn.top() - covered.top(),
+                             drawn.right() - covered.right(), drawn.bottom() - covered.bottom()};
+        if (std::ranges::any_of(edges, [](int edge) { return std::abs(edge) > 1; }))
+            failures << "the page draws it at " << describe(drawn) << " over its cells at " << describe(covered)
+                     << "; ";
+        if (!canvas().rect().contains(drawn))
+            failures << "it is drawn off the canvas " << describe(canvas().rect()) << "; ";
+        const auto screens = site().state(Joiner).joinedScreens;
+        const auto held = screens.find(stateOf(&joined)->connect.bigScreenNo);
+        if (held == screens.end())
+            return testing::AssertionFailure() << failures.str() << "the decoder has no such screen";
+        const Ortelink::BigScreenCfg& cfg = held->second;
+        if (cfg.rows != block.rows || cfg.columns != block.columns)
+            failures << "the decoder joins " << int(cfg.rows) << "x" << int(cfg.columns) << "; ";
+        for (std::size_t index = 0; index < cells.size(); ++index) {
+            if (cfg.screens[index].outputNo != outputNoOf(cells[index]))
+                failures << "the decoder shows output " << int(cfg.screens[index].outputNo) << " where cell " << index
+                         << " shows " << outputNoOf(cells[index]) << "; ";
+        }
+        const std::string text = failures.str();
+        return text.empty() ? testing::AssertionSuccess() : testing::AssertionFailure() << text;
+    }
+
+    QToolButton* joinButton() { return canvas().findChild<QToolButton*>("toolButton"); }
+
     void closeRoamWindows()
     {
         for (const VideoMonitorID& id : monitorIDs(VideoMonitorType::Roam))
@@ -250,6 +353,48 @@ TEST_P(WallGeometry, WindowsAtTheWallsCornersStayOnItAndThePageShowsThemAsTheDev
         settle();
         EXPECT_TRUE(windowsAgree()) << "split";
         closeRoamWindows();
+    }
+}
+
+TEST_P(WallGeometry, ScreensJoinedAtTheWallsCornersAndEdgesLieOverTheirCellsAndComeApartIntoThemAgain)
+{
+    if (GetParam().rows * GetParam().columns == 1)
+        GTEST_SKIP() << "a wall of one monitor has nothing to join";
+    canvas().SetOperateMode(false);
+    for (const Corner& corner : Corners)
+        unbind({cornerCell(corner)});
+    admit(Joiner);
+    for (const Block& block : joinBlocks()) {
+        SCOPED_TRACE(block.name);
+        const std::vector<CVideoMonitorBase*> cells = cellsOf(block);
+        int output = 1;
+        for (int row = block.row; row < block.row + block.rows; ++row) {
+            for (int column = block.column; column < block.column + block.columns; ++column)
+                bindCell(row, column, Joiner, output++);
+        }
+        std::vector<std::string> bound;
+        for (const CVideoMonitorBase* each : cells)
+            bound.push_back(stateOf(each)->normal.outputGUID);
+
+        CVideoMonitorMgr::Instance()->ClearSelection();
+        bandOverCells({block.row, block.column}, {block.row + block.rows - 1, block.column + block.columns - 1});
+        ASSERT_TRUE(joinButton()->isVisible());
+        click(joinButton(), {5, 5});
+        const auto joined = monitors(VideoMonitorType::Connect);
+        ASSERT_EQ(joined.size(), 1u) << lastMessage().toStdString();
+        EXPECT_TRUE(joinedAsTheCells(block, *joined.front()));
+        EXPECT_TRUE(agree(client(), mainFrame(), {Joiner})) << "joined";
+
+        // Undone, the cells show their outputs again.
+        canvas().OnSignalMonitorCloseBtnClick(joined.front()->GetVideoMonitorID());
+        settle();
+        EXPECT_THAT(monitors(VideoMonitorType::Connect), testing::IsEmpty()) << lastMessage().toStdString();
+        for (std::size_t index = 0; index < cells.size(); ++index) {
+            EXPECT_EQ(stateOf(cells[index])->normal.outputGUID, bound[index]) << "cell " << index;
+            EXPECT_TRUE(cells[index]->isVisible()) << "cell " << index;
+        }
+        EXPECT_TRUE(agree(client(), mainFrame(), {Joiner})) << "undone";
+        unbind(cells);
     }
 }
 
