@@ -12,7 +12,9 @@
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
@@ -486,4 +488,33 @@ TEST_F(MainFrameScenes, AnUnchangedNameInAnotherCodePageIsSentNowhere)
 
     EXPECT_THAT(site().calls(Ortelink::Command::SetScene), IsEmpty());
     EXPECT_EQ(panel().GetLayoutName(scene), "Caf\xE9");
+}
+
+TEST_F(MainFrameScenes, AnOutputThatACallPlacesOnACellWhoseRowCannotBeEmptiedLeavesTheCellItsBindingAndIsTold)
+{
+    // Scene 3 of the newer wall decoder has its first output on the third cell, where a plain decoder is bound since.
+    const DevCategoryAndID newWall = keyOf("NewWall");
+    const std::string output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(newWall, 1)->GetOutputGUID();
+    emit panel().SignalSwitchScence(2);
+    drop(cell(0, 2), "DecoderOutput", outputsPayload(newWall, {output}));
+    ASSERT_EQ(stateOf(cell(0, 2))->device, newWall);
+    CDisplayDevData& device = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(newWall);
+    ASSERT_TRUE(device.GetSceneData().SceneControl(3, Ortelink::SceneCommand::Save));
+    canvas().OnSignalMonitorCloseBtnClick(cell(0, 2)->GetVideoMonitorID());
+    ASSERT_EQ(stateOf(cell(0, 2))->areaType, VMAreaDevType::None);
+    bindCell(0, 2, "Small");
+    ASSERT_TRUE(agree(client(), mainFrame(), {"Small", "NewWall"}));
+    ready();
+
+    // The database takes the first row of the call and no other.
+    refuseDatabaseWritesAfter(1);
+    emit panel().SignalSwitchScence(3);
+    refuseDatabaseWrites(false);
+    settle();
+
+    // The plain decoder keeps its cell, and the wall decoder's output does not stand over it unseen.
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Small", "NewWall"}));
+    EXPECT_EQ(stateOf(cell(0, 2))->device, keyOf("Small"));
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to call the scene.\nNewWall:"));
+    EXPECT_EQ(lastMessage().count('\n'), 1);
 }

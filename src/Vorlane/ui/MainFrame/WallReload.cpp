@@ -7,6 +7,7 @@
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/LastError.h"
 #include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/NumberPacking.h"
 #include "Vorlane/model/TVWallMgr.h"
@@ -228,10 +229,7 @@ bool CWallReload::ReloadOutputBindings(const DevCategoryAndID& device) const
     if (!display || !resource)
         return false;
     auto positions = ReadOutputPositions(*display, *resource);
-    if (!positions)
-        return false;
-    BindOutputPositions(device, *positions);
-    return true;
+    return positions && BindOutputPositions(device, *positions);
 }
 
 void CWallReload::ReloadDeviceWall(const DevCategoryAndID& device, const std::function<void()>& forgetDevice) const
@@ -258,17 +256,18 @@ void CWallReload::ReloadDeviceWall(const DevCategoryAndID& device, const std::fu
     PlaceRefreshedWindows(device, windows, *resource);
 }
 
-void CWallReload::BindOutputPositions(const DevCategoryAndID& device, OutputPositions& positions) const
+bool CWallReload::BindOutputPositions(const DevCategoryAndID& device, OutputPositions& positions) const
 {
-    std::visit([&](auto& list) { BindOutputPositions(device, list); }, positions);
+    return std::visit([&](auto& list) { return BindOutputPositions(device, list); }, positions);
 }
 
 template <class Position>
-void CWallReload::BindOutputPositions(const DevCategoryAndID& device, std::vector<Position>& positions) const
+bool CWallReload::BindOutputPositions(const DevCategoryAndID& device, std::vector<Position>& positions) const
 {
     if (positions.empty())
-        return;
+        return true;
     UnbindOutputsOutsideWalls(device, positions);
+    bool bAllBound = true;
     for (const Position& position : positions) {
         if constexpr (std::is_same_v<Position, Ortelink::DisplayPositionCfg>) {
             // The older commands leave a matrix's outputs where they are; only the device knows what the empty
@@ -280,25 +279,33 @@ void CWallReload::BindOutputPositions(const DevCategoryAndID& device, std::vecto
                 continue;
             }
         }
-        BindOutputAt(device, OutputNoOf(position), CDevicePlacement::PosOf(position));
+        if (BindOutputAt(device, OutputNoOf(position), CDevicePlacement::PosOf(position)))
+            continue;
+        // The cell goes on showing the binding that would not give way, so the output may not stand over it unseen.
+        KeepingLastError(
+            [&] { CVideoWallCenter::Instance()->UnbindOutputs(device, {CDevicePlacement::NumberOf(position)}); });
+        bAllBound = false;
     }
+    return bAllBound;
 }
 
-void CWallReload::BindOutputAt(const DevCategoryAndID& device, std::uint32_t outputNo, DevPos pos) const
+bool CWallReload::BindOutputAt(const DevCategoryAndID& device, std::uint32_t outputNo, DevPos pos) const
 {
     const auto cell = CDevicePlacement::GetCellOfDevPos(device, pos);
     const auto output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(device, static_cast<int>(outputNo));
     if (!cell || !output)
-        return;
+        return true;
     const auto* monitors = CVideoMonitorDataMgr::Instance();
     const auto id = monitors->FindNormalMonitorByCell(cell->wallID, cell->row, cell->column);
     if (!id)
-        return;
-    if (const auto before = monitors->GetMonitorState(*id); before && before->areaType != VMAreaDevType::None)
-        CVideoWallCenter::Instance()->CloseMonitor(*id);
+        return true;
+    // A binding whose device or row would not let it go is still the cell's, on the page and at the next start.
+    if (const auto before = monitors->GetMonitorState(*id);
+        before && before->areaType != VMAreaDevType::None && !CVideoWallCenter::Instance()->CloseMonitor(*id))
+        return false;
     const auto data = monitors->GetMonitorData(*id);
     if (!data)
-        return;
+        return true;
     MonitorStateStruct state = data->GetMonitorState();
     state.device = device;
     state.areaType =
@@ -309,6 +316,7 @@ void CWallReload::BindOutputAt(const DevCategoryAndID& device, std::uint32_t out
     state.windowStates.fill(SubWndState::Unused);
     state.windowStates[0] = SubWndState::Normal;
     data->SaveMonitorState(state);
+    return true;
 }
 
 // Roam windows.

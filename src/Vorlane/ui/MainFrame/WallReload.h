@@ -38,7 +38,8 @@ public:
     explicit CWallReload(const CVideoWallMainFrame& page);
 
     void ReloadOutputDivisions(const DevCategoryAndID& device) const;
-    /// False when the device would not say where its outputs are.
+    /// False when the device would not say where its outputs are, or one of them stands on a cell that would not give
+    /// up what it shows.
     bool ReloadOutputBindings(const DevCategoryAndID& device) const;
     /// False when the device would not say which windows it has open.
     bool ReloadRoamWnds(const DevCategoryAndID& device) const;
@@ -73,10 +74,12 @@ public:
 
 private:
     CVideoMonitorFrame* CanvasOfWall(int wallID) const;
-    void BindOutputPositions(const DevCategoryAndID& device, OutputPositions& positions) const;
+    /// False when a cell would not give up its binding, and the device's output that would stand there was taken off.
+    bool BindOutputPositions(const DevCategoryAndID& device, OutputPositions& positions) const;
     template <class Position>
-    void BindOutputPositions(const DevCategoryAndID& device, std::vector<Position>& positions) const;
-    void BindOutputAt(const DevCategoryAndID& device, std::uint32_t outputNo, DevPos pos) const;
+    bool BindOutputPositions(const DevCategoryAndID& device, std::vector<Position>& positions) const;
+    /// False when the cell's binding would not give way; the reason is in the last error.
+    bool BindOutputAt(const DevCategoryAndID& device, std::uint32_t outputNo, DevPos pos) const;
     /// Shows the windows that the device's data has just read.
     void PlaceRefreshedWindows(const DevCategoryAndID& device, CWallWindowData& windows,
                                const CBaseResource& resource) const;
