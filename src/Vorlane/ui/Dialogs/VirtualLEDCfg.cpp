@@ -11,6 +11,7 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/PluginContext.h"
+#include "Vorlane/ui/Dialogs/DeviceText.h"
 #include "zelvokorr/IAbstractRuzoDeviceManager.h"
 
 #include <QColorDialog>
@@ -249,6 +250,7 @@ CVirtualLEDCfg::CVirtualLEDCfg(QWidget* parent)
     m_pLineEditBackgroundColor = form.backgroundColor;
     m_PushButtonFontColor = form.fontColorButton;
     m_PushButtonBackgroundColor = form.backgroundColorButton;
+    m_pText = new CDeviceText(m_pTextEditVirtualLEDText, DefaultMaxTextLength);
     SetCloseBtnVisible(true);
     // Wider where the texts take more room than the usual font gives them.
     setFixedSize(DialogSize.expandedTo(minimumSizeHint()));
@@ -290,7 +292,10 @@ bool CVirtualLEDCfg::Init(int category, const std::string& virtualLEDGUID)
     m_pLabelMoveSpeed->setVisible(speeds);
     if (!FillCombo(m_pComboBoxFontSize, resource->GetVirtualLEDFontSizes(), FontSizes))
         AddOptions(m_pComboBoxFontSize, FontSizes);
-    m_pTextEditVirtualLEDText->SetMaxLength(static_cast<int>(MaxTextLength(resource->GetVirtualLEDMaxTextLen())));
+    // A character takes at least a byte, so the edit's own limit is the looser one.
+    const std::uint32_t maxTextLength = MaxTextLength(resource->GetVirtualLEDMaxTextLen());
+    m_pTextEditVirtualLEDText->SetMaxLength(static_cast<int>(maxTextLength));
+    m_pText->SetMaxBytes(maxTextLength);
     return InitFromDevice();
 }
 

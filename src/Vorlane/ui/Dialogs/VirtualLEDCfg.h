@@ -18,6 +18,8 @@ class CTextEdit;
 
 namespace Vorlane {
 
+class CDeviceText;
+
 /// Edits one virtual LED, the moving text that a decoding device or a screen controller lays over its wall, directly
 /// on the device: the whole record is read when the dialog opens and written back on OK.
 class CVirtualLEDCfg : public Vistrel::CBaseDialogWithBottom {
@@ -50,6 +52,7 @@ private:
     /// The text as the field showed it when read, and the bytes it was read from.
     QString m_shownText;
     std::string m_readText;
+    CDeviceText* m_pText;
 
     Vistrel::CTextEdit* m_pTextEditVirtualLEDText;
     QComboBox* m_pComboBoxDisplayMode;

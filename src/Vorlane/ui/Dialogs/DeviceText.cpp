@@ -1,0 +1,48 @@
+#include "Vorlane/ui/Dialogs/DeviceText.h"
+
+#include "Fundal/StringUtil.h"
+#include "Vistrel/Utility.h"
+
+#include <QString>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <string>
+
+namespace Vorlane {
+namespace {
+
+std::size_t BytesOf(const QString& text)
+{
+    return Vistrel::ConvertFromUnicode(text).size();
+}
+
+}  // namespace
+
+CDeviceText::CDeviceText(QTextEdit* edit, std::size_t maxBytes)
+    : QObject(edit)
+    , m_pEdit(edit)
+    , m_maxBytes(maxBytes)
+{
+    connect(edit, &QTextEdit::textChanged, this, &CDeviceText::DropExcess);
+}
+
+void CDeviceText::DropExcess()
+{
+    const QString text = m_pEdit->toPlainText();
+    if (BytesOf(text) <= m_maxBytes)
+        return;
+
+    // What was just typed or pasted ends at the cursor. A text set as a whole loses its end.
+    QTextCursor cursor = m_pEdit->textCursor();
+    int end = cursor.position();
+    if (BytesOf(text.mid(end)) > m_maxBytes)
+        end = static_cast<int>(text.size());
+    const std::size_t room = m_maxBytes - BytesOf(text.mid(end));
+    const std::string kept = Fundal::StringUtil::CutToBytes(Vistrel::ConvertFromUnicode(text.left(end)), room);
+    cursor.setPosition(static_cast<int>(Vistrel::ConvertToUnicode(kept).size()));
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+}  // namespace Vorlane
