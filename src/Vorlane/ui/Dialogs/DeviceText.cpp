@@ -27,10 +27,27 @@ CDeviceText::CDeviceText(QTextEdit* edit, std::size_t maxBytes)
     connect(edit, &QTextEdit::textChanged, this, &CDeviceText::DropExcess);
 }
 
+void CDeviceText::Show(const std::string& read)
+{
+    m_bShowing = true;
+    m_pEdit->setPlainText(Vistrel::ConvertToUnicode(read));
+    m_bShowing = false;
+    // The edit may show less than was read; this is what the operator sees, and leaves, unchanged.
+    m_shownText = m_pEdit->toPlainText();
+}
+
+std::optional<std::string> CDeviceText::Edited() const
+{
+    const QString text = m_pEdit->toPlainText();
+    if (text == m_shownText)
+        return std::nullopt;
+    return Vistrel::ConvertFromUnicode(text);
+}
+
 void CDeviceText::DropExcess()
 {
     const QString text = m_pEdit->toPlainText();
-    if (BytesOf(text) <= m_maxBytes)
+    if (m_bShowing || text == m_shownText || BytesOf(text) <= m_maxBytes)
         return;
 
     // What was just typed or pasted ends at the cursor. A text set as a whole loses its end.

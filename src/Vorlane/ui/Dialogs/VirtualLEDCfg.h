@@ -3,8 +3,6 @@
 #include "Ortelink/Picture.h"
 #include "Vistrel/BaseDialog.h"
 
-#include <QString>
-
 #include <cstdint>
 #include <string>
 
@@ -39,7 +37,6 @@ private slots:
 
 private:
     bool InitFromDevice();
-    void ShowText(const std::string& read);
     void PickColor(QLineEdit* swatch);
     /// The LED on its device.
     std::int32_t LoginID() const;
@@ -48,10 +45,9 @@ private:
     std::string m_deviceGUID;  ///< whose login is looked up at each call
     std::int32_t m_ledNo = -1;
     Ortelink::VirtualLEDCfg m_cfg{};
+    /// As the device holds it: its text goes back while the operator leaves the text as it was read.
+    Ortelink::VirtualLEDCfg m_readCfg{};
     int m_category = 9;
-    /// The text as the field showed it when read, and the bytes it was read from.
-    QString m_shownText;
-    std::string m_readText;
     CDeviceText* m_pText;
 
     Vistrel::CTextEdit* m_pTextEditVirtualLEDText;
