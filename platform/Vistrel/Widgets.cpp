@@ -1,21 +1,8 @@
 #include "Vistrel/Widgets.h"
 
-#include "Vistrel/Utility.h"
-
 #include <QToolTip>
 
-#include <algorithm>
-#include <cstddef>
-
 namespace Vistrel {
-namespace {
-
-std::size_t BytesOf(const QString& text)
-{
-    return ConvertFromUnicode(text).size();
-}
-
-}  // namespace
 
 CPasswordLineEdit::CPasswordLineEdit(QWidget* parent)
     : QLineEdit(parent)
@@ -64,29 +51,15 @@ CTextEdit::CTextEdit(QWidget* parent)
 
 void CTextEdit::DropExcess()
 {
-    const QString text = toPlainText();
-    const auto limit = static_cast<std::size_t>(std::max(m_maxLength, 0));
-    if (BytesOf(text) <= limit)
+    const int excess = toPlainText().size() - m_maxLength;
+    if (excess <= 0)
         return;
 
     // What was just typed or pasted ends at the cursor. A text set as a whole loses its end.
     QTextCursor cursor = textCursor();
-    int end = cursor.position();
-    if (BytesOf(text.mid(end)) > limit)
-        end = text.size();
-    const std::size_t room = limit - BytesOf(text.mid(end));
-    int start = 0;
-    std::size_t bytes = 0;
-    while (start < end) {
-        const int width = text[start].isHighSurrogate() && start + 1 < end ? 2 : 1;
-        const std::size_t next = BytesOf(text.mid(start, width));
-        if (bytes + next > room)
-            break;
-        bytes += next;
-        start += width;
-    }
-    cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    if (cursor.position() < excess)
+        cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess);
     cursor.removeSelectedText();
 }
 

@@ -75,8 +75,7 @@ class CTextEdit : public QTextEdit {
 public:
     explicit CTextEdit(QWidget* parent = nullptr);
 
-    /// What is entered beyond this many bytes of the local code page is dropped, so that the field holds no more than
-    /// a device's text field takes.
+    /// What is entered beyond this many characters is dropped.
     void SetMaxLength(int length) { m_maxLength = length; }
 
 private:

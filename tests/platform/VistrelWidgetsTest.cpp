@@ -67,6 +67,12 @@ TEST(VistrelInput, FieldsDropWhatTheyDoNotTake)
     edit.moveCursor(QTextCursor::Start);
     QTest::keyClicks(&edit, "z");
     EXPECT_EQ(edit.toPlainText().toStdString(), "abc");
+
+    // The limit counts characters, however many bytes each of them takes.
+    CTextEdit letters;
+    letters.SetMaxLength(3);
+    letters.insertPlainText(QString(4, QChar(0xE9)));
+    EXPECT_EQ(letters.toPlainText(), QString(3, QChar(0xE9)));
 }
 
 TEST(VistrelDialog, ReturnRunsTheReconnectedSlotOnceAndLeavesTheDialogOpen)

@@ -12,6 +12,7 @@
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/Dialogs/LayoutCfgDlg.h"
+#include "Vorlane/ui/Dialogs/StoredName.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/SceneDeviceLoop.h"
 #include "Vorlane/ui/VWMainToolBar.h"
@@ -206,9 +207,10 @@ void CVideoWallMainFrame::OnModifyScence(std::uint32_t sceneNo)
     dialog.SetLayoutName(shownName);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // A name in another code page than ours shows altered, and left as shown it is no new name.
+    // A name in another code page than ours shows altered, may be longer in ours than the device keeps, or has blanks
+    // that the dialog drops: left as shown, it is no new name.
     const std::string newName = dialog.GetLayoutName().toStdString();
-    if (dialog.GetLayoutName() == shownName || newName == oldName)
+    if (dialog.GetLayoutName() == StoredName(shownName, MaxSceneNameBytes) || newName == oldName)
         return;
     if (GetCurrentWallID() != wallID || CVideoWallState::Instance()->GetScreenControllerID() != controller) {
         Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Failed to rename the scene."),

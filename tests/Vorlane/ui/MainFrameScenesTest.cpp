@@ -8,6 +8,7 @@
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/Dialogs/LayoutCfgDlg.h"
+#include "Vorlane/ui/Dialogs/StoredName.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VWMainToolBar.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
@@ -517,4 +518,24 @@ TEST_F(MainFrameScenes, AnOutputThatACallPlacesOnACellWhoseRowCannotBeEmptiedLea
     EXPECT_EQ(stateOf(cell(0, 2))->device, keyOf("Small"));
     EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to call the scene.\nNewWall:"));
     EXPECT_EQ(lastMessage().count('\n'), 1);
+}
+
+// However the field shows a name that another client gave, left as it is shown it is no rename: not when our code page
+// makes it longer than the device keeps, nor when it has the blanks that a typed name loses.
+TEST_F(MainFrameScenes, AnUnchangedNameIsSentNowhereHoweverTheFieldShowsIt)
+{
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf("OldWall"))->GetSceneData().RefreshScenes());
+    const std::uint32_t scene = 2;
+    nameScene(scene, "Cafe");
+    for (const std::string& name : {std::string(MaxSceneNameBytes / 2, '\xE9'), std::string(" Lobby ")}) {
+        SCOPED_TRACE(name);
+        panel().GetLayoutModel()->ModifyLayoutName(scene, name);
+        ready();
+
+        WhenModal<CLayoutCfgDlg>(mainFrame(), [](CLayoutCfgDlg& dialog) { dialog.GetConfirmBtn()->click(); });
+        emit panel().SignalModifyScence(scene);
+
+        EXPECT_THAT(site().calls(Ortelink::Command::SetScene), IsEmpty());
+        EXPECT_EQ(panel().GetLayoutName(scene), name);
+    }
 }

@@ -5,12 +5,12 @@
 #include "Quintar/InformationMgr.h"
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/ToolTip.h"
-#include "Vistrel/Utility.h"
 #include "Vistrel/Widgets.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/PluginContext.h"
+#include "Vorlane/ui/Dialogs/DeviceText.h"
 #include "zelvokorr/IAbstractRuzoDeviceManager.h"
 
 #include <QColorDialog>
@@ -249,6 +249,7 @@ CVirtualLEDCfg::CVirtualLEDCfg(QWidget* parent)
     m_pLineEditBackgroundColor = form.backgroundColor;
     m_PushButtonFontColor = form.fontColorButton;
     m_PushButtonBackgroundColor = form.backgroundColorButton;
+    m_pText = new CDeviceText(m_pTextEditVirtualLEDText, DefaultMaxTextLength);
     SetCloseBtnVisible(true);
     // Wider where the texts take more room than the usual font gives them.
     setFixedSize(DialogSize.expandedTo(minimumSizeHint()));
@@ -290,7 +291,10 @@ bool CVirtualLEDCfg::Init(int category, const std::string& virtualLEDGUID)
     m_pLabelMoveSpeed->setVisible(speeds);
     if (!FillCombo(m_pComboBoxFontSize, resource->GetVirtualLEDFontSizes(), FontSizes))
         AddOptions(m_pComboBoxFontSize, FontSizes);
-    m_pTextEditVirtualLEDText->SetMaxLength(static_cast<int>(MaxTextLength(resource->GetVirtualLEDMaxTextLen())));
+    // A character takes at least a byte, so the edit's own limit is the looser one.
+    const std::uint32_t maxTextLength = MaxTextLength(resource->GetVirtualLEDMaxTextLen());
+    m_pTextEditVirtualLEDText->SetMaxLength(static_cast<int>(maxTextLength));
+    m_pText->SetMaxBytes(maxTextLength);
     return InitFromDevice();
 }
 
@@ -309,7 +313,7 @@ bool CVirtualLEDCfg::InitFromDevice()
     const auto cfg = VideoWallForSDK::CVideoWallDecoder::GetVirtualLEDCfg(LoginID(), GetChannel());
     if (!cfg)
         return false;
-    ShowText(Fundal::StringUtil::FieldText(cfg->text));
+    m_pText->Show(Fundal::StringUtil::FieldText(cfg->text));
     Select(m_pComboBoxDisplayMode, static_cast<std::uint8_t>(cfg->displayMode));
     Select(m_pComboBoxMoveMode, static_cast<std::uint8_t>(cfg->moveMode));
     Select(m_pComboBoxFontSize, static_cast<std::uint8_t>(cfg->fontSize));
@@ -318,17 +322,8 @@ bool CVirtualLEDCfg::InitFromDevice()
     SetSwatchColor(m_pLineEditFontColor, ColorOf(cfg->fontColor));
     SetSwatchColor(m_pLineEditBackgroundColor, ColorOf(cfg->backgroundColor));
     m_cfg = *cfg;
+    m_readCfg = *cfg;
     return true;
-}
-
-void CVirtualLEDCfg::ShowText(const std::string& read)
-{
-    const QString text = Vistrel::ConvertToUnicode(read);
-    m_pTextEditVirtualLEDText->setPlainText(text);
-    // A text in another code page than ours goes back as it came while the field shows all of it unchanged.
-    const bool whole = m_pTextEditVirtualLEDText->toPlainText() == text;
-    m_shownText = whole ? text : QString();
-    m_readText = whole ? read : std::string();
 }
 
 void CVirtualLEDCfg::OnBtnOkClick()
@@ -338,11 +333,16 @@ void CVirtualLEDCfg::OnBtnOkClick()
         Vistrel::CToolTip::ShowText(m_pTextEditVirtualLEDText, tr("The Content can not be empty."));
         return;
     }
-    // The field holds no more than the device takes. The device shows what the length says, so the length is that of
-    // what was written, and nothing of an older, longer text stays behind.
-    const std::string bytes = text == m_shownText ? m_readText : Vistrel::ConvertFromUnicode(text);
-    Fundal::StringUtil::SetFieldText(m_cfg.text, bytes);
-    m_cfg.textLength = static_cast<std::uint32_t>(bytes.size());
+    // A text left as it was read goes back in its own bytes, however little of it the field could show. An edited one
+    // is no longer than the device takes; the device shows what the length says, so the length is that of what was
+    // written, and nothing of an older, longer text stays behind.
+    if (const auto edited = m_pText->Edited()) {
+        Fundal::StringUtil::SetFieldText(m_cfg.text, *edited);
+        m_cfg.textLength = static_cast<std::uint32_t>(edited->size());
+    } else {
+        m_cfg.text = m_readCfg.text;
+        m_cfg.textLength = m_readCfg.textLength;
+    }
     Take(m_pComboBoxDisplayMode, m_cfg.displayMode);
     Take(m_pComboBoxMoveMode, m_cfg.moveMode);
     Take(m_pComboBoxFontSize, m_cfg.fontSize);

@@ -3,8 +3,6 @@
 #include "Ortelink/Picture.h"
 #include "Vistrel/BaseDialog.h"
 
-#include <QString>
-
 #include <cstdint>
 #include <string>
 
@@ -17,6 +15,8 @@ class CTextEdit;
 }
 
 namespace Vorlane {
+
+class CDeviceText;
 
 /// Edits one virtual LED, the moving text that a decoding device or a screen controller lays over its wall, directly
 /// on the device: the whole record is read when the dialog opens and written back on OK.
@@ -37,7 +37,6 @@ private slots:
 
 private:
     bool InitFromDevice();
-    void ShowText(const std::string& read);
     void PickColor(QLineEdit* swatch);
     /// The LED on its device.
     std::int32_t LoginID() const;
@@ -46,10 +45,10 @@ private:
     std::string m_deviceGUID;  ///< whose login is looked up at each call
     std::int32_t m_ledNo = -1;
     Ortelink::VirtualLEDCfg m_cfg{};
+    /// As the device holds it: its text goes back while the operator leaves the text as it was read.
+    Ortelink::VirtualLEDCfg m_readCfg{};
     int m_category = 9;
-    /// The text as the field showed it when read, and the bytes it was read from.
-    QString m_shownText;
-    std::string m_readText;
+    CDeviceText* m_pText;
 
     Vistrel::CTextEdit* m_pTextEditVirtualLEDText;
     QComboBox* m_pComboBoxDisplayMode;

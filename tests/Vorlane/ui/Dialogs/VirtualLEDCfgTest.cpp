@@ -8,6 +8,7 @@
 #include "zelvokorr/IAbstractRuzoDeviceManager.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -136,6 +137,40 @@ TEST_F(VirtualLEDDialog, AnUnchangedTextGoesBackAsItWasRead)
     setText(edited, "Open");
     ASSERT_TRUE(confirm(edited));
     EXPECT_EQ(Fundal::StringUtil::FieldText(held().text), "Open");
+}
+
+// A text that the field cannot show as it is, here bytes of another code page filling half of what the device takes,
+// all of it and the record's whole field, goes back as it was read until the operator edits it. The edit then writes
+// what the field shows, within what the device takes.
+TEST_F(VirtualLEDDialog, ATextInAnotherCodePageStaysAsItWasReadUntilItIsEdited)
+{
+    constexpr std::size_t Taken = 128;
+    for (const std::size_t bytes : {Taken / 2, Taken, std::tuple_size_v<decltype(VirtualLEDCfg::text)>}) {
+        SCOPED_TRACE(bytes);
+        VirtualLEDCfg stored;
+        std::fill_n(stored.text.begin(), bytes, '\xE9');
+        stored.textLength = static_cast<std::uint32_t>(bytes);
+        store(stored);
+
+        CVirtualLEDCfg dialog;
+        ASSERT_TRUE(dialog.Init(Decoder, led().guid));
+        EXPECT_FALSE(child<Vistrel::CTextEdit>(&dialog, "m_pTextEditVirtualLEDText")->toPlainText().isEmpty());
+        ASSERT_TRUE(confirm(dialog));
+        EXPECT_EQ(held().text, stored.text);
+        EXPECT_EQ(held().textLength, stored.textLength);
+
+        CVirtualLEDCfg edited;
+        ASSERT_TRUE(edited.Init(Decoder, led().guid));
+        auto* field = child<Vistrel::CTextEdit>(&edited, "m_pTextEditVirtualLEDText");
+        field->moveCursor(QTextCursor::End);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        const std::string shown = field->toPlainText().toStdString();
+        EXPECT_FALSE(shown.empty());
+        EXPECT_LE(shown.size(), Taken);
+        ASSERT_TRUE(confirm(edited));
+        EXPECT_EQ(Fundal::StringUtil::FieldText(held().text), shown);
+        EXPECT_EQ(held().textLength, shown.size());
+    }
 }
 
 // Taken as they stand, such figures would leave an edit that drops every character.
