@@ -8,13 +8,19 @@
 #include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QString>
-#include <QTest>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
 constexpr int PatienceMs = 30'000;
+/// How long waitUntil() naps between looks. Most conditions hold a few milliseconds after the call that waits, and the
+/// suite waits so often that longer naps add up to minutes.
+constexpr auto PollInterval = std::chrono::milliseconds(1);
 
 }  // namespace
 
@@ -142,7 +148,19 @@ void VorlaneTest::settle()
 
 bool VorlaneTest::waitUntil(const std::function<bool()>& condition)
 {
-    return QTest::qWaitFor(condition, PatienceMs);
+    // As QTest::qWaitFor, which naps 10 ms between looks: the condition is tested before the events are first
+    // delivered, and once more at the end.
+    if (condition())
+        return true;
+    const QDeadlineTimer deadline(PatienceMs, Qt::PreciseTimer);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(PollInterval);
+    } while (!deadline.hasExpired());
+    return condition();
 }
 
 void PrintTo(const QString& text, std::ostream* out)

@@ -1,12 +1,24 @@
 #include "tests/support/QtMessages.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+
+namespace {
+
+/// A folder in memory, where the systems that have one keep it.
+constexpr auto MemoryFolder = "/dev/shm";
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test's data folder, with its database, is written and synced at nearly every step, and on a disk the syncs
+    // add up to minutes for the suite. In memory they cost nothing, unless somebody chose the temporary folder.
+    if (qEnvironmentVariableIsEmpty("TMPDIR") && QFileInfo(MemoryFolder).isWritable())
+        qputenv("TMPDIR", MemoryFolder);
     // Qt warns without a runtime folder of the user's; the tests have one of their own when the session has none.
     const QTemporaryDir runtimeFolder;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))

@@ -134,7 +134,8 @@ void DlgVideoWallOpeTree::SetupUi(QFrame* panel)
     m_pScrollArea->setWidgetResizable(true);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(m_pScrollArea);
-    auto* sections = Named(new QWidget(m_pScrollArea), "m_pSections");
+    // Made where the scroll area keeps it: moved there afterwards, the whole panel would take the page's style again.
+    auto* sections = Named(new QWidget(m_pScrollArea->viewport()), "m_pSections");
     auto* grid = new QGridLayout(sections);
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
