@@ -541,9 +541,12 @@ void CVideoMonitorBase::SetOperateMode(bool bOperate)
         subArea->SetOperateMode(bOperate);
         subArea->SetCycling(false);
         subArea->SetDecoding(false);
-        if (!bOperate || subArea->IsLocalPlaying())
+        if (!bOperate)
             continue;
-        const auto decoding = data->device->GetDecChanInfo(state, i);
+        // A recording played on the wall goes past the cached state: a window in playback asks its decoder, which
+        // still shows the live view when no recording has played there.
+        const auto decoding = subArea->IsLocalPlaying() ? data->device->RefreshDecChanInfo(state, i)
+                                                        : data->device->GetDecChanInfo(state, i);
         subArea->SetCycling(decoding && decoding->IsLoopDecodeRunning());
         subArea->SetDecoding(decoding && decoding->IsDecChanEnabled());
     }
