@@ -678,7 +678,11 @@ TEST_F(WallPlayback, AWindowInPlaybackMarksWhatItsDecoderDoesOnceTheWallIsOperat
     toggleMode();
     ASSERT_TRUE(playsBack(m_cell));
     EXPECT_TRUE(decodesLive("Gate"));
-    EXPECT_TRUE(decodingMark());
+    EXPECT_TRUE(decodingMark()) << "after the configuration";
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
+    select(cell(1, 1)->GetVideoMonitorID());
+    select(m_cell);
+    EXPECT_TRUE(decodingMark()) << "selected again";
     EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
 
     // A recording that played there ended with the configuration, and with it the decoding.

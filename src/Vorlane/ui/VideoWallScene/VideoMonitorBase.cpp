@@ -543,10 +543,7 @@ void CVideoMonitorBase::SetOperateMode(bool bOperate)
         subArea->SetDecoding(false);
         if (!bOperate)
             continue;
-        // A recording played on the wall goes past the cached state: a window in playback asks its decoder, which
-        // still shows the live view when no recording has played there.
-        const auto decoding = subArea->IsLocalPlaying() ? data->device->RefreshDecChanInfo(state, i)
-                                                        : data->device->GetDecChanInfo(state, i);
+        const auto decoding = CVideoWallCenter::GetMarkedDecodeState(*data, i, subArea->IsLocalPlaying());
         subArea->SetCycling(decoding && decoding->IsLoopDecodeRunning());
         subArea->SetDecoding(decoding && decoding->IsDecChanEnabled());
     }
