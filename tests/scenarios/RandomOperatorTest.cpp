@@ -469,6 +469,8 @@ protected:
     void watchDialogs()
     {
         m_watch = std::make_unique<QTimer>();
+        // An answer that the old watch had posted went with it, and must not keep the new one waiting for it.
+        m_bAnswerPosted = false;
         // An answer may open the next dialog, whose loop the watch must still reach; a timer does not fire inside
         // its own handler, so the answer is posted.
         QObject::connect(m_watch.get(), &QTimer::timeout, m_watch.get(), [this] {
