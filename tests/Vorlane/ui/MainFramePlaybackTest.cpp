@@ -19,6 +19,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "simulator/CameraLinks.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
@@ -657,6 +658,43 @@ TEST_F(WallPlayback, AWindowIsInPlaybackAgainOnceTheWallIsOperatedAgain)
     site().behave();
     chooseFromPlayer(Menu::Stop);
     EXPECT_THAT(wallPlaybacks(), IsEmpty());
+}
+
+TEST_F(WallPlayback, AWindowInPlaybackMarksWhatItsDecoderDoesOnceTheWallIsOperatedAgain)
+{
+    const auto toggleMode = [&] {
+        mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
+        settle();
+    };
+    const auto decodingMark = [&] { return widget(m_cell)->GetSubArea(0)->GetState().decoding; };
+    ASSERT_TRUE(canvas().StartDecode(m_cell, 0, camera("Gate"), zelvokorr::NoID, {}));
+
+    // Without a camera chosen nothing is searched: the decoder goes on with the live view.
+    select(m_cell);
+    CVideoWallState::Instance()->SetSelGroupCamera({});
+    chooseGotoPlayback(m_cell);
+    ASSERT_TRUE(playsBack(m_cell));
+    toggleMode();
+    toggleMode();
+    ASSERT_TRUE(playsBack(m_cell));
+    EXPECT_TRUE(decodesLive("Gate"));
+    EXPECT_TRUE(decodingMark()) << "after the configuration";
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
+    select(cell(1, 1)->GetVideoMonitorID());
+    select(m_cell);
+    EXPECT_TRUE(decodingMark()) << "selected again";
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
+
+    // A recording that played there ended with the configuration, and with it the decoding.
+    choose("Gate");
+    searchYesterday();
+    ASSERT_TRUE(allShow(yesterdayAt(8))) << messages().join("\n").toStdString();
+    toggleMode();
+    toggleMode();
+    ASSERT_TRUE(playsBack(m_cell));
+    EXPECT_THAT(wallPlaybacks(), IsEmpty());
+    EXPECT_FALSE(decodingMark());
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
 }
 
 class RefusedPlaybackControl;

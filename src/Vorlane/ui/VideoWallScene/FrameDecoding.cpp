@@ -181,6 +181,11 @@ void CFrameDecoding::RefreshCurrentWindowView()
     const auto current = CVideoMonitorMgr::Instance()->GetCurrent();
     if (!current.monitor)
         return;
+    // The panels see nothing decoded in a window in playback, but its marks still show what its decoder does.
+    if (current.monitor->IsSubAreaLocalPlaying(current.window)) {
+        RefreshWindowState(current.monitor->GetVideoMonitorID(), current.window);
+        return;
+    }
     ShowCycleMark(*current.monitor, current.window, CVideoWallState::Instance()->GetCurWndDecodeState());
 }
 
@@ -190,7 +195,8 @@ void CFrameDecoding::RefreshWindowState(const VideoMonitorID& id, int window)
     const auto found = CVideoWallCenter::Instance()->GetMonitorDevData(id);
     if (!monitor || !found)
         return;
-    if (const auto decoding = found->device->GetDecChanInfo(found->state, window))
+    if (const auto decoding =
+            CVideoWallCenter::GetMarkedDecodeState(*found, window, monitor->IsSubAreaLocalPlaying(window)))
         ShowCycleMark(*monitor, window, *decoding);
 }
 

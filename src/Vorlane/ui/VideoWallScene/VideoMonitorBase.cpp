@@ -541,9 +541,9 @@ void CVideoMonitorBase::SetOperateMode(bool bOperate)
         subArea->SetOperateMode(bOperate);
         subArea->SetCycling(false);
         subArea->SetDecoding(false);
-        if (!bOperate || subArea->IsLocalPlaying())
+        if (!bOperate)
             continue;
-        const auto decoding = data->device->GetDecChanInfo(state, i);
+        const auto decoding = CVideoWallCenter::GetMarkedDecodeState(*data, i, subArea->IsLocalPlaying());
         subArea->SetCycling(decoding && decoding->IsLoopDecodeRunning());
         subArea->SetDecoding(decoding && decoding->IsDecChanEnabled());
     }

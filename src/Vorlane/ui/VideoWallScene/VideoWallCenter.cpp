@@ -262,6 +262,13 @@ Fundal::CRefPtr<CVideoMonitorBase> CVideoWallCenter::FindPreviewingMonitorOfDevi
     return nullptr;
 }
 
+std::optional<DecodeChanState> CVideoWallCenter::GetMarkedDecodeState(const MonitorDevData& found, int window,
+                                                                      bool bInPlayback)
+{
+    return bInPlayback ? found.device->RefreshDecChanInfo(found.state, window)
+                       : found.device->GetDecChanInfo(found.state, window);
+}
+
 bool CVideoWallCenter::RefreshCurrentWindowState()
 {
     auto* state = CVideoWallState::Instance();

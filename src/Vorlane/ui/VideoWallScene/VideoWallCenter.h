@@ -119,6 +119,10 @@ public:
     VMAreaDevType::Type GetMonitorAreaDevType(const VideoMonitorID& id) const;
     /// The windows of a decoder output or a roam window by its division; 1 for any other monitor.
     static int GetMonitorWindowCount(const MonitorStateStruct& state);
+    /// What a window's marks show of its decoding. A recording played on the wall goes past the cached state, so a
+    /// window in playback asks its decoder, which still shows the live view when no recording has played there.
+    static std::optional<DecodeChanState> GetMarkedDecodeState(const MonitorDevData& found, int window,
+                                                               bool bInPlayback);
     static DivideRowsCols GetDivideRowsCols(DivideModeType::Type divideMode);
     /// The cells under a joined screen, row by row. Empty when the joined screen has no data.
     std::optional<std::vector<VideoMonitorID>> GetMonitorsUnderConnect(const VideoMonitorID& connect) const;
