@@ -242,6 +242,11 @@ private:
     // ---- Device events -------------------------------------------------------------------------------------------
     void ReplayDeviceLogins();
     void ReloadEncoderDevices();
+    /// What the remaining devices offer, without the device; one that is gone for good leaves the walls too.
+    void TakeDeviceAway(const DevCategoryAndID& DevCID, bool bForGood);
+    /// Takes the device's monitors, marks, lock rows and screen-controller wall off the page; false for a category
+    /// that has none.
+    bool ClearDeviceFromWalls(const DevCategoryAndID& DevCID);
     /// After a screen controller's resolution or its wall changed: its floating windows read back again.
     void ReloadScreenControllerWall(const DevCategoryAndID& DevCID, bool bWallModified);
 
