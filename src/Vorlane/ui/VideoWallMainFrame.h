@@ -268,8 +268,6 @@ private:
     void ReloadPlans(const DevCategoryAndID& DevCID);
     void ReloadBaseMapWnds(const DevCategoryAndID& DevCID);
     void ReloadVirtualLEDs(const DevCategoryAndID& DevCID);
-    /// The wall whose device origin the point's grid cell is; -1 for none.
-    int GetWallIDByDevPos(int iX, int iY) const;
     bool IsDevPosInWall(const DevCategoryAndID& DevCID, int iX, int iY) const;
     /// Orders walls by their device origin, the lowest last.
     static bool CompareWallStart(const Fundal::CRefPtr<CTVWall>& a, const Fundal::CRefPtr<CTVWall>& b);
