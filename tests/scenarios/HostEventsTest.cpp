@@ -34,7 +34,6 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -752,11 +751,6 @@ const std::vector<HostEvent> Events = {
 TEST_P(HostEvents, ThePageTellsWhatTheDeviceHasAndTheActionWorksWithTheDeviceBack)
 {
     const auto& [action, event, when] = GetParam();
-    // Known and not yet mended: switching the wall off and on again drops the cells of a device whose outputs only
-    // the page places, while the device still shows them.
-    if (std::string_view(event.name) == "WallOffAndOn" &&
-        (std::string_view(action.device) == Decoder || std::string_view(action.device) == Controller))
-        GTEST_SKIP() << "a wall switched off and on again loses the cells that only the page keeps";
     takeDevice(action.device);
     m_type = site().description().findDevice(m_device)->type;
     ASSERT_NO_FATAL_FAILURE(action.prepare(*this));

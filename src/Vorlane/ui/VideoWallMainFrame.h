@@ -242,6 +242,11 @@ private:
     // ---- Device events -------------------------------------------------------------------------------------------
     void ReplayDeviceLogins();
     void ReloadEncoderDevices();
+    /// What the remaining devices offer, without the device; one that is gone for good leaves the walls too.
+    void TakeDeviceAway(const DevCategoryAndID& DevCID, bool bForGood);
+    /// Takes the device's monitors, marks, lock rows and screen-controller wall off the page; false for a category
+    /// that has none.
+    bool ClearDeviceFromWalls(const DevCategoryAndID& DevCID);
     /// After a screen controller's resolution or its wall changed: its floating windows read back again.
     void ReloadScreenControllerWall(const DevCategoryAndID& DevCID, bool bWallModified);
 
@@ -263,8 +268,6 @@ private:
     void ReloadPlans(const DevCategoryAndID& DevCID);
     void ReloadBaseMapWnds(const DevCategoryAndID& DevCID);
     void ReloadVirtualLEDs(const DevCategoryAndID& DevCID);
-    /// The wall whose device origin the point's grid cell is; -1 for none.
-    int GetWallIDByDevPos(int iX, int iY) const;
     bool IsDevPosInWall(const DevCategoryAndID& DevCID, int iX, int iY) const;
     /// Orders walls by their device origin, the lowest last.
     static bool CompareWallStart(const Fundal::CRefPtr<CTVWall>& a, const Fundal::CRefPtr<CTVWall>& b);

@@ -185,7 +185,14 @@ void CVideoWallMainFrame::OnDeviceAdded(DevCategoryAndID /*DevCID*/)
 
 void CVideoWallMainFrame::OnDeviceRemoved(DevCategoryAndID DevCID)
 {
-    if (DeferWhileTaskRuns(this, [DevCID](CVideoWallMainFrame& page) { page.OnDeviceRemoved(DevCID); }))
+    // Asked now: by the time a deferred removal runs, the wall may be on again.
+    TakeDeviceAway(DevCID, !CDisplayDevDataMgr::Instance()->IsWallSwitchedOff(DevCID));
+}
+
+void CVideoWallMainFrame::TakeDeviceAway(const DevCategoryAndID& DevCID, bool bForGood)
+{
+    if (DeferWhileTaskRuns(this,
+                           [DevCID, bForGood](CVideoWallMainFrame& page) { page.TakeDeviceAway(DevCID, bForGood); }))
         return;
 
     // What the remaining devices offer. A device taken out of service is still listed, but no longer counts.
@@ -217,6 +224,17 @@ void CVideoWallMainFrame::OnDeviceRemoved(DevCategoryAndID DevCID)
         m_pOpeTree->ShowSignalInputSection(signalInputs, SignalInputOwner(DevCID),
                                            IsEncodeDevCategory(DevCID.category));
 
+    // A wall switched off is as a logout: the cells, windows and rows of the device stay, and its login shows them
+    // again with what the device holds once the wall is switched on.
+    if (bForGood && !ClearDeviceFromWalls(DevCID))
+        return;
+    // The selected window may be one that the removal emptied, or one of a device that the page can no longer reach;
+    // the panels no longer offer what it showed.
+    CVideoWallCenter::Instance()->UpdateCurMonitorMainFrameState(MainFrameView::All);
+}
+
+bool CVideoWallMainFrame::ClearDeviceFromWalls(const DevCategoryAndID& DevCID)
+{
     switch (DevCID.category) {
     case DeviceCategory::Encoder:
     case DeviceCategory::Decoder:
@@ -229,15 +247,13 @@ void CVideoWallMainFrame::OnDeviceRemoved(DevCategoryAndID DevCID)
         m_pWallTab->RemoveScreenControllerWall(DevCID);
         if (const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(GetCurrentWallID())))
             m_pCfgTree->FilterByScreenController(wall->deviceID);
-        break;
+        return true;
     case DeviceCategory::MatrixOutput:
         CVideoWallCenter::Instance()->ResetMonitorsOfDevice(DevCID);
-        break;
+        return true;
     default:
-        return;
+        return false;
     }
-    // The selected window may be one that the removal emptied; the panels no longer offer what it showed.
-    CVideoWallCenter::Instance()->UpdateCurMonitorMainFrameState(MainFrameView::All);
 }
 
 void CVideoWallMainFrame::OnUpdateAbstractRuzoDeviceState(DevCategoryAndID struDevID,

@@ -46,11 +46,6 @@ void CVideoWallMainFrame::ReloadVirtualLEDs(const DevCategoryAndID& DevCID)
     CWallReload(*this).ReloadVirtualLEDs(DevCID);
 }
 
-int CVideoWallMainFrame::GetWallIDByDevPos(int iX, int iY) const
-{
-    return CDevicePlacement::GetWallIDByDevPos({iX, iY});
-}
-
 bool CVideoWallMainFrame::IsDevPosInWall(const DevCategoryAndID& DevCID, int iX, int iY) const
 {
     return CDevicePlacement::IsDevPosInWall(DevCID, {iX, iY});
@@ -82,13 +77,13 @@ void CVideoWallMainFrame::CloseRoamWndsOutsideWalls(const DevCategoryAndID& DevC
 void CVideoWallMainFrame::UnbindOutputsOutsideWalls(const DevCategoryAndID& DevCID,
                                                     std::vector<Ortelink::DisplayPositionCfgEx>& positions)
 {
-    CWallReload::UnbindOutputsOutsideWalls(DevCID, positions);
+    CWallReload::UnbindOutputsOutsideWalls(DevCID, positions, this);
 }
 
 void CVideoWallMainFrame::UnbindOutputsOutsideWalls(const DevCategoryAndID& DevCID,
                                                     std::vector<Ortelink::DisplayPositionCfg>& positions)
 {
-    CWallReload::UnbindOutputsOutsideWalls(DevCID, positions);
+    CWallReload::UnbindOutputsOutsideWalls(DevCID, positions, this);
 }
 
 void CVideoWallMainFrame::CloseVirtualLEDsOutsideWalls(const DevCategoryAndID& DevCID,

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace Vorlane;
 using testing::SizeIs;
 using zelvokorr::Device::DeviceState;
@@ -86,7 +88,11 @@ TEST_F(DeviceComings, AWallSwitchedOffAndOnAgainComesBackAsTheDeviceShowsIt)
     ASSERT_TRUE(openRoamWindow(0, 0));
 
     client().report("NewWall", DeviceState::WallDisabled);
-    ASSERT_TRUE(waitUntil([&] { return isUnbound(0, 0) && monitors(VideoMonitorType::Roam).empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf("NewWall")); }));
+    client().settle();
+    // As at a logout, the page keeps what it showed of the device.
+    EXPECT_TRUE(isBoundTo(0, 0, "NewWall"));
+    EXPECT_THAT(monitors(VideoMonitorType::Roam), SizeIs(1));
     clearMessages();
     dropOutput(0, 1, "NewWall", 1);
     EXPECT_TRUE(waitUntil([] { return !lastMessage().isEmpty(); })) << "a drop that is not placed says why";
@@ -113,6 +119,32 @@ TEST_F(DeviceComings, ARemovedDecoderLeavesNoCellOrRowBehindThoughItNeverLoggedI
     restart();
     showPage();
     EXPECT_TRUE(isUnbound(0, 0));
+}
+
+TEST_F(DeviceComings, ADecoderTakenAwayWhileItsWallIsOffLeavesNoCellBehind)
+{
+    const struct {
+        const char* how;
+        std::function<void(Host::Client&)> takeAway;
+    } cases[] = {
+        {"removed", [](Host::Client& client) { client.removeDevice("Plain"); }},
+        {"withdrawn", [](Host::Client& client) { client.report("Plain", DeviceState::Withdrawn); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        restart();
+        showPage();
+        bindCell(0, 0, "Plain");
+        client().report("Plain", DeviceState::WallDisabled);
+        ASSERT_TRUE(waitUntil([&] { return !CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf("Plain")); }));
+        ASSERT_TRUE(isBoundTo(0, 0, "Plain"));
+
+        c.takeAway(client());
+        EXPECT_TRUE(waitUntil([&] { return isUnbound(0, 0); }));
+        restart();
+        showPage();
+        EXPECT_TRUE(isUnbound(0, 0));
+    }
 }
 
 TEST_F(DeviceComings, ALaterLoginReadsTheAbilitiesThatTheFirstCouldNot)

@@ -159,7 +159,7 @@ TEST_F(WallReload, ADecoderThatWillNotSayWhereItsOutputsAndWindowsAreKeepsWhatTh
     }
 }
 
-TEST_F(WallReload, APointBelongsToTheWallOfItsSquareAndLiesInItWithinItsCells)
+TEST_F(WallReload, APointBelongsToTheWallWhoseCellsHoldIt)
 {
     ASSERT_TRUE(CTVWallMgr::Instance()->CreateWall(
         {.name = "East", .row = 2, .column = 2, .wallStartDevX = WallOriginStep, .wallStartDevY = 0}));
@@ -168,20 +168,19 @@ TEST_F(WallReload, APointBelongsToTheWallOfItsSquareAndLiesInItWithinItsCells)
     const struct {
         DevPos pos;
         int wall;
-        bool inside;
     } cases[] = {
-        {{0, 0}, west, true},
-        {{19199, 0}, west, false},  // beyond the fourth column
-        {{4 * 1920 - 1, 4 * 1080 - 1}, west, true},
-        {{19200, 0}, east, true},
-        {{19200 + 2 * 1920 - 1, 1079}, east, true},
-        {{19200 + 2 * 1920, 0}, east, false},
-        {{0, 19200}, -1, false},
-        {{0xFFFFFFFFLL, 0}, -1, false},
+        {{0, 0}, west},
+        {{19199, 0}, -1},  // beyond the fourth column, and short of the next wall
+        {{4 * 1920 - 1, 4 * 1080 - 1}, west},
+        {{19200, 0}, east},
+        {{19200 + 2 * 1920 - 1, 1079}, east},
+        {{19200 + 2 * 1920, 0}, -1},
+        {{0, 19200}, -1},
+        {{0xFFFFFFFFLL, 0}, -1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CDevicePlacement::GetWallIDByDevPos(c.pos), c.wall) << c.pos.x << "," << c.pos.y;
-        EXPECT_EQ(CDevicePlacement::IsDevPosInWall(decoder(), c.pos), c.inside) << c.pos.x << "," << c.pos.y;
+        EXPECT_EQ(CDevicePlacement::GetWallIDByDevPos(decoder(), c.pos), c.wall) << c.pos.x << "," << c.pos.y;
+        EXPECT_EQ(CDevicePlacement::IsDevPosInWall(decoder(), c.pos), c.wall != -1) << c.pos.x << "," << c.pos.y;
     }
 
     // Nobody can tell where the items of a device without a resource lie, so none of them is taken.

@@ -55,6 +55,7 @@ void CDisplayDevDataMgr::Init()
 {
     m_pDeviceManager = CPluginContext::Instance()->GetRuzoDeviceManager();
     m_loggedIn.clear();
+    m_wallsOff.clear();
     if (!m_pDeviceManager)
         return;
 
@@ -76,6 +77,7 @@ void CDisplayDevDataMgr::Uninit()
     // A notification that is still on its way could make us an observer again.
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     m_loggedIn.clear();
+    m_wallsOff.clear();
 }
 
 CRefPtr<CDisplayDevData> CDisplayDevDataMgr::GetDisplayDevData(const DevCategoryAndID& key) const
@@ -91,6 +93,11 @@ CRefPtr<CDisplayDevData> CDisplayDevDataMgr::AddDisplayDevData(const DevCategory
     if (!device || !IsDisplayDevice(key.category, device->GetDeviceType()))
         return nullptr;
     return Insert(key, device->GetDeviceType());
+}
+
+bool CDisplayDevDataMgr::IsWallSwitchedOff(const DevCategoryAndID& key) const
+{
+    return m_wallsOff.contains(key.id);
 }
 
 bool CDisplayDevDataMgr::RemoveDisplayDevData(const DevCategoryAndID& key)
@@ -181,23 +188,38 @@ void CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceState(const DevCategoryAndID&
         emit SignalUpdateAbstractRuzoDeviceState(key, state);
         break;
     case DeviceState::Withdrawn:
+        m_wallsOff.erase(key.id);
         emit SignalDeviceRemoved(key);
         break;
-    case DeviceState::WallEnabled:
-        if (!AddDisplayDevData(key))
+    case DeviceState::WallEnabled: {
+        const auto data = SwitchWallOn(key);
+        if (!data)
             break;
-        emit SignalDeviceAdded(key);
-        // Its walls were cleared when it was switched off; a device that is online shows them again as at a login.
+        emit SignalDeviceAdded(data->GetKey());
+        // The page kept what it showed of the device; one that is online shows it again as at a login.
         if (const auto device = HoldDevice(key.id); device && device->IsOnline())
-            NoteLogin(key);
+            NoteLogin(data->GetKey());
         break;
+    }
     case DeviceState::WallDisabled:
-        if (RemoveDisplayDevData(key))
-            emit SignalDeviceRemoved(key);
+        if (!RemoveDisplayDevData(key))
+            break;
+        m_wallsOff[key.id] = key.category;
+        emit SignalDeviceRemoved(key);
         break;
     default:
         break;
     }
+}
+
+CRefPtr<CDisplayDevData> CDisplayDevDataMgr::SwitchWallOn(const DevCategoryAndID& key)
+{
+    const auto off = m_wallsOff.extract(key.id);
+    if (!off)
+        return AddDisplayDevData(key);
+    // It had its object before, even where the host's records alone would not make one.
+    const auto device = HoldDevice(key.id);
+    return device ? Insert({off.mapped(), key.id}, device->GetDeviceType()) : nullptr;
 }
 
 CRefPtr<CDisplayDevData> CDisplayDevDataMgr::Insert(const DevCategoryAndID& key, int devType)
@@ -232,14 +254,19 @@ void CDisplayDevDataMgr::NoteLogin(const DevCategoryAndID& key)
 
 void CDisplayDevDataMgr::ForgetDevice(const std::string& deviceGUID)
 {
-    // The host has forgotten the device already; a device that never logged in is known by the object kept for it.
+    // The host has forgotten the device already; a device that never logged in is known by the object kept for it,
+    // and one whose wall is switched off by the object it had.
     const auto login = m_loggedIn.extract(deviceGUID);
-    const auto category = login ? std::optional(login.mapped()) : KeptCategory(deviceGUID);
+    const auto wallOff = m_wallsOff.extract(deviceGUID);
+    auto category = login ? std::optional(login.mapped()) : KeptCategory(deviceGUID);
+    if (!category && wallOff)
+        category = wallOff.mapped();
     if (!category)
         return;
 
+    // The page still shows a device whose wall is switched off, and lets it go now.
     const DevCategoryAndID key{*category, deviceGUID};
-    if (RemoveDisplayDevData(key))
+    if (RemoveDisplayDevData(key) || wallOff)
         emit SignalDeviceRemoved(key);
 }
 

@@ -45,6 +45,8 @@ public:
     Fundal::CRefPtr<CDisplayDevData> AddDisplayDevData(const DevCategoryAndID& key);
     /// Removes the device's resource too.
     bool RemoveDisplayDevData(const DevCategoryAndID& key);
+    /// Whether the host has switched the device's wall off, so that it is gone from here only until it is switched on.
+    bool IsWallSwitchedOff(const DevCategoryAndID& key) const;
 
     // The host's channel records. Nothing is found before Init().
     std::optional<DecodeOutputInfo> GetChannelByGUID(DeviceCategory category, const std::string& outputGUID) const;
@@ -79,6 +81,8 @@ private:
     friend struct DisplayDevDataMgrTestAccess;
 
     Fundal::CRefPtr<CDisplayDevData> Insert(const DevCategoryAndID& key, int devType);
+    /// The object of a device whose wall is switched on; null when it gets none.
+    Fundal::CRefPtr<CDisplayDevData> SwitchWallOn(const DevCategoryAndID& key);
     void Attach(const DevCategoryAndID& key, zelvokorr::IAbstractRuzoDevice& device);
     /// A login of a device that may not have its display-device object yet.
     void TakeLogin(const DevCategoryAndID& key);
@@ -94,6 +98,9 @@ private:
     zelvokorr::IAbstractRuzoDeviceManager* m_pDeviceManager = nullptr;
     /// The category that each device had at its login. The host no longer knows it when it reports the removal.
     std::map<std::string, DeviceCategory> m_loggedIn;
+    /// The devices whose wall the host has switched off, with the category of the object that they had. Only the GUI
+    /// thread touches it.
+    std::map<std::string, DeviceCategory> m_wallsOff;
 };
 
 }  // namespace Vorlane

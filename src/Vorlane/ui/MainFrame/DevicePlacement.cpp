@@ -44,20 +44,6 @@ bool CDevicePlacement::CompareWallStart(const CTVWall& a, const CTVWall& b)
     return OriginKey(a) > OriginKey(b);
 }
 
-int CDevicePlacement::GetWallIDByDevPos(DevPos pos)
-{
-    std::vector<Fundal::CRefPtr<CTVWall>> walls = CTVWallMgr::Instance()->GetAllWalls();
-    std::ranges::stable_sort(walls, [](const auto& a, const auto& b) { return CompareWallStart(*a, *b); });
-    const std::int64_t squareX = pos.x / WallOriginStep * WallOriginStep;
-    const std::int64_t squareY = pos.y / WallOriginStep * WallOriginStep;
-    for (const auto& wall : walls) {
-        const QPoint origin = wall->GetWallStartDev();
-        if (origin.x() == squareX && origin.y() == squareY)
-            return wall->GetID();
-    }
-    return -1;
-}
-
 int CDevicePlacement::GetWallIDByDevPos(const DevCategoryAndID& device, DevPos pos)
 {
     const auto cell = GetCellOfDevPos(device, pos);

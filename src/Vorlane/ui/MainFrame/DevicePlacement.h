@@ -38,8 +38,6 @@ class CDevicePlacement {
 public:
     /// The walls, the one with the furthest origin first.
     static bool CompareWallStart(const CTVWall& a, const CTVWall& b);
-    /// -1 when no wall has its origin at the point's square.
-    static int GetWallIDByDevPos(DevPos pos);
     /// The wall whose cells on the device hold the point; where walls overlap, the one with the furthest origin. -1
     /// for none. A wall of a screen controller counts only for a screen controller.
     static int GetWallIDByDevPos(const DevCategoryAndID& device, DevPos pos);

@@ -1,6 +1,7 @@
 #include "Vorlane/ui/MainFrame/WallReload.h"
 
 #include "Fundal/StringUtil.h"
+#include "Quintar/InformationMgr.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDisplay.h"
@@ -23,6 +24,8 @@
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
 #include "Vorlane/ui/VideoWallScene/WallWindowNames.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdint>
@@ -164,16 +167,53 @@ void CWallReload::CloseRoamWndsOutsideWalls(const DevCategoryAndID& device,
     CloseOutsideWalls(device, windows, &CVideoWallCenter::CloseRoamWindows);
 }
 
-void CWallReload::UnbindOutputsOutsideWalls(const DevCategoryAndID& device,
-                                            std::vector<Ortelink::DisplayPositionCfgEx>& positions)
+namespace {
+
+QString OutputName(const DevCategoryAndID& device, std::uint32_t outputNo)
 {
-    CloseOutsideWalls(device, positions, &CVideoWallCenter::UnbindOutputs);
+    const auto output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(device, static_cast<int>(outputNo));
+    return output ? QString::fromStdString(output->GetMonitorName()) : QString::number(outputNo);
+}
+
+/// An output that lies on no wall is shown by no cell, so the device lets it go; the operator hears which it was,
+/// and which the device would not let go.
+template <class Position>
+void UnbindAndTell(const DevCategoryAndID& device, std::vector<Position>& positions, const QWidget* page)
+{
+    const std::vector<Position> listed = positions;
+    const auto outside = CDevicePlacement::TakeOutsideWalls(device, positions);
+    if (outside.empty())
+        return;
+    const auto kept = CVideoWallCenter::Instance()->UnbindOutputs(device, outside);
+    QStringList unbound;
+    QStringList refused;
+    for (const Position& position : listed) {
+        const std::uint32_t number = CDevicePlacement::NumberOf(position);
+        if (std::ranges::count(outside, number) == 0)
+            continue;
+        (std::ranges::count(kept, number) == 0 ? unbound : refused) << OutputName(device, OutputNoOf(position));
+    }
+    QStringList told;
+    if (!unbound.isEmpty())
+        told << CVideoWallMainFrame::tr("The outputs %1 lie on no TV wall, and were unbound.").arg(unbound.join(", "));
+    if (!refused.isEmpty())
+        told << CVideoWallMainFrame::tr("The outputs %1 lie on no TV wall, and could not be unbound.")
+                    .arg(refused.join(", "));
+    Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(told.join('\n'), page);
+}
+
+}  // namespace
+
+void CWallReload::UnbindOutputsOutsideWalls(const DevCategoryAndID& device,
+                                            std::vector<Ortelink::DisplayPositionCfgEx>& positions, const QWidget* page)
+{
+    UnbindAndTell(device, positions, page);
 }
 
 void CWallReload::UnbindOutputsOutsideWalls(const DevCategoryAndID& device,
-                                            std::vector<Ortelink::DisplayPositionCfg>& positions)
+                                            std::vector<Ortelink::DisplayPositionCfg>& positions, const QWidget* page)
 {
-    CloseOutsideWalls(device, positions, &CVideoWallCenter::UnbindOutputs);
+    UnbindAndTell(device, positions, page);
 }
 
 void CWallReload::CloseVirtualLEDsOutsideWalls(const DevCategoryAndID& device, CVirtualLEDData::Rects& leds)
@@ -266,7 +306,7 @@ bool CWallReload::BindOutputPositions(const DevCategoryAndID& device, std::vecto
 {
     if (positions.empty())
         return true;
-    UnbindOutputsOutsideWalls(device, positions);
+    UnbindOutputsOutsideWalls(device, positions, &m_page);
     bool bAllBound = true;
     for (const Position& position : positions) {
         if constexpr (std::is_same_v<Position, Ortelink::DisplayPositionCfg>) {

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+class QWidget;
+
 namespace Vorlane {
 
 class CBaseResource;
@@ -61,10 +63,11 @@ public:
                                           std::vector<Ortelink::WallWindowParam>& windows);
     static void CloseRoamWndsOutsideWalls(const DevCategoryAndID& device,
                                           std::vector<Ortelink::WallWindowCfg>& windows);
+    // These tell the operator on the page which outputs they unbound.
     static void UnbindOutputsOutsideWalls(const DevCategoryAndID& device,
-                                          std::vector<Ortelink::DisplayPositionCfgEx>& positions);
+                                          std::vector<Ortelink::DisplayPositionCfgEx>& positions, const QWidget* page);
     static void UnbindOutputsOutsideWalls(const DevCategoryAndID& device,
-                                          std::vector<Ortelink::DisplayPositionCfg>& positions);
+                                          std::vector<Ortelink::DisplayPositionCfg>& positions, const QWidget* page);
     static void CloseVirtualLEDsOutsideWalls(const DevCategoryAndID& device, CVirtualLEDData::Rects& leds);
 
     /// The device's lock rows of the current scene: one for each window, none for a window that is gone.

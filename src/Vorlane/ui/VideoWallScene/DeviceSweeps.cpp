@@ -79,15 +79,18 @@ void CDeviceSweeps::CloseRoamWindows(const DevCategoryAndID& device, const Numbe
     }
 }
 
-void CDeviceSweeps::UnbindOutputs(const DevCategoryAndID& device, const Numbers& outputNos) const
+CDeviceSweeps::Numbers CDeviceSweeps::UnbindOutputs(const DevCategoryAndID& device, const Numbers& outputNos) const
 {
     const auto display = DisplayDevice(device);
     if (!display)
-        return;
+        return outputNos;
+    Numbers kept;
     for (const std::uint32_t no : outputNos) {
         const auto bytes = SplitOutputNo(no);
-        COutputPosition::Clear(*display, no, {0, bytes[1], bytes[2], 0});
+        if (!COutputPosition::Clear(*display, no, {0, bytes[1], bytes[2], 0}))
+            kept.push_back(no);
     }
+    return kept;
 }
 
 void CDeviceSweeps::CloseVirtualLEDWindows(const DevCategoryAndID& device, const Numbers& ledNos) const

@@ -20,7 +20,8 @@ public:
 
     void CloseBaseMapWindows(const DevCategoryAndID& device, const Numbers& wndNos) const;
     void CloseRoamWindows(const DevCategoryAndID& device, const Numbers& wndNos) const;
-    void UnbindOutputs(const DevCategoryAndID& device, const Numbers& outputNos) const;
+    /// The outputs that stay bound, since the device would not unbind them.
+    Numbers UnbindOutputs(const DevCategoryAndID& device, const Numbers& outputNos) const;
     void CloseVirtualLEDWindows(const DevCategoryAndID& device, const Numbers& ledNos) const;
     bool CloseAllRoamWindows(int wallID) const;
 

@@ -400,9 +400,10 @@ void CVideoWallCenter::CloseRoamWindows(const DevCategoryAndID& device, const st
     CDeviceSweeps(*this).CloseRoamWindows(device, wndNos);
 }
 
-void CVideoWallCenter::UnbindOutputs(const DevCategoryAndID& device, const std::vector<std::uint32_t>& outputNos)
+std::vector<std::uint32_t> CVideoWallCenter::UnbindOutputs(const DevCategoryAndID& device,
+                                                           const std::vector<std::uint32_t>& outputNos)
 {
-    CDeviceSweeps(*this).UnbindOutputs(device, outputNos);
+    return CDeviceSweeps(*this).UnbindOutputs(device, outputNos);
 }
 
 void CVideoWallCenter::CloseVirtualLEDWindows(const DevCategoryAndID& device, const std::vector<std::uint32_t>& ledNos)

@@ -190,10 +190,13 @@ public:
     /// its device is unknown.
     bool DivideMonitor(VideoMonitorID id, DivideModeType::Type divideMode);
 
-    // Sweeps over a device's windows and monitors. They report nothing: a refusal leaves the device's error.
+    // Sweeps over a device's windows and monitors. Unless said, they report nothing: a refusal leaves the device's
+    // error.
     void CloseBaseMapWindows(const DevCategoryAndID& device, const std::vector<std::uint32_t>& wndNos);
     void CloseRoamWindows(const DevCategoryAndID& device, const std::vector<std::uint32_t>& wndNos);
-    void UnbindOutputs(const DevCategoryAndID& device, const std::vector<std::uint32_t>& outputNos);
+    /// The outputs that stay bound, since the device would not unbind them.
+    std::vector<std::uint32_t> UnbindOutputs(const DevCategoryAndID& device,
+                                             const std::vector<std::uint32_t>& outputNos);
     void CloseVirtualLEDWindows(const DevCategoryAndID& device, const std::vector<std::uint32_t>& ledNos);
     /// Asks every device with a roam window on the wall to close its windows, and removes the roam windows and lock
     /// rows of the devices that did. False when one refused.

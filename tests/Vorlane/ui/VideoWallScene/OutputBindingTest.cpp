@@ -29,9 +29,11 @@
 #include <string>
 
 using namespace Vorlane;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -719,7 +721,84 @@ protected:
         }
         return site;
     }
+
+    /// As another client does: the device places the output at the point without this one knowing.
+    void placeOnDevice(const DevCategoryAndID& device, int outputIndex, std::uint32_t x, std::uint32_t y)
+    {
+        const auto outputNo = static_cast<std::uint32_t>(outputsOf(device).at(outputIndex).outputNo);
+        const CDisplayChanData& outputs =
+            CDisplayDevDataMgr::Instance()->GetDisplayDevData(device)->GetDisplayChanData();
+        if (CResourceMgr::Instance()->GetResource(device)->IsVideoWallCmdSupported()) {
+            Ortelink::DisplayPositionCfgEx position;
+            position.enabled = 1;
+            position.wallID = Ortelink::FirstWallID;
+            position.outputNo = Ortelink::OnFirstWall(outputNo);
+            position.rect = {x, y, Uhd.width, Uhd.height};
+            ASSERT_TRUE(outputs.SetDisplayPositionEx(position.outputNo, position));
+            return;
+        }
+        Ortelink::DisplayPositionCfg position;
+        position.enabled = 1;
+        position.outputNo = outputNo;
+        position.rect = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
+                         static_cast<std::uint16_t>(Uhd.width), static_cast<std::uint16_t>(Uhd.height)};
+        ASSERT_TRUE(outputs.SetDisplayPosition(outputNo, position));
+    }
+
+    /// A message that says this of the device's output.
+    static auto tellsOf(const DevCategoryAndID& device, int outputIndex, const QString& what)
+    {
+        const auto output =
+            CDisplayDevDataMgr::Instance()->GetDecOutputChannel(device, outputsOf(device).at(outputIndex).outputNo);
+        const QString name = output ? QString::fromStdString(output->GetMonitorName()) : QString();
+        return testing::Truly([name, what](const QString& told) {
+            return !name.isEmpty() && told.contains(name) && told.contains(what);
+        });
+    }
 };
+
+TEST_F(OutputBindingOnLargeMonitors, AnOutputOnNoWallIsUnboundAtAStartOnlyWithAWordToTheOperator)
+{
+    useWall(2, 6);
+    constexpr int LastColumn = 5;
+    // Below the wall's last row, where no wall lies.
+    constexpr std::uint32_t BelowTheWall = 2 * Uhd.height;
+    const char* const decoders[] = {"OldWall", "NewWall"};
+    for (int row = 0; row < 2; ++row) {
+        const DevCategoryAndID device = keyOf(decoders[row]);
+        dropOutputs(row, LastColumn, device, {outputGUID(device, 0)});
+        ASSERT_NO_FATAL_FAILURE(placeOnDevice(device, 1, 0, BelowTheWall));
+    }
+    ASSERT_THAT(messages(), IsEmpty());
+
+    restart();
+    showPage();
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(decoders[row]);
+        const DevCategoryAndID device = keyOf(decoders[row]);
+        EXPECT_EQ(stateAt(row, LastColumn).normal.outputGUID, outputGUID(device, 0));
+        EXPECT_EQ(site().state(decoders[row]).positions.size(), 1u);
+        EXPECT_THAT(messages(), Contains(tellsOf(device, 1, "lie on no TV wall, and were unbound")));
+        EXPECT_TRUE(agree(client(), mainFrame(), {decoders[row]}));
+    }
+    EXPECT_EQ(messages().size(), 2) << messages().join("\n").toStdString();
+
+    // An output that the device would not unbind is not told as unbound.
+    for (const char* decoder : decoders)
+        ASSERT_NO_FATAL_FAILURE(placeOnDevice(keyOf(decoder), 1, 0, BelowTheWall));
+    clearMessages();
+    restart();
+    site().refuse(Ortelink::Command::SetDisplayPosition);
+    site().refuse(Ortelink::Command::SetDisplayPositionEx);
+    showPage();
+    site().behave();
+    for (const char* decoder : decoders) {
+        SCOPED_TRACE(decoder);
+        EXPECT_EQ(site().state(decoder).positions.size(), 2u);
+        EXPECT_THAT(messages(), Contains(tellsOf(keyOf(decoder), 1, "could not be unbound")));
+        EXPECT_THAT(messages(), Not(Contains(tellsOf(keyOf(decoder), 1, "were unbound"))));
+    }
+}
 
 TEST_F(OutputBindingOnLargeMonitors, AnOutputOnTheLastColumnStaysBoundUnlessAnotherWallLiesThere)
 {
