@@ -259,6 +259,15 @@ protected:
             return;
         const QPoint offset(below(window->width() * 2) - window->width(),
                             below(window->height() * 2) - window->height());
+        const QRect place = window->geometry();
+        trace(QString("%1 at %2,%3 %4x%5 by %6,%7")
+                  .arg(window->metaObject()->className())
+                  .arg(place.x())
+                  .arg(place.y())
+                  .arg(place.width())
+                  .arg(place.height())
+                  .arg(offset.x())
+                  .arg(offset.y()));
         dragBy(window, somewhereIn(window), offset, oneIn(4) ? Qt::ControlModifier : Qt::NoModifier);
     }
 
