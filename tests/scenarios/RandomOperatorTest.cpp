@@ -238,6 +238,8 @@ protected:
         const auto drags = tree->findChildren<QDrag*>();
         const QMimeData* data = drags.isEmpty() ? nullptr : drags.back()->mimeData();
         if (!data || data->dynamicPropertyNames().isEmpty()) {
+            trace(QString("row \"%1\" of %2, which gives nothing to drag")
+                      .arg(tree->indexAt(start).data().toString(), tree->objectName()));
             release(tree->viewport(), end);
             return;
         }
