@@ -238,6 +238,8 @@ protected:
         const auto drags = tree->findChildren<QDrag*>();
         const QMimeData* data = drags.isEmpty() ? nullptr : drags.back()->mimeData();
         if (!data || data->dynamicPropertyNames().isEmpty()) {
+            trace(QString("row \"%1\" of %2, which gives nothing to drag")
+                      .arg(tree->indexAt(start).data().toString(), tree->objectName()));
             release(tree->viewport(), end);
             return;
         }
@@ -259,6 +261,15 @@ protected:
             return;
         const QPoint offset(below(window->width() * 2) - window->width(),
                             below(window->height() * 2) - window->height());
+        const QRect place = window->geometry();
+        trace(QString("%1 at %2,%3 %4x%5 by %6,%7")
+                  .arg(window->metaObject()->className())
+                  .arg(place.x())
+                  .arg(place.y())
+                  .arg(place.width())
+                  .arg(place.height())
+                  .arg(offset.x())
+                  .arg(offset.y()));
         dragBy(window, somewhereIn(window), offset, oneIn(4) ? Qt::ControlModifier : Qt::NoModifier);
     }
 

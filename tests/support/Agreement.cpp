@@ -470,7 +470,7 @@ private:
         if (!canvas || !monitor.widget || !monitor.widget->isVisible())
             return;
         const QRect drawn = placeOnCanvas(*canvas, *monitor.widget);
-        const QRect expected = converter->DevRectToWidgetRect(rect);
+        const QRect expected = edgesOnCanvas(*converter, rect);
         if (!withinAPixel(drawn, expected))
             m_differences.add() << what(name) << ": the page draws it at " << text(drawn) << ", the device holds it at "
                                 << text(expected);
@@ -487,6 +487,15 @@ private:
         if (!canvas.isAncestorOf(&widget))
             return widget.geometry();
         return {widget.mapTo(&canvas, QPoint(0, 0)), widget.size()};
+    }
+
+    /// The page converts a rectangle edge by edge; a length converted apart from its start drops a second fraction,
+    /// and its far edge could lie almost two pixels from where the page put it.
+    static QRect edgesOnCanvas(const CWallCoordConverter& converter, const Ortelink::tagNET_DVR_RECTCFG_EX& rect)
+    {
+        const QPoint start = converter.DevRectToWidgetRect({rect.x, rect.y, 0, 0}).topLeft();
+        const QPoint end = converter.DevRectToWidgetRect({rect.x + rect.width, rect.y + rect.height, 0, 0}).topLeft();
+        return {start, QSize(end.x() - start.x(), end.y() - start.y())};
     }
 
     static bool withinAPixel(const QRect& one, const QRect& other)

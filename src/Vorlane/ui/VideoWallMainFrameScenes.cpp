@@ -8,8 +8,10 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/model/AlarmWndMgr.h"
+#include "Vorlane/model/LastError.h"
 #include "Vorlane/model/TVWall.h"
 #include "Vorlane/model/TVWallMgr.h"
+#include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/Dialogs/LayoutCfgDlg.h"
 #include "Vorlane/ui/Dialogs/StoredName.h"
@@ -69,6 +71,41 @@ void ResetSceneMonitorsOfWalls(const CVideoWallMainFrame& page, bool bDecoderWal
     }
 }
 
+/// The cells that the scene's reset of the walls empties, as they were before it: a decoder that will not say where
+/// it now shows its outputs keeps them bound where the page showed them and the database stores them.
+class CResetOutputCells {
+public:
+    explicit CResetOutputCells(bool bDecoderWallsOnly)
+    {
+        const CVideoMonitorDataMgr& monitors = *CVideoMonitorDataMgr::Instance();
+        for (const Fundal::CRefPtr<CTVWall>& wall : CTVWallMgr::Instance()->GetAllWalls()) {
+            if (bDecoderWallsOnly && wall->GetDeviceID() != DecoderWallDeviceID)
+                continue;
+            for (const VideoMonitorID& id : monitors.GetMonitorsOfWall(wall->GetID())) {
+                Fundal::CRefPtr<CVideoMonitorData> data = monitors.GetMonitorData(id);
+                if (id.type == VideoMonitorType::Normal && data && IsResetOutput(data->GetMonitorState().areaType))
+                    m_cells.push_back({data, data->GetMonitorState()});
+            }
+        }
+    }
+
+    void PutBack(const DevCategoryAndID& device) const
+    {
+        for (const auto& [data, state] : m_cells) {
+            if (state.device == device)
+                data->SaveMonitorState(state);
+        }
+    }
+
+private:
+    static bool IsResetOutput(VMAreaDevType::Type area)
+    {
+        return area == VMAreaDevType::WallOutput || area == VMAreaDevType::MatrixOutput;
+    }
+
+    std::vector<std::pair<Fundal::CRefPtr<CVideoMonitorData>, MonitorStateStruct>> m_cells;
+};
+
 }  // namespace
 
 SceneLoopResult CVideoWallMainFrame::DoSwitchScence(const std::vector<DevCategoryAndID>& devices, int sceneNo)
@@ -77,13 +114,17 @@ SceneLoopResult CVideoWallMainFrame::DoSwitchScence(const std::vector<DevCategor
         .Run(devices, sceneNo, SceneControlStep(static_cast<std::uint32_t>(sceneNo), Ortelink::SceneCommand::Call));
 }
 
-FailedDeviceMap CVideoWallMainFrame::ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders)
+FailedDeviceMap
+CVideoWallMainFrame::ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders,
+                                        const std::function<void(const DevCategoryAndID&)>& putBackOutputs)
 {
     FailedDeviceMap unread;
     for (const DevCategoryAndID& device : decoders) {
         // The windows are read even where the outputs were not; the first refusal is the reason.
         const bool bBound = ReloadOutputBindings(device);
         const Fundal::Error::ErrorCode bindingError = Fundal::Error::GetLastError();
+        if (!bBound)
+            KeepingLastError([&] { putBackOutputs(device); });
         if (ReloadRoamWnds(device) && bBound)
             continue;
         unread.try_emplace(QString::fromStdString(CVideoWallCenter::Instance()->GetDeviceName(device)),
@@ -131,8 +172,10 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
             unread.try_emplace(QString::fromStdString(CVideoWallCenter::Instance()->GetDeviceName(devices.front())),
                                Fundal::Error::GetLastError());
     } else {
+        const CResetOutputCells resetCells(true);
         ResetSceneMonitorsOfWalls(*this, true);
-        unread = ReadBackSceneWalls(devices);
+        unread =
+            ReadBackSceneWalls(devices, [&resetCells](const DevCategoryAndID& device) { resetCells.PutBack(device); });
     }
     // The reset may have taken away the selected window, and with it the recording it played.
     UpdatePlaybackByCurWnd();
@@ -181,9 +224,11 @@ void CVideoWallMainFrame::OnInitScence(std::uint32_t sceneNo)
 
     if (result.AnyAccepted()) {
         if (n == m_pToolBar->m_iCurSceneNo) {
+            const CResetOutputCells resetCells(false);
             ResetSceneMonitorsOfWalls(*this, false);
             // A device that refused still shows the scene.
-            ReadBackSceneWalls(result.refused);
+            ReadBackSceneWalls(result.refused,
+                               [&resetCells](const DevCategoryAndID& device) { resetCells.PutBack(device); });
             UpdatePlaybackByCurWnd();
         }
         CAlarmWndMgr::Instance()->ClearSceneAlarmWnd(n);

@@ -10,6 +10,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
 #include <gmock/gmock.h>
@@ -144,6 +145,28 @@ TEST_F(DeviceComings, ADecoderTakenAwayWhileItsWallIsOffLeavesNoCellBehind)
         restart();
         showPage();
         EXPECT_TRUE(isUnbound(0, 0));
+    }
+}
+
+TEST_F(DeviceComings, ADecoderRemovedWhileTheDatabaseRefusesLeavesThePageAsTheRowsAre)
+{
+    const struct {
+        const char* device;
+        int column;
+    } cases[] = {{"Joiner", 0}, {"Plain", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        dropOutput(0, c.column, c.device);
+        ASSERT_TRUE(waitUntil([&] { return isBoundTo(0, c.column, c.device); })) << lastMessage().toStdString();
+
+        const DevCategoryAndID key = keyOf(c.device);
+        refuseDatabaseWrites(true);
+        client().removeDevice(c.device);
+        EXPECT_TRUE(waitUntil([&] { return !CDisplayDevDataMgr::Instance()->GetDisplayDevData(key); }));
+        settle();
+        refuseDatabaseWrites(false);
+
+        EXPECT_TRUE(agree(client(), mainFrame(), {}));
     }
 }
 

@@ -475,6 +475,29 @@ TEST_F(MainFrameScenes, ACallWhoseWindowsCannotBeReadBackFailsForThatDeviceAndCa
     EXPECT_EQ(shownScene(), 3);
 }
 
+TEST_F(MainFrameScenes, ACallWhoseOutputsCannotBeReadBackKeepsTheCellsBoundAsTheyAreStored)
+{
+    // The newer wall decoder shows an output on the first cell in scenes 2 and 3.
+    emit panel().SignalSwitchScence(2);
+    const DevCategoryAndID newWall = keyOf("NewWall");
+    const auto outputs = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(newWall.id);
+    ASSERT_FALSE(outputs.empty());
+    click(cell(0, 0), {5, 5});
+    drop(cell(0, 0), "DecoderOutput", outputsPayload(newWall, {outputs.front().guid}));
+    ASSERT_TRUE(waitUntil([&] { return stateOf(cell(0, 0))->areaType != VMAreaDevType::None; }))
+        << lastMessage().toStdString();
+    CDisplayDevData& device = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(newWall);
+    ASSERT_TRUE(device.GetSceneData().SceneControl(3, Ortelink::SceneCommand::Save));
+    ready();
+
+    site().refuse(Ortelink::Command::GetDisplayPositionEx);
+    emit panel().SignalSwitchScence(3);
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to call the scene.\nNewWall:"));
+    EXPECT_EQ(stateOf(cell(0, 0))->normal.outputGUID, outputs.front().guid);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"NewWall"}));
+}
+
 // A name that another client wrote in its own code page is no rename while the operator leaves it as shown.
 TEST_F(MainFrameScenes, AnUnchangedNameInAnotherCodePageIsSentNowhere)
 {

@@ -6,6 +6,7 @@
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/model/AlarmWndRelease.h"
 #include "Vorlane/model/DeviceTypes.h"
+#include "Vorlane/model/LastError.h"
 #include "Vorlane/model/NumberPacking.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
@@ -51,6 +52,15 @@ bool IsNewerWallCommands(const DevCategoryAndID& device)
 void Repaint()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+/// A cell whose emptied row the database refuses stays as it is stored; emptied on the page alone, it would come back
+/// bound at the next start, which the operator never saw.
+void ResetCellAsStored(CVideoMonitorData& cell)
+{
+    const MonitorStateStruct before = cell.GetMonitorState();
+    if (!cell.ResetMonitorState())
+        KeepingLastError([&] { cell.SetMonitorState(before); });
 }
 
 }  // namespace
@@ -188,7 +198,7 @@ void CDeviceSweeps::ResetMonitorsOfDevice(const DevCategoryAndID& device,
         if (!data)
             continue;
         if (id.type == VideoMonitorType::Normal)
-            data->ResetMonitorState();
+            ResetCellAsStored(*data);
         else if (std::ranges::count(kept, id.type) == 0)
             m_centre.RemoveMonitor(id);
     }

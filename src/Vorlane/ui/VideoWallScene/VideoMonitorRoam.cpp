@@ -289,8 +289,9 @@ bool CVideoMonitorRoam::MoveOnDevice(const DevicePlace& place)
     if (place.rect) {
         if (!windows.MoveWindowEx(state->roam.windowNo, HeldWhenMovedTo(*place.rect)))
             return false;
-        // The decoder makes a small window larger, and the page shows it as the decoder does.
-        if (const auto moved = windows.GetWallWindowParam(state->roam.windowNo))
+        // The decoder makes a small window larger, and the page shows it as the decoder does. Where it holds what
+        // was asked, the drawing stays: units read back into pixels lose a fraction, and each move would walk it.
+        if (const auto moved = windows.GetWallWindowParam(state->roam.windowNo); moved && moved->rect != *place.rect)
             SetWindowRect(moved->rect);
         return true;
     }

@@ -361,6 +361,38 @@ TEST_F(WindowOps, ABandAtTheWallsBottomRightCornerGrowsInwardToAQuarterCell)
     EXPECT_TRUE(agree(client(), mainFrame(), {"NewWall"}));
 }
 
+TEST_F(WindowOps, ADrawnWindowMovedAgainAndAgainKeepsItsSizeAndIsDrawnWhereTheDeviceHoldsIt)
+{
+    // Cells that hold no whole number of device units, so that each conversion has a fraction to drop.
+    resizePage({1037, 719});
+    auto* wallCell = bind(0, 1, "NewWall", 2);
+    canvas().SetOperateMode(true);
+    ready();
+    CVideoWallState::Instance()->SetSelGroupCamera({groupID("Entrances"), camera("Yard")});
+    const QPoint from = wallCell->geometry().topLeft() + QPoint(13, 41);
+
+    bandOver(from, from + QPoint(78, 71));
+
+    ASSERT_EQ(monitors(VideoMonitorType::Roam).size(), 1u);
+    auto* window = dynamic_cast<CVideoMonitorRoam*>(monitors(VideoMonitorType::Roam).front());
+    ASSERT_TRUE(window);
+    QRect expected(from, QSize(79, 72));
+    EXPECT_EQ(window->geometry(), expected);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"NewWall"})) << "drawn";
+
+    // Each stays clear of the cell edges, to which a window near them snaps.
+    const QPoint moves[] = {{37, -9}, {-23, 13}, {51, -17}, {-29, 11}};
+    for (const QPoint& move : moves) {
+        SCOPED_TRACE("moved by " + std::to_string(move.x()) + "," + std::to_string(move.y()));
+        dragBy(window, window->rect().center(), move);
+        expected.translate(move);
+        EXPECT_EQ(window->geometry(), expected);
+        EXPECT_EQ(window->GetConverter().WidgetRectToDevRectAligned(expected, CWallCoordConverter::Alignment::Exact),
+                  heldRect("NewWall", window));
+        EXPECT_TRUE(agree(client(), mainFrame(), {"NewWall"}));
+    }
+}
+
 TEST_F(WindowOps, ARectangleDraggedInAMatrixWindowZoomsIntoIt)
 {
     admit("Matrix");
