@@ -481,9 +481,9 @@ void CWallVideoPlayWnd::OnReceiveFileHead()
     m_bFileHead = true;
 }
 
-void CWallVideoPlayWnd::OnClipEndedByItself()
+void CWallVideoPlayWnd::OnClipEndedByItself(Medora::ClipEnd end)
 {
-    TellRecordSpaceNotEnough();
+    TellClipEnded(end);
     // The operator may have started the next clip meanwhile.
     const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
     m_pPlaybackMenu->SetRecordActionState(player && player->IsClips());
@@ -815,8 +815,28 @@ bool CWallVideoPlayWnd::IsRecordSpaceEnough()
 
 void CWallVideoPlayWnd::TellRecordSpaceNotEnough()
 {
-    Quintar::CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
-        QObject::tr("The disk free space is not enough."), Vistrel::GetParentWindow(this));
+    TellAtRightBottom(QObject::tr("The disk free space is not enough."));
+}
+
+void CWallVideoPlayWnd::TellAtRightBottom(const QString& text)
+{
+    Quintar::CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(text, Vistrel::GetParentWindow(this));
+}
+
+void CWallVideoPlayWnd::TellClipEnded(Medora::ClipEnd end)
+{
+    switch (end) {
+    case Medora::ClipEnd::DiskFull:
+        TellRecordSpaceNotEnough();
+        return;
+    case Medora::ClipEnd::FileTooLarge:
+        TellAtRightBottom(tr("The clip reached the largest file size allowed, and its recording ended."));
+        return;
+    case Medora::ClipEnd::Stopped:
+    case Medora::ClipEnd::WriteFailed:
+        TellAtRightBottom(tr("The clip could not be written any further, and its recording ended."));
+        return;
+    }
 }
 
 Vistrel::CFullScreenWidget* CWallVideoPlayWnd::Container() const
