@@ -665,6 +665,23 @@ TEST_F(WallPlayback, ASeekThatCannotGoAheadLeavesAPausedPlaybackAsItWas)
     EXPECT_TRUE(wallPlaybacks().front().paused);
     EXPECT_TRUE(player()->GetPlayCtrl()->IsPause());
     expectPageAgreesWithDecoder();
+
+    // The recorder is out of reach, and cannot go to the new time: the decoder keeps what it would have dropped.
+    site().behave();
+    ASSERT_TRUE(waitUntil([&] { return wallPlaybacks().front().backlogMs >= 500; }));
+    const Simulator::Playback full = wallPlaybacks().front();
+    clearMessages();
+    Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Cut);
+    clickSlider(yesterdayAt(12, 2));
+    Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Up);
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Start video play on wall failed!"));
+    const Simulator::Playback kept = wallPlaybacks().front();
+    EXPECT_TRUE(kept.paused);
+    EXPECT_EQ(kept.backlogMs, full.backlogMs);
+    EXPECT_EQ(kept.lastFrameTime, full.lastFrameTime);
+    EXPECT_TRUE(player()->GetPlayCtrl()->IsPause());
+    expectPageAgreesWithDecoder();
 }
 
 TEST_F(WallPlayback, AWindowIsInPlaybackAgainOnceTheWallIsOperatedAgain)

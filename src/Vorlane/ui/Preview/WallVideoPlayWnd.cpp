@@ -249,6 +249,10 @@ bool CWallVideoPlayWnd::SetPlayPosition(std::time_t time)
         // the decoder's buffer as they were.
         if (time <= 0 || time >= m_recordedUntil)
             return Fail(InvalidParameter);
+        // The recorder is asked before the decoder drops its buffer, which cannot be given back: a seek that the
+        // recorder refuses leaves the decoder showing what it showed.
+        if (!m_pFetcher->SetGetStreamTime(time))
+            return false;
         const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
         // A clip holds one stretch of the recording: going on from another time, it would end before it began.
         if (player && player->IsClips())
@@ -257,7 +261,7 @@ bool CWallVideoPlayWnd::SetPlayPosition(std::time_t time)
         if (paused && !PauseBoth(false))
             return false;
         // What the decoder has buffered would show before the new time.
-        const bool moved = SendControl(PassiveControl::ResetBuffer) && m_pFetcher->SetGetStreamTime(time);
+        const bool moved = SendControl(PassiveControl::ResetBuffer);
         if (!moved && paused)
             TakeBack([this] { PauseBoth(true); });
         if (paused)
