@@ -1,10 +1,15 @@
 #include "Medora/Capture.h"
 
 #include "Fundal/StringUtil.h"
+#include "Medora/DiskFaults.h"
 #include "Medora/Errors.h"
 
 #include <QDir>
 #include <QRegularExpression>
+
+#include <unistd.h>
+
+#include <cerrno>
 
 using Fundal::Error::Fail;
 
@@ -27,6 +32,35 @@ bool CreateFile(QFile& file, const CaptureParam& param, QDateTime time, const ch
         time = time.addMSecs(1);
     } while (file.exists());
     return file.open(QIODevice::NewOnly | QIODevice::Unbuffered) || Fail(CannotWriteFile);
+}
+
+/// Writes all of the bytes; the system's error number when the disk refuses them, else 0.
+int WriteAll(int handle, const QByteArray& bytes)
+{
+    if (const int refused = CDiskFaults::Instance()->RefusedWith())
+        return refused;
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t now = ::write(handle, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (now < 0 && errno == EINTR)
+            continue;
+        if (now <= 0)
+            return now < 0 ? errno : EIO;
+        written += now;
+    }
+    return 0;
+}
+
+ClipEnd EndOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return ClipEnd::DiskFull;
+    case EFBIG:
+        return ClipEnd::FileTooLarge;
+    default:
+        return ClipEnd::WriteFailed;
+    }
 }
 
 }  // namespace
@@ -54,13 +88,17 @@ bool CRecorder::Start(const ClipParam& param, const QDateTime& time)
     if (!CreateFile(m_file, param, time, ".mjpeg"))
         return false;
     m_info = {param.cameraID, param.cameraName, m_file.fileName().toStdString()};
+    m_failure = ClipEnd::Stopped;
     return true;
 }
 
 bool CRecorder::Write(const Frame& frame)
 {
-    if (m_file.write(frame.jpeg) != frame.jpeg.size())
+    // Written past QFile, which keeps no system error number, so that a full disk can be told from the others.
+    if (const int error = WriteAll(m_file.handle(), frame.jpeg)) {
+        m_failure = EndOf(error);
         return Fail(CannotWriteFile);
+    }
 
     m_info.endTime = frame.time.toSecsSinceEpoch();
     if (m_info.bytes == 0)

@@ -156,7 +156,7 @@ bool CPlayFileStream::StartClips(const ClipParam& param, std::time_t startTime)
 
 void CPlayFileStream::StopClips()
 {
-    EndClip(PlayState::ClipFinished, PlayState::ClipDiscarded);
+    EndClip(PlayState::ClipFinished, PlayState::ClipDiscarded, ClipEnd::Stopped);
 }
 
 bool CPlayFileStream::IsClips() const
@@ -187,8 +187,8 @@ void CPlayFileStream::Play(const std::stop_token& stop)
     });
     while (const auto frame = WaitForFrame(stop)) {
         m_surface.Show(QImage::fromData(frame->jpeg, "jpeg"));
-        if (!WriteToClip(*frame))
-            EndClip(PlayState::ClipCutShort, PlayState::ClipFailed);
+        if (const auto end = WriteToClip(*frame))
+            EndClip(PlayState::ClipCutShort, PlayState::ClipFailed, *end);
     }
 }
 
@@ -224,13 +224,15 @@ std::optional<CPlayFileStream::Clock::time_point> CPlayFileStream::NextFrameDue(
     return m_state.shownAt + std::chrono::duration_cast<Clock::duration>(gap / std::exp2(m_state.speed));
 }
 
-bool CPlayFileStream::WriteToClip(const Medora::Frame& frame)
+std::optional<ClipEnd> CPlayFileStream::WriteToClip(const Medora::Frame& frame)
 {
     const std::scoped_lock lock(m_mutex);
-    return !m_clip.IsRecording() || m_clip.Write(frame);
+    if (!m_clip.IsRecording() || m_clip.Write(frame))
+        return std::nullopt;
+    return m_clip.Failure();
 }
 
-void CPlayFileStream::EndClip(PlayState withFile, PlayState withoutFile)
+void CPlayFileStream::EndClip(PlayState withFile, PlayState withoutFile, ClipEnd end)
 {
     std::unique_lock lock(m_mutex);
     if (!m_clip.IsRecording())
@@ -238,7 +240,7 @@ void CPlayFileStream::EndClip(PlayState withFile, PlayState withoutFile)
     const auto file = m_clip.Finish();
     lock.unlock();
     NotifyObservers(&CPlayObserver::UpdatePlayState,
-                    file ? PlayNotification{withFile, *file} : PlayNotification{withoutFile});
+                    file ? PlayNotification{withFile, *file, end} : PlayNotification{withoutFile, {}, end});
 }
 
 }  // namespace Medora

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
 
@@ -26,6 +27,7 @@ enum class PlayState {
 struct PlayNotification {
     PlayState state{};
     VideoFileInfo file;
+    ClipEnd end = ClipEnd::Stopped;
 };
 
 class CPlayObserver {
@@ -109,8 +111,9 @@ private:
     void Play(const std::stop_token& stop);
     std::optional<Medora::Frame> WaitForFrame(const std::stop_token& stop);
     std::optional<Clock::time_point> NextFrameDue() const;
-    bool WriteToClip(const Medora::Frame& frame);
-    void EndClip(PlayState withFile, PlayState withoutFile);
+    /// Why the clip has to end, when the disk refused the frame.
+    std::optional<ClipEnd> WriteToClip(const Medora::Frame& frame);
+    void EndClip(PlayState withFile, PlayState withoutFile, ClipEnd end);
 
     CVideoSurface m_surface;
     PictureFileInfo m_lastSnapshot;

@@ -45,7 +45,7 @@ void CGetStramOnWall::Disable()
 bool CGetStramOnWall::StartGetStream(std::time_t time)
 {
     StopGetStream();
-    if (!SeekTo(time) || !Ortelink::FetchRecordedFrame(m_cameraID, QDateTime::fromMSecsSinceEpoch(m_seekTarget)))
+    if (!SeekTo(time))
         return false;
     const auto form = Ortelink::GetRecordedStreamForm(m_cameraID);
     if (!form)
@@ -79,6 +79,9 @@ bool CGetStramOnWall::SeekTo(std::time_t time)
     const auto target = NextRecorded(time * MillisecondsPerSecond);
     if (!target)
         return Fail(InvalidParameter);
+    // The recorder is asked for the new time, and a recorder out of reach leaves the stream where it was.
+    if (!Ortelink::FetchRecordedFrame(m_cameraID, QDateTime::fromMSecsSinceEpoch(*target)))
+        return false;
     m_seekTarget = *target;
     return true;
 }

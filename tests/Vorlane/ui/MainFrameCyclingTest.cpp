@@ -1,4 +1,5 @@
 #include "Quintar/PublicClientController.h"
+#include "Vistrel/Action.h"
 #include "Vistrel/ItemDataRole.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/TVWallAlarmListener.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
@@ -13,11 +14,13 @@
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/support/WallFixture.h"
 
 #include <QPushButton>
+#include <QTest>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -359,6 +362,48 @@ TEST_F(MainFrameCycling, ACycleThatMovesOnToACameraTheOperatorMayNotSteerTakesNo
 
     EXPECT_THAT(site().state("Plain").ptz[camera("Panorama")].running, IsEmpty());
     EXPECT_EQ(site().state("Plain").ptz[camera("Panorama")].preset, 0u);
+}
+
+TEST_F(MainFrameCycling, ThePadFollowsTheCameraThatACyclingWindowMovesToWhenThePageReadsTheWindowAgain)
+{
+    const VideoMonitorID cell = bindCell(0, 0, "Plain");
+    select(cell);
+    client().deny(Quintar::CameraRight::ControlPTZ, camera("Panorama"));
+    constexpr int ShortestDwellSeconds = 1;
+    ASSERT_TRUE(canvas().OpenWindowAndCycle({camera("Gate"), camera("Panorama")}, ShortestDwellSeconds));
+    const auto shows = [](int id) {
+        const auto cameras = VideoWallForSDK::CVideoWallDecoder::FindCamerasByDecodeSource(
+            CVideoWallState::Instance()->GetCurWndDecodeState().chanInfo);
+        return !cameras.empty() && cameras.front().cameraID == id;
+    };
+    const struct {
+        const char* way;
+        std::function<void()> readAgain;
+    } ways[] = {
+        {"the preview's loop", [&] { QMetaObject::invokeMethod(&mainFrame().GetPreview(), "OnLoopTimerOut"); }},
+        {"the window's Refresh",
+         [&] { widget(cell)->GetMenuMgr()->GetAction(CVideoMonitorMenuMgr::Refresh)->trigger(); }},
+    };
+    CWallPTZCtrlWnd* ptz = panel().GetPTZWnd();
+    // The second way begins where the first left the pad: disabled on the camera that may not turn.
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        ASSERT_TRUE(waitUntil([&] {
+            way.readAgain();
+            return shows(camera("Gate"));
+        }));
+        EXPECT_TRUE(ptz->IsPTZEnabled()) << "the cycle shows the camera that may turn";
+
+        ASSERT_TRUE(waitUntil([&] {
+            way.readAgain();
+            return shows(camera("Panorama"));
+        }));
+        EXPECT_FALSE(ptz->IsPTZEnabled());
+        QTest::mousePress(ptz->Form().m_pBtnUp, Qt::LeftButton);
+        settle();
+        EXPECT_THAT(site().state("Plain").ptz[camera("Panorama")].running, IsEmpty());
+        QTest::mouseRelease(ptz->Form().m_pBtnUp, Qt::LeftButton);
+    }
 }
 
 TEST_F(MainFrameCycling, ACameraThatTheHostDropsIsNoLongerSelected)

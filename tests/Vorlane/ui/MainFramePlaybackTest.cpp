@@ -2,6 +2,7 @@
 
 #include "Corvina/controller/Playback/SearchCameraFileController.h"
 #include "Corvina/ui/PlaybackMenuManager.h"
+#include "Medora/DiskFaults.h"
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/Action.h"
 #include "Vistrel/ChaseDialog.h"
@@ -33,9 +34,11 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -549,7 +552,31 @@ private:
     void (*m_pHandler)(int) = nullptr;
 };
 
-TEST_F(WallPlayback, AClipThatTheDiskEndsIsShownEndedAndTold)
+/// The disk refuses every write of the player with this system error number while it lasts.
+class RefusedWrites {
+public:
+    explicit RefusedWrites(int error) { Medora::CDiskFaults::Instance()->RefuseWrites(error); }
+    ~RefusedWrites() { Medora::CDiskFaults::Instance()->RefuseWrites(0); }
+    RefusedWrites(const RefusedWrites&) = delete;
+    RefusedWrites& operator=(const RefusedWrites&) = delete;
+};
+
+/// A way in which the disk ends a clip that the operator records.
+struct ClipEnding {
+    const char* name;
+    /// Keeps the disk refusing while it lives; given the size that the clip has reached.
+    std::function<std::shared_ptr<void>(qint64 clipBytes)> refuse;
+    const char* told;
+};
+
+void PrintTo(const ClipEnding& ending, std::ostream* out)
+{
+    *out << ending.name;
+}
+
+class ClipEndedByTheDisk : public WallPlayback, public testing::WithParamInterface<ClipEnding> {};
+
+TEST_P(ClipEndedByTheDisk, IsShownEndedAndToldWhy)
 {
     using Menu = Corvina::CPlaybackMenuManager;
     playYesterday();
@@ -565,16 +592,29 @@ TEST_F(WallPlayback, AClipThatTheDiskEndsIsShownEndedAndTold)
     }));
     clearMessages();
     {
-        const FileSizeLimit full(static_cast<rlim_t>(clip.size()) + 1);
+        const std::shared_ptr<void> refusing = GetParam().refuse(clip.size());
         ASSERT_TRUE(waitUntil([&] { return !player()->GetPlayCtrl()->IsClips(); }));
     }
-    settle();
+    // The player tells of the end from its own thread, once the clip is closed.
+    EXPECT_TRUE(waitUntil([&] { return messages().contains(GetParam().told); })) << messages().join("\n").toStdString();
 
     EXPECT_EQ(player()->GetPlaybackMenu()->GetAction(Menu::Recording)->text(), "Start Recording");
     EXPECT_FALSE(player()->findChild<QLabel*>("ClipIcon")->isVisibleTo(player()));
-    EXPECT_THAT(messages(), Contains("The disk free space is not enough."));
     EXPECT_THAT(client().recordFiles(), SizeIs(1)) << "what was written is kept";
 }
+
+INSTANTIATE_TEST_SUITE_P(Reasons, ClipEndedByTheDisk,
+                         Values(ClipEnding{"DiskFull", [](qint64) { return std::make_shared<RefusedWrites>(ENOSPC); },
+                                           "The disk free space is not enough."},
+                                ClipEnding{"FileSizeLimit",
+                                           [](qint64 clipBytes) {
+                                               return std::make_shared<FileSizeLimit>(static_cast<rlim_t>(clipBytes) +
+                                                                                      1);
+                                           },
+                                           "The clip reached the largest file size allowed, and its recording ended."},
+                                ClipEnding{"WriteFailed", [](qint64) { return std::make_shared<RefusedWrites>(EIO); },
+                                           "The clip could not be written any further, and its recording ended."}),
+                         [](const testing::TestParamInfo<ClipEnding>& info) { return std::string(info.param.name); });
 
 TEST_F(WallPlayback, ASeekEndsTheClipWhichKeepsTheTimesItRecorded)
 {
@@ -624,6 +664,23 @@ TEST_F(WallPlayback, ASeekThatCannotGoAheadLeavesAPausedPlaybackAsItWas)
 
     EXPECT_THAT(lastMessage().toStdString(), StartsWith("Start video play on wall failed!"));
     EXPECT_TRUE(wallPlaybacks().front().paused);
+    EXPECT_TRUE(player()->GetPlayCtrl()->IsPause());
+    expectPageAgreesWithDecoder();
+
+    // The recorder is out of reach, and cannot go to the new time: the decoder keeps what it would have dropped.
+    site().behave();
+    ASSERT_TRUE(waitUntil([&] { return wallPlaybacks().front().backlogMs >= 500; }));
+    const Simulator::Playback full = wallPlaybacks().front();
+    clearMessages();
+    Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Cut);
+    clickSlider(yesterdayAt(12, 2));
+    Simulator::CameraLinks::Instance()->set(camera("Gate"), Simulator::Link::Up);
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Start video play on wall failed!"));
+    const Simulator::Playback kept = wallPlaybacks().front();
+    EXPECT_TRUE(kept.paused);
+    EXPECT_EQ(kept.backlogMs, full.backlogMs);
+    EXPECT_EQ(kept.lastFrameTime, full.lastFrameTime);
     EXPECT_TRUE(player()->GetPlayCtrl()->IsPause());
     expectPageAgreesWithDecoder();
 }

@@ -35,6 +35,8 @@ void RegisterClip(const Medora::VideoFileInfo& file)
 CVideoPlayCtrl::CVideoPlayCtrl(QObject* parent)
     : CAbstractPlaybackController(parent)
 {
+    // The end of a clip comes from the player's thread.
+    qRegisterMetaType<Medora::ClipEnd>();
     m_player.RegisterObserver(this);
 }
 
@@ -129,7 +131,7 @@ void CVideoPlayCtrl::UpdatePlayState(const Medora::PlayNotification& notificatio
         break;
     }
     if (notification.state == Medora::PlayState::ClipCutShort || notification.state == Medora::PlayState::ClipFailed)
-        emit SignalClipEndedByItself();
+        emit SignalClipEndedByItself(notification.end);
 }
 
 void CVideoPlayCtrl::SetLastClipPath(const std::string& path)

@@ -64,7 +64,7 @@ public:
 
 signals:
     /// Emitted on the player's thread when the player ended the clip itself, because the disk took no more of it.
-    void SignalClipEndedByItself();
+    void SignalClipEndedByItself(Medora::ClipEnd end);
 
 private:
     void UpdatePlayState(const Medora::PlayNotification& notification) override;
@@ -82,3 +82,5 @@ private:
 };
 
 }  // namespace Vorlane
+
+Q_DECLARE_METATYPE(Medora::ClipEnd)

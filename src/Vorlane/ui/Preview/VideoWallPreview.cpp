@@ -23,8 +23,10 @@ constexpr const char* HideButtonStyle =
     "border-image: url(:/ZelvoKorr/eMap/Images/eMap/HideNavigation.png); border:none;";
 /// How far the folded panel's button keeps from the panel's right edge.
 constexpr int FoldedButtonGap = 5;
-/// What the loop tick asks the page to refresh: the panels and the capture of the selected window.
-constexpr std::uint32_t LoopRefresh = MainFrameView::SidePanel | MainFrameView::CaptureState;
+/// What the loop tick asks the page to refresh: the panels, the capture and the PTZ pad of the selected window, which
+/// now shows another camera.
+constexpr std::uint32_t LoopRefresh =
+    MainFrameView::SidePanel | MainFrameView::CaptureState | MainFrameView::ControlState;
 
 /// The first host camera that the channel decodes; none when its source names no known camera.
 std::optional<zelvokorr::ID> FirstCamera(const DecodeChanState& state)

@@ -249,6 +249,10 @@ bool CWallVideoPlayWnd::SetPlayPosition(std::time_t time)
         // the decoder's buffer as they were.
         if (time <= 0 || time >= m_recordedUntil)
             return Fail(InvalidParameter);
+        // The recorder is asked before the decoder drops its buffer, which cannot be given back: a seek that the
+        // recorder refuses leaves the decoder showing what it showed.
+        if (!m_pFetcher->SetGetStreamTime(time))
+            return false;
         const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
         // A clip holds one stretch of the recording: going on from another time, it would end before it began.
         if (player && player->IsClips())
@@ -257,7 +261,7 @@ bool CWallVideoPlayWnd::SetPlayPosition(std::time_t time)
         if (paused && !PauseBoth(false))
             return false;
         // What the decoder has buffered would show before the new time.
-        const bool moved = SendControl(PassiveControl::ResetBuffer) && m_pFetcher->SetGetStreamTime(time);
+        const bool moved = SendControl(PassiveControl::ResetBuffer);
         if (!moved && paused)
             TakeBack([this] { PauseBoth(true); });
         if (paused)
@@ -481,9 +485,9 @@ void CWallVideoPlayWnd::OnReceiveFileHead()
     m_bFileHead = true;
 }
 
-void CWallVideoPlayWnd::OnClipEndedByItself()
+void CWallVideoPlayWnd::OnClipEndedByItself(Medora::ClipEnd end)
 {
-    TellRecordSpaceNotEnough();
+    TellClipEnded(end);
     // The operator may have started the next clip meanwhile.
     const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
     m_pPlaybackMenu->SetRecordActionState(player && player->IsClips());
@@ -815,8 +819,28 @@ bool CWallVideoPlayWnd::IsRecordSpaceEnough()
 
 void CWallVideoPlayWnd::TellRecordSpaceNotEnough()
 {
-    Quintar::CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
-        QObject::tr("The disk free space is not enough."), Vistrel::GetParentWindow(this));
+    TellAtRightBottom(QObject::tr("The disk free space is not enough."));
+}
+
+void CWallVideoPlayWnd::TellAtRightBottom(const QString& text)
+{
+    Quintar::CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(text, Vistrel::GetParentWindow(this));
+}
+
+void CWallVideoPlayWnd::TellClipEnded(Medora::ClipEnd end)
+{
+    switch (end) {
+    case Medora::ClipEnd::DiskFull:
+        TellRecordSpaceNotEnough();
+        return;
+    case Medora::ClipEnd::FileTooLarge:
+        TellAtRightBottom(tr("The clip reached the largest file size allowed, and its recording ended."));
+        return;
+    case Medora::ClipEnd::Stopped:
+    case Medora::ClipEnd::WriteFailed:
+        TellAtRightBottom(tr("The clip could not be written any further, and its recording ended."));
+        return;
+    }
 }
 
 Vistrel::CFullScreenWidget* CWallVideoPlayWnd::Container() const

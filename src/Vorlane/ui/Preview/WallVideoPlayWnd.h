@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvina/ui/BasePlayWnd.h"
+#include "Medora/Capture.h"
 #include "Ortelink/Decoding.h"
 #include "Ortelink/Types.h"
 #include "Qrt/Threads.h"
@@ -121,7 +122,7 @@ public slots:
     void OnFullScreenActionTriggered();
     void OnOSDTimeSlot();
     void OnReceiveFileHead();
-    void OnClipEndedByItself();
+    void OnClipEndedByItself(Medora::ClipEnd end);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -177,6 +178,9 @@ private:
     /// Tells the operator when it is not.
     bool IsRecordSpaceEnough();
     void TellRecordSpaceNotEnough();
+    /// The reason why the player ended a clip by itself.
+    void TellClipEnded(Medora::ClipEnd end);
+    void TellAtRightBottom(const QString& text);
     Vistrel::CFullScreenWidget* Container() const;
 
     int m_monitorID = -1;

@@ -50,8 +50,10 @@ constexpr int On = 1;
 
 const std::uint32_t CycleRefresh =
     MainFrameView::SidePanelAndCamera | MainFrameView::CycleButton | MainFrameView::LocalPreview;
+// The window may show another camera than before, which the PTZ pad follows too.
 const std::uint32_t DecodeRefresh = MainFrameView::SidePanelAndCamera | MainFrameView::CycleButton |
-                                    MainFrameView::LocalPreview | MainFrameView::CaptureStateOnce;
+                                    MainFrameView::LocalPreview | MainFrameView::CaptureStateOnce |
+                                    MainFrameView::ControlState;
 
 Fundal::CRefPtr<CBaseResource> ResourceOf(const MonitorStateStruct& state)
 {

@@ -187,7 +187,6 @@ public:
 
     // Output binding.
 
-    void BindOutputToMonitor(DeviceCategory category, const std::string& outputGUID, const VideoMonitorID& target);
     void SyncScreenControllerOutputs(const DevCategoryAndID& device);
 
 signals:

@@ -5,10 +5,8 @@
 #include "Vorlane/ui/VideoWallScene/PictureWindowDrops.h"
 
 #include <memory>
-#include <tuple>
 
 // The canvas's members for binding outputs, dropping pictures and the monitor menu's actions.
-
 namespace Vorlane {
 
 COutputBinder& CVideoMonitorFrame::OutputBinder()
@@ -35,13 +33,6 @@ CMonitorMenuActions& CVideoMonitorFrame::MenuActions()
 void CVideoMonitorFrame::OnSignalDecoderOutputMonitorDrop(const QString& strDecoderOutput)
 {
     OutputBinder().DropDecoderOutputs(strDecoderOutput);
-}
-
-void CVideoMonitorFrame::BindOutputToMonitor(DeviceCategory category, const std::string& outputGUID,
-                                             const VideoMonitorID& target)
-{
-    // Nothing follows here that would need the canvas afterwards.
-    std::ignore = OutputBinder().BindOutputToMonitor(category, outputGUID, target);
 }
 
 void CVideoMonitorFrame::SyncScreenControllerOutputs(const DevCategoryAndID& device)

@@ -11,6 +11,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/OutputModes.h"
 #include "tests/support/WallFixture.h"
 
 #include <QContextMenuEvent>
@@ -156,7 +157,6 @@ TEST_F(CanvasLoops, SwitchingTo1080pEndsQuietlyWhenTheHostTakesTheWallAwayWhileT
     const auto outputs = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(recorder.id);
     ASSERT_GE(outputs.size(), 2u);
     bindCell(1, 1, "WallEncoder", outputs[1].outputNo, ControllerTab);
-    constexpr std::uint32_t UltraHD30 = (3840 / 8) << 19 | (2160 / 2) << 8 | 30;
     ASSERT_TRUE(VideoWallForSDK::CVideoWallDisplay::SetOutputCfg(site().loginOf("WallEncoder"),
                                                                  static_cast<std::uint32_t>(outputs[1].outputNo),
                                                                  {.resolution = UltraHD30, .displayFormat = 1}));

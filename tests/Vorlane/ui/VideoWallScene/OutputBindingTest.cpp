@@ -18,6 +18,7 @@
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "simulator/Models.h"
 #include "tests/support/Agreement.h"
+#include "tests/support/OutputModes.h"
 #include "tests/support/WallFixture.h"
 
 #include <QApplication>
@@ -424,7 +425,6 @@ TEST_F(OutputBinding, AnOddRecorderOutputAsksBeforeItSwitchesEveryScreenTo1080p)
     // Output 2 runs at 3840 x 2160.
     dropOutputs(0, 0, recorder, {outputs[1].guid});
     ASSERT_EQ(stateAt(0, 0).areaType, VMAreaDevType::WallRecorderOutput) << messages().join("\n").toStdString();
-    constexpr std::uint32_t UltraHD30 = (3840 / 8) << 19 | (2160 / 2) << 8 | 30;
     ASSERT_TRUE(VideoWallForSDK::CVideoWallDisplay::SetOutputCfg(site().loginOf("WallEncoder"),
                                                                  static_cast<std::uint32_t>(outputs[1].outputNo),
                                                                  {.resolution = UltraHD30, .displayFormat = 1}));
@@ -453,7 +453,6 @@ TEST_F(OutputBinding, DecliningTheSwitchTo1080pAfterAgreeingToMoveTheOutputChang
     ASSERT_GE(outputs.size(), 3u);
     dropOutputs(0, 0, recorder, {outputs[1].guid});
     dropOutputs(1, 0, recorder, {outputs[2].guid});
-    constexpr std::uint32_t UltraHD30 = (3840 / 8) << 19 | (2160 / 2) << 8 | 30;
     ASSERT_TRUE(VideoWallForSDK::CVideoWallDisplay::SetOutputCfg(site().loginOf("WallEncoder"),
                                                                  static_cast<std::uint32_t>(outputs[1].outputNo),
                                                                  {.resolution = UltraHD30, .displayFormat = 1}));
