@@ -12,6 +12,7 @@
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/Dialogs/LayoutCfgDlg.h"
+#include "Vorlane/ui/MainFrame/WallReload.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/SceneDeviceLoop.h"
 #include "Vorlane/ui/VWMainToolBar.h"
@@ -21,6 +22,9 @@
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 
 #include <QDialog>
+
+#include <algorithm>
+#include <iterator>
 
 namespace Vorlane {
 
@@ -52,19 +56,24 @@ void ShowSceneReport(const CVideoWallMainFrame* page, const SceneLoopResult& res
         bSucceeded ? success : FailedDevicesText(failure, result.failed), page);
 }
 
-void ResetSceneMonitorsOfWall(const CVideoWallMainFrame& page, int wallID)
+void ResetSceneMonitorsOfWall(const CVideoWallMainFrame& page, int wallID,
+                              const std::vector<DevCategoryAndID>& readBack = {})
 {
     const CVideoWallScene* scene = page.GetWallSceneByID(wallID);
     if (CVideoMonitorFrame* frame = scene ? scene->GetFrame(0) : nullptr)
-        frame->ResetSceneMonitors();
+        frame->ResetSceneMonitors(readBack);
 }
 
-/// Every wall of decoders, or every wall.
-void ResetSceneMonitorsOfWalls(const CVideoWallMainFrame& page, bool bDecoderWallsOnly)
+/// Every wall of decoders, or every wall. What the decoders read back afterwards show, and the wall encoders whose
+/// windows are read back with them, is left to their read-backs.
+void ResetSceneMonitorsOfWalls(const CVideoWallMainFrame& page, bool bDecoderWallsOnly,
+                               const std::vector<DevCategoryAndID>& readBackDecoders)
 {
+    std::vector<DevCategoryAndID> readBack = readBackDecoders;
+    std::ranges::copy(GetLoggedInWallDevices(DeviceCategory::Encoder), std::back_inserter(readBack));
     for (const Fundal::CRefPtr<CTVWall>& wall : CTVWallMgr::Instance()->GetAllWalls()) {
         if (!bDecoderWallsOnly || wall->GetDeviceID() == DecoderWallDeviceID)
-            ResetSceneMonitorsOfWall(page, wall->GetID());
+            ResetSceneMonitorsOfWall(page, wall->GetID(), readBack);
     }
 }
 
@@ -78,19 +87,21 @@ SceneLoopResult CVideoWallMainFrame::DoSwitchScence(const std::vector<DevCategor
 
 FailedDeviceMap CVideoWallMainFrame::ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders)
 {
+    const CWallReload reload(*this);
+    const auto unbound = reload.ReloadSceneOutputBindings(decoders);
     FailedDeviceMap unread;
     for (const DevCategoryAndID& device : decoders) {
         // The windows are read even where the outputs were not; the first refusal is the reason.
-        const bool bBound = ReloadOutputBindings(device);
-        const Fundal::Error::ErrorCode bindingError = Fundal::Error::GetLastError();
-        if (ReloadRoamWnds(device) && bBound)
+        const auto bindingError = unbound.find(device);
+        const bool bBound = bindingError == unbound.end();
+        if (reload.ReloadSceneRoamWnds(device) && bBound)
             continue;
         unread.try_emplace(QString::fromStdString(CVideoWallCenter::Instance()->GetDeviceName(device)),
-                           bBound ? Fundal::Error::GetLastError() : bindingError);
+                           bBound ? Fundal::Error::GetLastError() : bindingError->second);
     }
-    // The reset took the roam windows of every device off the walls, those of wall encoders too, which hold no scenes.
+    // A scene may have moved the windows of wall encoders too, which hold no scenes.
     for (const DevCategoryAndID& encoder : GetLoggedInWallDevices(DeviceCategory::Encoder))
-        ReloadRoamWnds(encoder);
+        reload.ReloadSceneRoamWnds(encoder);
     return unread;
 }
 
@@ -130,7 +141,7 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
             unread.try_emplace(QString::fromStdString(CVideoWallCenter::Instance()->GetDeviceName(devices.front())),
                                Fundal::Error::GetLastError());
     } else {
-        ResetSceneMonitorsOfWalls(*this, true);
+        ResetSceneMonitorsOfWalls(*this, true, devices);
         unread = ReadBackSceneWalls(devices);
     }
     // The reset may have taken away the selected window, and with it the recording it played.
@@ -180,7 +191,7 @@ void CVideoWallMainFrame::OnInitScence(std::uint32_t sceneNo)
 
     if (result.AnyAccepted()) {
         if (n == m_pToolBar->m_iCurSceneNo) {
-            ResetSceneMonitorsOfWalls(*this, false);
+            ResetSceneMonitorsOfWalls(*this, false, result.refused);
             // A device that refused still shows the scene.
             ReadBackSceneWalls(result.refused);
             UpdatePlaybackByCurWnd();
