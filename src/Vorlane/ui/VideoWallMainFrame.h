@@ -292,11 +292,8 @@ private:
     /// event during the progress dialog changes nothing under it.
     static SceneLoopResult DoSwitchScence(const std::vector<DevCategoryAndID>& devices, int sceneNo);
     /// Once the scene's windows are off the walls: these decoders, and every wall encoder, show again what they have.
-    /// Gives the decoders that would not say, by name, with the reason; the cells of one whose outputs were not read
-    /// are handed to putBackOutputs.
-    std::map<QString, Fundal::Error::ErrorCode>
-    ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders,
-                       const std::function<void(const DevCategoryAndID&)>& putBackOutputs);
+    /// Gives the decoders that would not say, by name, with the reason.
+    std::map<QString, Fundal::Error::ErrorCode> ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders);
 
     // ---- Playback on the wall --------------------------------------------------------------------------------------
     /// Switches a window between live view and playback. Id -1 or window 255 mean the selected window.

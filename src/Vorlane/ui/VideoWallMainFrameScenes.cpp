@@ -8,13 +8,12 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
 #include "Vorlane/model/AlarmWndMgr.h"
-#include "Vorlane/model/LastError.h"
 #include "Vorlane/model/TVWall.h"
 #include "Vorlane/model/TVWallMgr.h"
-#include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/Dialogs/LayoutCfgDlg.h"
 #include "Vorlane/ui/Dialogs/StoredName.h"
+#include "Vorlane/ui/MainFrame/WallReload.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/SceneDeviceLoop.h"
 #include "Vorlane/ui/VWMainToolBar.h"
@@ -24,6 +23,9 @@
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 
 #include <QDialog>
+
+#include <algorithm>
+#include <iterator>
 
 namespace Vorlane {
 
@@ -55,56 +57,26 @@ void ShowSceneReport(const CVideoWallMainFrame* page, const SceneLoopResult& res
         bSucceeded ? success : FailedDevicesText(failure, result.failed), page);
 }
 
-void ResetSceneMonitorsOfWall(const CVideoWallMainFrame& page, int wallID)
+void ResetSceneMonitorsOfWall(const CVideoWallMainFrame& page, int wallID,
+                              const std::vector<DevCategoryAndID>& readBack = {})
 {
     const CVideoWallScene* scene = page.GetWallSceneByID(wallID);
     if (CVideoMonitorFrame* frame = scene ? scene->GetFrame(0) : nullptr)
-        frame->ResetSceneMonitors();
+        frame->ResetSceneMonitors(readBack);
 }
 
-/// Every wall of decoders, or every wall.
-void ResetSceneMonitorsOfWalls(const CVideoWallMainFrame& page, bool bDecoderWallsOnly)
+/// Every wall of decoders, or every wall. What the decoders read back afterwards show, and the wall encoders whose
+/// windows are read back with them, is left to their read-backs.
+void ResetSceneMonitorsOfWalls(const CVideoWallMainFrame& page, bool bDecoderWallsOnly,
+                               const std::vector<DevCategoryAndID>& readBackDecoders)
 {
+    std::vector<DevCategoryAndID> readBack = readBackDecoders;
+    std::ranges::copy(GetLoggedInWallDevices(DeviceCategory::Encoder), std::back_inserter(readBack));
     for (const Fundal::CRefPtr<CTVWall>& wall : CTVWallMgr::Instance()->GetAllWalls()) {
         if (!bDecoderWallsOnly || wall->GetDeviceID() == DecoderWallDeviceID)
-            ResetSceneMonitorsOfWall(page, wall->GetID());
+            ResetSceneMonitorsOfWall(page, wall->GetID(), readBack);
     }
 }
-
-/// The cells that the scene's reset of the walls empties, as they were before it: a decoder that will not say where
-/// it now shows its outputs keeps them bound where the page showed them and the database stores them.
-class CResetOutputCells {
-public:
-    explicit CResetOutputCells(bool bDecoderWallsOnly)
-    {
-        const CVideoMonitorDataMgr& monitors = *CVideoMonitorDataMgr::Instance();
-        for (const Fundal::CRefPtr<CTVWall>& wall : CTVWallMgr::Instance()->GetAllWalls()) {
-            if (bDecoderWallsOnly && wall->GetDeviceID() != DecoderWallDeviceID)
-                continue;
-            for (const VideoMonitorID& id : monitors.GetMonitorsOfWall(wall->GetID())) {
-                Fundal::CRefPtr<CVideoMonitorData> data = monitors.GetMonitorData(id);
-                if (id.type == VideoMonitorType::Normal && data && IsResetOutput(data->GetMonitorState().areaType))
-                    m_cells.push_back({data, data->GetMonitorState()});
-            }
-        }
-    }
-
-    void PutBack(const DevCategoryAndID& device) const
-    {
-        for (const auto& [data, state] : m_cells) {
-            if (state.device == device)
-                data->SaveMonitorState(state);
-        }
-    }
-
-private:
-    static bool IsResetOutput(VMAreaDevType::Type area)
-    {
-        return area == VMAreaDevType::WallOutput || area == VMAreaDevType::MatrixOutput;
-    }
-
-    std::vector<std::pair<Fundal::CRefPtr<CVideoMonitorData>, MonitorStateStruct>> m_cells;
-};
 
 }  // namespace
 
@@ -114,25 +86,23 @@ SceneLoopResult CVideoWallMainFrame::DoSwitchScence(const std::vector<DevCategor
         .Run(devices, sceneNo, SceneControlStep(static_cast<std::uint32_t>(sceneNo), Ortelink::SceneCommand::Call));
 }
 
-FailedDeviceMap
-CVideoWallMainFrame::ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders,
-                                        const std::function<void(const DevCategoryAndID&)>& putBackOutputs)
+FailedDeviceMap CVideoWallMainFrame::ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders)
 {
+    const CWallReload reload(*this);
+    const auto unbound = reload.ReloadSceneOutputBindings(decoders);
     FailedDeviceMap unread;
     for (const DevCategoryAndID& device : decoders) {
         // The windows are read even where the outputs were not; the first refusal is the reason.
-        const bool bBound = ReloadOutputBindings(device);
-        const Fundal::Error::ErrorCode bindingError = Fundal::Error::GetLastError();
-        if (!bBound)
-            KeepingLastError([&] { putBackOutputs(device); });
-        if (ReloadRoamWnds(device) && bBound)
+        const auto bindingError = unbound.find(device);
+        const bool bBound = bindingError == unbound.end();
+        if (reload.ReloadSceneRoamWnds(device) && bBound)
             continue;
         unread.try_emplace(QString::fromStdString(CVideoWallCenter::Instance()->GetDeviceName(device)),
-                           bBound ? Fundal::Error::GetLastError() : bindingError);
+                           bBound ? Fundal::Error::GetLastError() : bindingError->second);
     }
-    // The reset took the roam windows of every device off the walls, those of wall encoders too, which hold no scenes.
+    // A scene may have moved the windows of wall encoders too, which hold no scenes.
     for (const DevCategoryAndID& encoder : GetLoggedInWallDevices(DeviceCategory::Encoder))
-        ReloadRoamWnds(encoder);
+        reload.ReloadSceneRoamWnds(encoder);
     return unread;
 }
 
@@ -172,10 +142,8 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
             unread.try_emplace(QString::fromStdString(CVideoWallCenter::Instance()->GetDeviceName(devices.front())),
                                Fundal::Error::GetLastError());
     } else {
-        const CResetOutputCells resetCells(true);
-        ResetSceneMonitorsOfWalls(*this, true);
-        unread =
-            ReadBackSceneWalls(devices, [&resetCells](const DevCategoryAndID& device) { resetCells.PutBack(device); });
+        ResetSceneMonitorsOfWalls(*this, true, devices);
+        unread = ReadBackSceneWalls(devices);
     }
     // The reset may have taken away the selected window, and with it the recording it played.
     UpdatePlaybackByCurWnd();
@@ -224,11 +192,9 @@ void CVideoWallMainFrame::OnInitScence(std::uint32_t sceneNo)
 
     if (result.AnyAccepted()) {
         if (n == m_pToolBar->m_iCurSceneNo) {
-            const CResetOutputCells resetCells(false);
-            ResetSceneMonitorsOfWalls(*this, false);
+            ResetSceneMonitorsOfWalls(*this, false, result.refused);
             // A device that refused still shows the scene.
-            ReadBackSceneWalls(result.refused,
-                               [&resetCells](const DevCategoryAndID& device) { resetCells.PutBack(device); });
+            ReadBackSceneWalls(result.refused);
             UpdatePlaybackByCurWnd();
         }
         CAlarmWndMgr::Instance()->ClearSceneAlarmWnd(n);

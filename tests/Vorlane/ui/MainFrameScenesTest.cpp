@@ -562,3 +562,54 @@ TEST_F(MainFrameScenes, AnUnchangedNameIsSentNowhereHoweverTheFieldShowsIt)
         EXPECT_EQ(panel().GetLayoutName(scene), name);
     }
 }
+
+TEST_F(MainFrameScenes, ACallWhoseReadBackIsRefusedKeepsWhatThePageShowedOfThatDeviceAndCanBeMadeAgain)
+{
+    // The newer wall decoder has its first output on the third cell and a window open, in scenes 3 and 4 alike.
+    const DevCategoryAndID newWall = keyOf("NewWall");
+    const std::string output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(newWall, 1)->GetOutputGUID();
+    emit panel().SignalSwitchScence(2);
+    drop(cell(0, 2), "DecoderOutput", outputsPayload(newWall, {output}));
+    ASSERT_EQ(stateOf(cell(0, 2))->device, newWall);
+    CDisplayDevData& device = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(newWall);
+    ASSERT_TRUE(device.GetWallWindowData().OpenWindowEx({.x = 0, .y = 0, .width = 1920, .height = 1080}));
+    for (const std::uint32_t sceneNo : {3U, 4U})
+        ASSERT_TRUE(device.GetSceneData().SceneControl(sceneNo, Ortelink::SceneCommand::Save));
+    const auto newWallWindows = [&] {
+        return std::ranges::count_if(monitors(VideoMonitorType::Roam),
+                                     [&](auto* roam) { return stateOf(roam)->device == newWall; });
+    };
+
+    const struct {
+        const char* read;
+        Ortelink::Command command;
+    } cases[] = {
+        {"where the outputs are", Ortelink::Command::GetDisplayPositionEx},
+        {"which windows are open", Ortelink::Command::GetWallWindowEx},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        emit panel().SignalSwitchScence(3);
+        ASSERT_EQ(lastMessage(), "Succeeded to call the scene.");
+        ASSERT_EQ(stateOf(cell(0, 2))->device, newWall);
+        ASSERT_EQ(newWallWindows(), 1);
+        ready();
+
+        site().refuse(c.command);
+        emit panel().SignalSwitchScence(4);
+        EXPECT_EQ(site().state("NewWall").currentScene, 4U);
+        EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to call the scene.\nNewWall:"));
+        EXPECT_EQ(lastMessage().count('\n'), 1);
+        EXPECT_EQ(stateOf(cell(0, 2))->device, newWall);
+        EXPECT_EQ(newWallWindows(), 1);
+        EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall", "NewWall"}));
+
+        // Called again, the scene is read back as the device shows it.
+        site().behave();
+        emit panel().SignalSwitchScence(4);
+        EXPECT_EQ(lastMessage(), "Succeeded to call the scene.");
+        EXPECT_EQ(stateOf(cell(0, 2))->device, newWall);
+        EXPECT_TRUE(waitUntil([&] { return newWallWindows() == 1; }));
+        EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall", "NewWall"}));
+    }
+}

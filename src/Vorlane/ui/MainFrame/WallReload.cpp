@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <type_traits>
 
@@ -75,6 +76,12 @@ std::optional<OutputPositions> ReadOutputPositions(CDisplayDevData& display, con
     }
     auto positions = outputs.GetAllDisplayPositions();
     return positions ? std::optional<OutputPositions>(std::move(*positions)) : std::nullopt;
+}
+
+/// The cells whose binding a scene holds: those of wall decoders and of matrices.
+bool IsSceneOutputArea(VMAreaDevType::Type areaType)
+{
+    return areaType == VMAreaDevType::WallOutput || areaType == VMAreaDevType::MatrixOutput;
 }
 
 /// Has the device's data read its windows again. False when the device would not say.
@@ -294,6 +301,58 @@ void CWallReload::ReloadDeviceWall(const DevCategoryAndID& device, const std::fu
     forgetDevice();
     BindOutputPositions(device, *positions);
     PlaceRefreshedWindows(device, windows, *resource);
+}
+
+std::map<DevCategoryAndID, Fundal::Error::ErrorCode>
+CWallReload::ReloadSceneOutputBindings(const std::vector<DevCategoryAndID>& devices) const
+{
+    std::map<DevCategoryAndID, Fundal::Error::ErrorCode> failed;
+    std::vector<std::pair<DevCategoryAndID, OutputPositions>> answered;
+    for (const DevCategoryAndID& device : devices) {
+        if (IsScreenControllerDevCategory(device.category)) {
+            ReloadOutputBindings(device);
+            continue;
+        }
+        const auto display = DisplayDevice(device);
+        const auto resource = Resource(device);
+        auto positions = display && resource ? ReadOutputPositions(*display, *resource) : std::nullopt;
+        if (!positions) {
+            failed.try_emplace(device, Fundal::Error::GetLastError());
+            continue;
+        }
+        answered.emplace_back(device, std::move(*positions));
+    }
+    for (const auto& entry : answered)
+        ForgetOutputCells(entry.first);
+    for (auto& [device, positions] : answered) {
+        if (!BindOutputPositions(device, positions))
+            failed.try_emplace(device, Fundal::Error::GetLastError());
+    }
+    return failed;
+}
+
+void CWallReload::ForgetOutputCells(const DevCategoryAndID& device)
+{
+    const auto* monitors = CVideoMonitorDataMgr::Instance();
+    for (const VideoMonitorID& id : monitors->GetMonitorsOfDevice(device)) {
+        const auto data = id.type == VideoMonitorType::Normal ? monitors->GetMonitorData(id) : nullptr;
+        if (data && IsSceneOutputArea(data->GetMonitorState().areaType))
+            data->ResetMonitorState();
+    }
+}
+
+bool CWallReload::ReloadSceneRoamWnds(const DevCategoryAndID& device) const
+{
+    const auto display = DisplayDevice(device);
+    const auto resource = Resource(device);
+    if (!display || !resource || IsScreenControllerDevCategory(device.category))
+        return ReloadRoamWnds(device);
+    CWallWindowData& windows = display->GetWallWindowData();
+    if (!RefreshRoamWindows(windows, *resource))
+        return false;
+    CVideoWallCenter::Instance()->RemoveMonitorsOfDevice(device, VideoMonitorType::Roam);
+    PlaceRefreshedWindows(device, windows, *resource);
+    return true;
 }
 
 bool CWallReload::BindOutputPositions(const DevCategoryAndID& device, OutputPositions& positions) const

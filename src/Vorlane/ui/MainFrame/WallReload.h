@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fundal/Error.h"
 #include "Ortelink/Display.h"
 #include "Ortelink/Window.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/BaseMapWindows.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <variant>
 #include <vector>
 
@@ -48,6 +50,15 @@ public:
     /// The bindings and the roam windows of a device that logs in. Only once it has said where its outputs and
     /// windows are do the walls forget what they showed of it; one that would not say keeps that until it does.
     void ReloadDeviceWall(const DevCategoryAndID& device, const std::function<void()>& forgetDevice) const;
+    /// After a scene call or clear: the devices' outputs where they now say. A device's cells are forgotten only once
+    /// it has said where its outputs are, and every device's before any is bound again, so that no cell is asked to
+    /// give up a binding that the scene has ended. Gives the devices that would not say, or whose output stands on a
+    /// cell that would not give way, each with the reason.
+    std::map<DevCategoryAndID, Fundal::Error::ErrorCode>
+    ReloadSceneOutputBindings(const std::vector<DevCategoryAndID>& devices) const;
+    /// After a scene call or clear: the device's roam windows, those shown forgotten only once it has said which it
+    /// has open. False when it would not say.
+    bool ReloadSceneRoamWnds(const DevCategoryAndID& device) const;
     /// For a decoder that joins its outputs, once its joined monitors are gone.
     void ReloadBigScreens(const DevCategoryAndID& device) const;
     void ReloadScenes(const DevCategoryAndID& device) const;
@@ -81,6 +92,8 @@ private:
     bool BindOutputPositions(const DevCategoryAndID& device, OutputPositions& positions) const;
     template <class Position>
     bool BindOutputPositions(const DevCategoryAndID& device, std::vector<Position>& positions) const;
+    /// Empties the device's cells that show its outputs, as the page shows them before its scene is read back.
+    static void ForgetOutputCells(const DevCategoryAndID& device);
     /// False when the cell's binding would not give way; the reason is in the last error.
     bool BindOutputAt(const DevCategoryAndID& device, std::uint32_t outputNo, DevPos pos) const;
     /// Shows the windows that the device's data has just read.

@@ -300,14 +300,17 @@ void CVideoMonitorFrame::SetOperateMode(bool bOperate)
     }
 }
 
-void CVideoMonitorFrame::ResetSceneMonitors()
+void CVideoMonitorFrame::ResetSceneMonitors(const std::vector<DevCategoryAndID>& readBack)
 {
     CVideoMonitorDataMgr& monitors = *CVideoMonitorDataMgr::Instance();
     for (const VideoMonitorID& id : monitors.GetMonitorsOfWall(static_cast<int>(m_wallID))) {
         const Fundal::CRefPtr<CVideoMonitorData> data = monitors.GetMonitorData(id);
         if (!data)
             continue;
-        switch (data->GetMonitorState().areaType) {
+        const MonitorStateStruct state = data->GetMonitorState();
+        if (std::ranges::count(readBack, state.device) > 0)
+            continue;
+        switch (state.areaType) {
         case VMAreaDevType::WallOutput:
         case VMAreaDevType::MatrixOutput:
             data->ResetMonitorState();

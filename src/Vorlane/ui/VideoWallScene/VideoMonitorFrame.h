@@ -79,8 +79,9 @@ public:
     /// Gives every monitor of the wall the mode. Entering operate mode drops a selection for joining.
     void SetOperateMode(bool bOperate);
     bool IsOperateMode() const { return m_bOperateMode; }
-    /// Clears what a scene put on the wall: its roam windows, and the outputs of walls and matrices.
-    void ResetSceneMonitors();
+    /// Clears what a scene put on the wall: its roam windows, and the outputs of walls and matrices. What the devices
+    /// that are read back show stays: each forgets it once it has said what it shows now.
+    void ResetSceneMonitors(const std::vector<DevCategoryAndID>& readBack = {});
     /// Places every floating window again from the rectangle its device holds, after the canvas changed size.
     void UpdateFloatingWindowRects();
     /// Wires a monitor to the canvas's slots, once however often it is called.
