@@ -53,6 +53,16 @@ protected:
     }
 
     CVideoWallOpeTree& panel() { return *mainFrame().GetOpeTree(); }
+
+    /// In scene 2, the newer wall decoder's first output on the third cell.
+    void showNewWallOutputOnTheThirdCell()
+    {
+        const DevCategoryAndID newWall = keyOf("NewWall");
+        const std::string output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(newWall, 1)->GetOutputGUID();
+        emit panel().SignalSwitchScence(2);
+        drop(cell(0, 2), "DecoderOutput", outputsPayload(newWall, {output}));
+        ASSERT_EQ(stateOf(cell(0, 2))->device, newWall);
+    }
     CVWMainToolBar& toolBar() { return mainFrame().GetToolBar(); }
 
     /// The scene the wall shows. The tool bar and the wall state must agree on it.
@@ -518,10 +528,7 @@ TEST_F(MainFrameScenes, AnOutputThatACallPlacesOnACellWhoseRowCannotBeEmptiedLea
 {
     // Scene 3 of the newer wall decoder has its first output on the third cell, where a plain decoder is bound since.
     const DevCategoryAndID newWall = keyOf("NewWall");
-    const std::string output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(newWall, 1)->GetOutputGUID();
-    emit panel().SignalSwitchScence(2);
-    drop(cell(0, 2), "DecoderOutput", outputsPayload(newWall, {output}));
-    ASSERT_EQ(stateOf(cell(0, 2))->device, newWall);
+    ASSERT_NO_FATAL_FAILURE(showNewWallOutputOnTheThirdCell());
     CDisplayDevData& device = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(newWall);
     ASSERT_TRUE(device.GetSceneData().SceneControl(3, Ortelink::SceneCommand::Save));
     canvas().OnSignalMonitorCloseBtnClick(cell(0, 2)->GetVideoMonitorID());
@@ -567,10 +574,7 @@ TEST_F(MainFrameScenes, ACallWhoseReadBackIsRefusedKeepsWhatThePageShowedOfThatD
 {
     // The newer wall decoder has its first output on the third cell and a window open, in scenes 3 and 4 alike.
     const DevCategoryAndID newWall = keyOf("NewWall");
-    const std::string output = CDisplayDevDataMgr::Instance()->GetDecOutputChannel(newWall, 1)->GetOutputGUID();
-    emit panel().SignalSwitchScence(2);
-    drop(cell(0, 2), "DecoderOutput", outputsPayload(newWall, {output}));
-    ASSERT_EQ(stateOf(cell(0, 2))->device, newWall);
+    ASSERT_NO_FATAL_FAILURE(showNewWallOutputOnTheThirdCell());
     CDisplayDevData& device = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(newWall);
     ASSERT_TRUE(device.GetWallWindowData().OpenWindowEx({.x = 0, .y = 0, .width = 1920, .height = 1080}));
     for (const std::uint32_t sceneNo : {3U, 4U})
