@@ -169,11 +169,14 @@ bool CAlarmWndMgr::SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked
 
 void CAlarmWndMgr::RefreshCurSceneAlarmWnd()
 {
+    const auto lock = CTVWallDBConn::Instance()->Lock();
     if (const std::optional<MonitorWindow> current = GetCurSceneAlarmWnd()) {
         SetMonitorAlarmFlag(*current, true);
+        // The scene's own mark behind it would come back on the next window of its number once this one goes.
+        if (const std::optional<AlarmWndInfo> hidden = CurrentSceneRow(); HasMark(hidden) && !FindMonitor(*hidden))
+            ClearMark(hidden);
         return;
     }
-    const auto lock = CTVWallDBConn::Instance()->Lock();
     ClearMark(SelectAlarmWnd(GlobalRowID));
     ClearMark(CurrentSceneRow());
 }

@@ -8,6 +8,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
 #include <gmock/gmock.h>
@@ -233,6 +234,28 @@ TEST_F(AlarmWindowsWithoutScenes, ARoamWindowIsNotMarkedAndTheOperatorIsTold)
     setAlarmWindow(roam, true);
 
     EXPECT_EQ(lastMessage(), "Operate failed!");
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    expectMarkDrawnWhereAlarmsGo();
+}
+
+TEST_F(AlarmWindows, CallingASceneWhoseRoamWindowIsGoneDropsItsMarkBehindTheOutputs)
+{
+    // The first scene marks a roam window; the second scene marks an output's window, which holds in every scene.
+    const VideoMonitorID cell = bindCell(1, 1, "Plain");
+    const VideoMonitorID roam = roamWindow();
+    ASSERT_TRUE(roam.IsValid()) << messages().join("\n").toStdString();
+    setAlarmWindow(roam, true);
+    switchScene(2);
+    setAlarmWindow(cell, true);
+    ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{cell, 0}));
+
+    switchScene(1);
+
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{cell, 0}));
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
+    // Once the output's mark goes, no window of the first scene's number takes it up.
+    setAlarmWindow(cell, false);
+    ASSERT_TRUE(roamWindow().IsValid());
     EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
     expectMarkDrawnWhereAlarmsGo();
 }
