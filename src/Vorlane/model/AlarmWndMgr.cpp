@@ -232,6 +232,27 @@ void CAlarmWndMgr::ClearDeviceAlarmWnds(const DevCategoryAndID& device)
     }
 }
 
+bool CAlarmWndMgr::TakeSceneAlarmWnd(int sceneNo, std::optional<AlarmWndInfo>& taken)
+{
+    const auto lock = CTVWallDBConn::Instance()->Lock();
+    taken.reset();
+    std::optional<AlarmWndInfo> row = SelectAlarmWndByScene(sceneNo);
+    if (!HasMark(row))
+        return true;
+    taken = row;
+    row->isAlarm = false;
+    if (UpdateAlarmWnd(*row))
+        return true;
+    taken.reset();
+    return false;
+}
+
+bool CAlarmWndMgr::PutBackSceneAlarmWnd(const AlarmWndInfo& taken, bool bShown)
+{
+    const auto lock = CTVWallDBConn::Instance()->Lock();
+    return (bShown && !FindMonitor(taken)) || UpdateAlarmWnd(taken);
+}
+
 void CAlarmWndMgr::SetMonitorAlarmFlag(const MonitorWindow& window, bool alarm)
 {
     const auto data = CVideoMonitorDataMgr::Instance()->GetMonitorData(window.monitor);

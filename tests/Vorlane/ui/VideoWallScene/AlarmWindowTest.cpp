@@ -259,3 +259,25 @@ TEST_F(AlarmWindows, CallingASceneWhoseRoamWindowIsGoneDropsItsMarkBehindTheOutp
     EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
     expectMarkDrawnWhereAlarmsGo();
 }
+
+TEST_F(AlarmWindows, ASceneCallThatTheDatabaseRefusesLeavesNoMarkWithoutItsWindow)
+{
+    // The first scene's roam window is the alarm window; the scene is stored without it.
+    setAlarmWindow(roamWindow(), true);
+    switchScene(2);
+    clearMessages();
+
+    refuseDatabaseWrites(true);
+    switchScene(1);
+    refuseDatabaseWrites(false);
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to call the scene."));
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"})) << messages().join("\n").toStdString();
+
+    // Once the database takes the call, the mark goes with the window that did not come back.
+    switchScene(1);
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    ASSERT_TRUE(roamWindow().IsValid());
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    expectMarkDrawnWhereAlarmsGo();
+}
