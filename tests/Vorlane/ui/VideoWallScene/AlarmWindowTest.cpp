@@ -11,6 +11,7 @@
 #include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
+#include <QPushButton>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -280,4 +281,26 @@ TEST_F(AlarmWindows, ASceneCallThatTheDatabaseRefusesLeavesNoMarkWithoutItsWindo
     ASSERT_TRUE(roamWindow().IsValid());
     EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
     expectMarkDrawnWhereAlarmsGo();
+}
+
+TEST_F(AlarmWindows, ARoamWindowThatComesBackWithItsSceneKeepsItsMark)
+{
+    const VideoMonitorID roam = roamWindow();
+    ASSERT_TRUE(roam.IsValid()) << messages().join("\n").toStdString();
+    const auto windowNo = stateOf(roam)->roam.windowNo;
+    setAlarmWindow(roam, true);
+    QPushButton* save = mainFrame().findChild<QPushButton*>("m_pBtn_SaveLayout");
+    ASSERT_NE(save, nullptr);
+    save->click();
+    settle();
+    switchScene(2);
+    ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+
+    switchScene(1);
+
+    const std::optional<MonitorWindow> marked = alarms().GetCurSceneAlarmWnd();
+    ASSERT_TRUE(marked) << messages().join("\n").toStdString();
+    EXPECT_EQ(stateOf(marked->monitor)->roam.windowNo, windowNo);
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
 }
