@@ -169,11 +169,14 @@ bool CAlarmWndMgr::SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked
 
 void CAlarmWndMgr::RefreshCurSceneAlarmWnd()
 {
+    const auto lock = CTVWallDBConn::Instance()->Lock();
     if (const std::optional<MonitorWindow> current = GetCurSceneAlarmWnd()) {
         SetMonitorAlarmFlag(*current, true);
+        // The scene's own mark behind it would come back on the next window of its number once this one goes.
+        if (const std::optional<AlarmWndInfo> hidden = CurrentSceneRow(); HasMark(hidden) && !FindMonitor(*hidden))
+            ClearMark(hidden);
         return;
     }
-    const auto lock = CTVWallDBConn::Instance()->Lock();
     ClearMark(SelectAlarmWnd(GlobalRowID));
     ClearMark(CurrentSceneRow());
 }
@@ -227,6 +230,27 @@ void CAlarmWndMgr::ClearDeviceAlarmWnds(const DevCategoryAndID& device)
         if (IsOfDevice(row, device))
             ClearMark(row);
     }
+}
+
+bool CAlarmWndMgr::TakeSceneAlarmWnd(int sceneNo, std::optional<AlarmWndInfo>& taken)
+{
+    const auto lock = CTVWallDBConn::Instance()->Lock();
+    taken.reset();
+    std::optional<AlarmWndInfo> row = SelectAlarmWndByScene(sceneNo);
+    if (!HasMark(row))
+        return true;
+    taken = row;
+    row->isAlarm = false;
+    if (UpdateAlarmWnd(*row))
+        return true;
+    taken.reset();
+    return false;
+}
+
+bool CAlarmWndMgr::PutBackSceneAlarmWnd(const AlarmWndInfo& taken, bool bShown)
+{
+    const auto lock = CTVWallDBConn::Instance()->Lock();
+    return (bShown && !FindMonitor(taken)) || UpdateAlarmWnd(taken);
 }
 
 void CAlarmWndMgr::SetMonitorAlarmFlag(const MonitorWindow& window, bool alarm)

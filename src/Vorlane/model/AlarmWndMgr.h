@@ -2,6 +2,7 @@
 
 #include "Fundal/Singleton.h"
 #include "Vorlane/model/DevCategoryAndID.h"
+#include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorID.h"
 
 #include <optional>
@@ -31,6 +32,13 @@ public:
     /// False when the database refused the copy. Scenes without a row have nothing to copy.
     bool CopySceneAlarmWnd(int sourceSceneNo, int targetSceneNo);
     void ClearDeviceAlarmWnds(const DevCategoryAndID& device);
+
+    /// Takes the scene's own mark off before the scene is called, since its roam window may not come back with it and
+    /// a mark left behind would go to the next window of its number. The row as it was, when it held a mark; false
+    /// when the database refused, and the call must then not go on.
+    bool TakeSceneAlarmWnd(int sceneNo, std::optional<AlarmWndInfo>& taken);
+    /// Stores the taken mark again, unless the scene is now shown without its window. False when the database refused.
+    bool PutBackSceneAlarmWnd(const AlarmWndInfo& taken, bool bShown);
 
 private:
     void SetMonitorAlarmFlag(const MonitorWindow& window, bool alarm);

@@ -122,6 +122,11 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
     // The events wait until the walls have been read back, too: a decoder that logged in meanwhile would otherwise be
     // read back before the call had ended and then cleared with the others, and join the wall in the old scene.
     const std::vector<DevCategoryAndID> devices = SceneDevices(bScreenController);
+    std::optional<AlarmWndInfo> alarm;
+    if (!CAlarmWndMgr::Instance()->TakeSceneAlarmWnd(n, alarm)) {
+        Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Failed to call the scene."), this);
+        return;
+    }
     const Vistrel::CWaitWatcher::CBusyScope deferEvents(*Vistrel::CWaitWatcher::Instance());
     m_mapFailedDevice.clear();
     SceneLoopResult result = Vistrel::CWaitWatcher::Instance()->RunTask(
@@ -152,8 +157,14 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
         m_bCurSceneReadBack = unread.empty();
     result.failed.merge(unread);
     m_mapFailedDevice = result.failed;
+    // A mark that cannot be stored again is lost, and the call is told as failed.
+    const bool bAlarmKept = !alarm || CAlarmWndMgr::Instance()->PutBackSceneAlarmWnd(*alarm, result.AnyAccepted());
     CAlarmWndMgr::Instance()->RefreshCurSceneAlarmWnd();
-    ShowSceneReport(this, result, tr("Succeeded to call the scene."), tr("Failed to call the scene."));
+    if (bAlarmKept)
+        ShowSceneReport(this, result, tr("Succeeded to call the scene."), tr("Failed to call the scene."));
+    else
+        Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+            FailedDevicesText(tr("Failed to call the scene."), result.failed), this);
 }
 
 void CVideoWallMainFrame::OnInitScence(std::uint32_t sceneNo)

@@ -8,8 +8,10 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallScene.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
+#include <QPushButton>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -235,4 +237,70 @@ TEST_F(AlarmWindowsWithoutScenes, ARoamWindowIsNotMarkedAndTheOperatorIsTold)
     EXPECT_EQ(lastMessage(), "Operate failed!");
     EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
     expectMarkDrawnWhereAlarmsGo();
+}
+
+TEST_F(AlarmWindows, CallingASceneWhoseRoamWindowIsGoneDropsItsMarkBehindTheOutputs)
+{
+    // The first scene marks a roam window; the second scene marks an output's window, which holds in every scene.
+    const VideoMonitorID cell = bindCell(1, 1, "Plain");
+    const VideoMonitorID roam = roamWindow();
+    ASSERT_TRUE(roam.IsValid()) << messages().join("\n").toStdString();
+    setAlarmWindow(roam, true);
+    switchScene(2);
+    setAlarmWindow(cell, true);
+    ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{cell, 0}));
+
+    switchScene(1);
+
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{cell, 0}));
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
+    // Once the output's mark goes, no window of the first scene's number takes it up.
+    setAlarmWindow(cell, false);
+    ASSERT_TRUE(roamWindow().IsValid());
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    expectMarkDrawnWhereAlarmsGo();
+}
+
+TEST_F(AlarmWindows, ASceneCallThatTheDatabaseRefusesLeavesNoMarkWithoutItsWindow)
+{
+    // The first scene's roam window is the alarm window; the scene is stored without it.
+    setAlarmWindow(roamWindow(), true);
+    switchScene(2);
+    clearMessages();
+
+    refuseDatabaseWrites(true);
+    switchScene(1);
+    refuseDatabaseWrites(false);
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to call the scene."));
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"})) << messages().join("\n").toStdString();
+
+    // Once the database takes the call, the mark goes with the window that did not come back.
+    switchScene(1);
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    ASSERT_TRUE(roamWindow().IsValid());
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    expectMarkDrawnWhereAlarmsGo();
+}
+
+TEST_F(AlarmWindows, ARoamWindowThatComesBackWithItsSceneKeepsItsMark)
+{
+    const VideoMonitorID roam = roamWindow();
+    ASSERT_TRUE(roam.IsValid()) << messages().join("\n").toStdString();
+    const auto windowNo = stateOf(roam)->roam.windowNo;
+    setAlarmWindow(roam, true);
+    QPushButton* save = mainFrame().findChild<QPushButton*>("m_pBtn_SaveLayout");
+    ASSERT_NE(save, nullptr);
+    save->click();
+    settle();
+    switchScene(2);
+    ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+
+    switchScene(1);
+
+    const std::optional<MonitorWindow> marked = alarms().GetCurSceneAlarmWnd();
+    ASSERT_TRUE(marked) << messages().join("\n").toStdString();
+    EXPECT_EQ(stateOf(marked->monitor)->roam.windowNo, windowNo);
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
 }
