@@ -18,8 +18,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace Vorlane;
 using Ortelink::tagNET_DVR_RECTCFG_EX;
@@ -356,10 +358,11 @@ TEST_P(WallGeometry, WindowsAtTheWallsCornersStayOnItAndThePageShowsThemAsTheDev
     }
 }
 
-TEST_P(WallGeometry, ScreensJoinedAtTheWallsCornersAndEdgesLieOverTheirCellsAndComeApartIntoThemAgain)
+/// The walls of more than one monitor, on which screens can be joined.
+class JoinedScreenGeometry : public WallGeometry {};
+
+TEST_P(JoinedScreenGeometry, ScreensJoinedAtTheWallsCornersAndEdgesLieOverTheirCellsAndComeApartIntoThemAgain)
 {
-    if (GetParam().rows * GetParam().columns == 1)
-        GTEST_SKIP() << "a wall of one monitor has nothing to join";
     canvas().SetOperateMode(false);
     for (const Corner& corner : Corners)
         unbind({cornerCell(corner)});
@@ -402,16 +405,32 @@ constexpr QSize FullHD{1920, 1080};
 constexpr QSize UltraHD{3840, 2160};
 constexpr QSize SXGA{1280, 1024};
 
-INSTANTIATE_TEST_SUITE_P(Walls, WallGeometry,
-                         testing::Values(GeometryCase{"Older1x1FullHD", "OldWall", FullHD, 1, 1},
-                                         GeometryCase{"Older10x10FullHD", "OldWall", FullHD, 10, 10},
-                                         GeometryCase{"Older1x1UltraHD", "OldWall", UltraHD, 1, 1},
-                                         GeometryCase{"Older3x5SXGA", "OldWall", SXGA, 3, 5},
-                                         GeometryCase{"Newer1x1FullHD", "WallEncoder", FullHD, 1, 1},
-                                         GeometryCase{"Newer10x10FullHD", "WallEncoder", FullHD, 10, 10},
-                                         GeometryCase{"Newer10x10UltraHD", "WallEncoder", UltraHD, 10, 10},
-                                         GeometryCase{"Newer1x1SXGA", "WallEncoder", SXGA, 1, 1},
-                                         GeometryCase{"Newer4x3SXGA", "WallEncoder", SXGA, 4, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+constexpr GeometryCase GeometryCases[] = {
+    GeometryCase{"Older1x1FullHD", "OldWall", FullHD, 1, 1},
+    GeometryCase{"Older10x10FullHD", "OldWall", FullHD, 10, 10},
+    GeometryCase{"Older1x1UltraHD", "OldWall", UltraHD, 1, 1},
+    GeometryCase{"Older3x5SXGA", "OldWall", SXGA, 3, 5},
+    GeometryCase{"Newer1x1FullHD", "WallEncoder", FullHD, 1, 1},
+    GeometryCase{"Newer10x10FullHD", "WallEncoder", FullHD, 10, 10},
+    GeometryCase{"Newer10x10UltraHD", "WallEncoder", UltraHD, 10, 10},
+    GeometryCase{"Newer1x1SXGA", "WallEncoder", SXGA, 1, 1},
+    GeometryCase{"Newer4x3SXGA", "WallEncoder", SXGA, 4, 3},
+};
+
+std::vector<GeometryCase> wallsOfSeveralMonitors()
+{
+    std::vector<GeometryCase> walls;
+    std::ranges::copy_if(GeometryCases, std::back_inserter(walls),
+                         [](const GeometryCase& c) { return c.rows * c.columns > 1; });
+    return walls;
+}
+
+std::string nameOf(const testing::TestParamInfo<GeometryCase>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, WallGeometry, testing::ValuesIn(GeometryCases), nameOf);
+INSTANTIATE_TEST_SUITE_P(Walls, JoinedScreenGeometry, testing::ValuesIn(wallsOfSeveralMonitors()), nameOf);
 
 }  // namespace
