@@ -17,6 +17,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
 #include <QPushButton>
@@ -414,4 +415,37 @@ TEST_F(MainFrameCycling, ACameraThatTheHostDropsIsNoLongerSelected)
     client().removeCamera(gate);
 
     EXPECT_TRUE(waitUntil([] { return CVideoWallState::Instance()->GetSelGroupCamera() == GroupCamera{}; }));
+}
+
+TEST_F(MainFrameCycling, AWindowKeepsItsDecodingMarkWhenItsDecoderComesBackDuringTheConfiguration)
+{
+    const VideoMonitorID cell = bindCell(0, 0, "Plain");
+    ASSERT_TRUE(canvas().StartDecode(cell, 0, camera("Gate"), zelvokorr::NoID, {}));
+    const auto toggleMode = [&] {
+        mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
+        settle();
+    };
+    // What happens while the wall is configured.
+    const std::vector<std::function<void()>> meanwhile = {
+        [&] {
+            client().logout("Plain");
+            settle();
+            client().login("Plain");
+        },
+        // The page knows nothing of the window any more, and the first read of its decoding is refused.
+        [&] {
+            const auto found = CVideoWallCenter::Instance()->GetMonitorDevData(cell);
+            ASSERT_TRUE(found);
+            found->device->ClearDecodeStates(found->state);
+            site().failCall("NET_DVR_MatrixGetDecChanEnable", 1);
+        },
+    };
+    for (std::size_t step = 0; step < meanwhile.size(); ++step) {
+        toggleMode();
+        meanwhile[step]();
+        toggleMode();
+        EXPECT_FALSE(site().isFailurePending()) << "case " << step << ": the refused read was made";
+        site().behave();
+        EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"})) << "case " << step;
+    }
 }

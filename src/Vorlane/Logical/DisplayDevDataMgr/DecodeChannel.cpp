@@ -14,6 +14,12 @@ namespace {
 constexpr DecChanInfo NoChanInfo{.size = 0};
 constexpr LoopDecChanInfo NoLoopInfo{.size = 0};
 
+/// Whether the channel shows a camera by its address, as a decoding that is switched on does.
+bool ShowsCamera(const DecChanInfo& info)
+{
+    return info.mode == StreamMode::ByAddress && info.decodeState == DecodeState::Dynamic;
+}
+
 void NoteSource(DecodeChanState& state, const std::optional<DynamicDecodeSource>& source)
 {
     if (!source)
@@ -146,11 +152,12 @@ std::optional<DecChanWorkStatus> CDecodeChannel::GetStatus() const
 
 DecodeChanState& CDecodeChannel::Fetch()
 {
+    const bool bKnown = FindState() != nullptr;
     DecodeChanState& state = m_cache[m_cacheKey];
     if (m_generation == Generation::Newer)
         ReadStateEx(state);
     else
-        ReadState(state);
+        ReadState(state, bKnown);
     return state;
 }
 
@@ -171,13 +178,14 @@ void CDecodeChannel::ForgetState()
     m_cache.erase(m_cacheKey);
 }
 
-void CDecodeChannel::ReadState(DecodeChanState& state) const
+void CDecodeChannel::ReadState(DecodeChanState& state, bool bKnown) const
 {
     // A refused read leaves what was known, since the channel goes on as it was; a state read for the first time
-    // starts switched off.
-    state.decodeEnable = CVideoWallDecoder::GetDecChanEnable(m_login, m_number).value_or(state.decodeEnable);
+    // starts switched off, unless the channel is seen to show a camera.
+    const auto decodeEnable = CVideoWallDecoder::GetDecChanEnable(m_login, m_number);
     state.loopEnable = CVideoWallDecoder::GetLoopDecChanEnable(m_login, m_number).value_or(state.loopEnable);
     state.chanInfo = CVideoWallDecoder::GetDecChanInfo(m_login, m_number).value_or(state.chanInfo);
+    state.decodeEnable = decodeEnable.value_or(bKnown ? state.decodeEnable : ShowsCamera(state.chanInfo));
     if (state.loopEnable == 1)
         state.loopInfo = CVideoWallDecoder::GetLoopDecChanInfo(m_login, m_number).value_or(state.loopInfo);
 }
@@ -186,9 +194,7 @@ void CDecodeChannel::ReadStateEx(DecodeChanState& state) const
 {
     // Not every newer device answers for the two switches. What the channel shows then stands in for them.
     state.chanInfo = CVideoWallRoam::GetWndDecodeInfo(m_login, m_number).value_or(NoChanInfo);
-    const bool showsCamera =
-        state.chanInfo.mode == StreamMode::ByAddress && state.chanInfo.decodeState == DecodeState::Dynamic;
-    state.decodeEnable = CVideoWallDecoder::GetDecChanEnable(m_login, m_number).value_or(showsCamera);
+    state.decodeEnable = CVideoWallDecoder::GetDecChanEnable(m_login, m_number).value_or(ShowsCamera(state.chanInfo));
     state.loopEnable = CVideoWallDecoder::GetLoopDecChanEnable(m_login, m_number).value_or(state.IsLoopDecoding());
     state.loopInfo = CVideoWallDecoder::GetLoopDecChanInfo(m_login, m_number).value_or(NoLoopInfo);
 }

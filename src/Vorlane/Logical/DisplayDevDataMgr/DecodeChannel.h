@@ -59,7 +59,8 @@ public:
     void ForgetState();
 
 private:
-    void ReadState(DecodeChanState& state) const;
+    /// bKnown: the state was read before, so that a refused read keeps it.
+    void ReadState(DecodeChanState& state, bool bKnown) const;
     void ReadStateEx(DecodeChanState& state) const;
     /// After a command that succeeded, applies the change to the cached state or fetches a missing one.
     bool Record(bool succeeded, const std::function<void(DecodeChanState&)>& change);
