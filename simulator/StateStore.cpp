@@ -152,6 +152,9 @@ void StateStore::loadAddedDevices()
         DeviceDescription device = describeDevice(added.type, added.name, added.address, added.port);
         device.category = added.category;
         device.access = added.access;
+        // The host removed the site's device at that place before it added this one, which is what it has now.
+        if (const auto replaced = m_network.devices.find(device.guid); replaced != m_network.devices.end())
+            m_network.remove(replaced->second);
         m_network.add(device, added.cameras);
     }
 }

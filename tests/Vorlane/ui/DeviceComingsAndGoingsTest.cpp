@@ -170,6 +170,30 @@ TEST_F(DeviceComings, ADecoderRemovedWhileTheDatabaseRefusesLeavesThePageAsTheRo
     }
 }
 
+TEST_F(DeviceComings, ADecoderRemovedAndAddedAgainComesBackAsAddedAfterARestart)
+{
+    dropOutput(0, 0, "Joiner");
+    ASSERT_TRUE(waitUntil([&] { return isBoundTo(0, 0, "Joiner"); })) << lastMessage().toStdString();
+    const zelvokorr::DeviceInfoStruct before = client().device("Joiner");
+    // As the devices' saver does within a second: the divided output is in the device's file.
+    site().save();
+
+    client().removeDevice("Joiner");
+    ASSERT_TRUE(waitUntil([&] { return isUnbound(0, 0); }));
+    ASSERT_TRUE(addDevice(DeviceCategory::Decoder, {.nickName = "Joiner", .address = "192.0.2.103"}));
+    const zelvokorr::DeviceInfoStruct added = client().device("Joiner");
+    ASSERT_EQ(added.guid, before.guid);
+    ASSERT_NE(added.deviceType, before.deviceType);
+    ASSERT_TRUE(agree(client(), mainFrame(), {"Joiner"})) << "before the restart";
+
+    restart();
+    showPage();
+
+    // The host keeps the device that it added last, not the one that stood at its address before.
+    EXPECT_EQ(client().device("Joiner").deviceType, added.deviceType);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Joiner"}));
+}
+
 TEST_F(DeviceComings, ALaterLoginReadsTheAbilitiesThatTheFirstCouldNot)
 {
     const std::string devices[] = {"Plain", "Cards"};
