@@ -125,10 +125,15 @@ void StateStore::save()
     const std::scoped_lock saving(m_saveMutex);
     std::map<QString, DeviceState> states;
     std::vector<AddedDevice> added;
+    std::vector<std::string> removed;
     {
         const std::scoped_lock lock(m_network.mutex);
         if (m_network.changedDevices.empty())
             return;
+        for (const std::string& guid : m_network.changedDevices) {
+            if (!m_network.devices.contains(guid))
+                removed.push_back(guid);
+        }
         for (const DeviceDescription& device : m_network.site.devices) {
             if (m_network.changedDevices.contains(device.guid))
                 states[stateFileOf(device)] = m_network.devices.at(device.guid).state;
@@ -141,8 +146,17 @@ void StateStore::save()
     }
     for (auto& [file, state] : states)
         write(m_folder.filePath(file), state);
+    // A device that has left the site keeps nothing: should the site have it again, it comes afresh, as one added.
+    for (const std::string& guid : removed)
+        forgetStates(guid);
     if (!added.empty() || m_folder.exists(AddedDevicesFile))
         write(m_folder.filePath(AddedDevicesFile), added);
+}
+
+void StateStore::forgetStates(const std::string& guid)
+{
+    for (const QString& file : m_folder.entryList({QString::fromStdString(guid) + "-*.state"}, QDir::Files))
+        m_folder.remove(file);
 }
 
 void StateStore::loadAddedDevices()
@@ -152,6 +166,9 @@ void StateStore::loadAddedDevices()
         DeviceDescription device = describeDevice(added.type, added.name, added.address, added.port);
         device.category = added.category;
         device.access = added.access;
+        // The host removed the site's device at that place before it added this one, which is what it has now.
+        if (const auto replaced = m_network.devices.find(device.guid); replaced != m_network.devices.end())
+            m_network.remove(replaced->second);
         m_network.add(device, added.cameras);
     }
 }

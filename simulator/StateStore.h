@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace Simulator {
@@ -22,6 +23,7 @@ public:
 private:
     void loadAddedDevices();
     void loadState(Device& device);
+    void forgetStates(const std::string& guid);
     void saveRegularly(std::stop_token stop);
 
     Network& m_network;

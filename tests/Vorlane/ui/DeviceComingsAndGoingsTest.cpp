@@ -170,6 +170,36 @@ TEST_F(DeviceComings, ADecoderRemovedWhileTheDatabaseRefusesLeavesThePageAsTheRo
     }
 }
 
+TEST_F(DeviceComings, ARemovedDecoderIsThereAfterARestartWithoutWhatItsCellHadBound)
+{
+    const struct {
+        const char* how;
+        bool bAddedAgain;
+    } cases[] = {{"removed", false}, {"removed and added again", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        dropOutput(0, 0, "Joiner");
+        ASSERT_TRUE(waitUntil([&] { return isBoundTo(0, 0, "Joiner"); })) << lastMessage().toStdString();
+        const zelvokorr::DeviceInfoStruct before = client().device("Joiner");
+        // As the devices' saver does within a second: the divided output is in the device's file.
+        site().save();
+
+        client().removeDevice("Joiner");
+        ASSERT_TRUE(waitUntil([&] { return isUnbound(0, 0); }));
+        if (c.bAddedAgain) {
+            ASSERT_TRUE(addDevice(DeviceCategory::Decoder, {.nickName = "Joiner", .address = "192.0.2.103"}));
+        }
+        const int type = c.bAddedAgain ? client().device("Joiner").deviceType : before.deviceType;
+        restart();
+        showPage();
+
+        // The site has it again as it was added last, and it holds nothing that no cell shows.
+        EXPECT_EQ(client().device("Joiner").guid, before.guid);
+        EXPECT_EQ(client().device("Joiner").deviceType, type);
+        EXPECT_TRUE(agree(client(), mainFrame(), {"Joiner"}));
+    }
+}
+
 TEST_F(DeviceComings, ALaterLoginReadsTheAbilitiesThatTheFirstCouldNot)
 {
     const std::string devices[] = {"Plain", "Cards"};
