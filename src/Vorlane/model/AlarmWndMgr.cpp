@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace Vorlane {
 
@@ -124,6 +125,29 @@ bool WriteSceneRow(const MonitorStateStruct& state, int subWnd, bool alarm)
     return UpdateAlarmWnd(*row);
 }
 
+/// Takes the mark off every window but the one kept, such as the windows of the scene before that a device would not
+/// read back and so still stand as they were.
+void ClearMarksDrawnElsewhere(const std::optional<MonitorWindow>& kept)
+{
+    const auto* monitors = CVideoMonitorDataMgr::Instance();
+    for (const VideoMonitorID& id : monitors->GetAlarmMarkedMonitors()) {
+        const auto data = monitors->GetMonitorData(id);
+        if (!data)
+            continue;
+        MonitorStateStruct state = data->GetMonitorState();
+        bool bCleared = false;
+        for (int index = 0; index < MaxSubWindows; ++index) {
+            SubWndState::Type& window = state.windowStates[static_cast<std::size_t>(index)];
+            if (window != SubWndState::Alarm || kept == MonitorWindow{id, index})
+                continue;
+            window = SubWndState::Normal;
+            bCleared = true;
+        }
+        if (bCleared)
+            data->SaveMonitorState(state);
+    }
+}
+
 }  // namespace
 
 std::optional<MonitorWindow> CAlarmWndMgr::GetCurSceneAlarmWnd() const
@@ -170,7 +194,9 @@ bool CAlarmWndMgr::SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked
 void CAlarmWndMgr::RefreshCurSceneAlarmWnd()
 {
     const auto lock = CTVWallDBConn::Instance()->Lock();
-    if (const std::optional<MonitorWindow> current = GetCurSceneAlarmWnd()) {
+    const std::optional<MonitorWindow> current = GetCurSceneAlarmWnd();
+    ClearMarksDrawnElsewhere(current);
+    if (current) {
         SetMonitorAlarmFlag(*current, true);
         // The scene's own mark behind it would come back on the next window of its number once this one goes.
         if (const std::optional<AlarmWndInfo> hidden = CurrentSceneRow(); HasMark(hidden) && !FindMonitor(*hidden))

@@ -1,3 +1,4 @@
+#include "Ortelink/Command.h"
 #include "Vistrel/Action.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
@@ -67,6 +68,15 @@ protected:
     {
         const std::optional<MonitorWindow> routed = alarms().GetCurSceneAlarmWnd();
         EXPECT_EQ(drawnMarks(tab), routed ? std::vector{*routed} : std::vector<MonitorWindow>{});
+    }
+
+    /// The current scene, as the tool bar's button saves it.
+    void saveScene()
+    {
+        QPushButton* save = mainFrame().findChild<QPushButton*>("m_pBtn_SaveLayout");
+        ASSERT_NE(save, nullptr);
+        save->click();
+        settle();
     }
 
     void switchScene(int sceneNo)
@@ -289,10 +299,7 @@ TEST_F(AlarmWindows, ARoamWindowThatComesBackWithItsSceneKeepsItsMark)
     ASSERT_TRUE(roam.IsValid()) << messages().join("\n").toStdString();
     const auto windowNo = stateOf(roam)->roam.windowNo;
     setAlarmWindow(roam, true);
-    QPushButton* save = mainFrame().findChild<QPushButton*>("m_pBtn_SaveLayout");
-    ASSERT_NE(save, nullptr);
-    save->click();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(saveScene());
     switchScene(2);
     ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
 
@@ -303,4 +310,38 @@ TEST_F(AlarmWindows, ARoamWindowThatComesBackWithItsSceneKeepsItsMark)
     EXPECT_EQ(stateOf(marked->monitor)->roam.windowNo, windowNo);
     expectMarkDrawnWhereAlarmsGo();
     EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
+}
+
+TEST_F(AlarmWindows, ACallWhoseWindowsCannotBeReadLeavesNoMarkOfTheSceneBefore)
+{
+    const VideoMonitorID roam = roamWindow();
+    ASSERT_TRUE(roam.IsValid()) << messages().join("\n").toStdString();
+    setAlarmWindow(roam, true);
+    ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{roam, 0}));
+    ASSERT_NO_FATAL_FAILURE(saveScene());
+
+    // The decoder takes the second scene but will not say which windows it now has open.
+    for (const auto command : {Ortelink::Command::GetWallWindow, Ortelink::Command::GetWallWindowEx})
+        site().refuse(command);
+    switchScene(2);
+    site().behave();
+
+    // The page still shows the window as it was, but it is not where the second scene's alarms go.
+    ASSERT_NE(widget(roam), nullptr);
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {}));
+    restart();
+    showPage();
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"}));
+
+    // The first scene keeps its mark, and shows it again on its window once it is called.
+    switchScene(1);
+    const std::vector<VideoMonitorID> windows = monitorIDs(VideoMonitorType::Roam);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{windows.front(), 0}));
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"}));
 }
