@@ -345,3 +345,29 @@ TEST_F(AlarmWindows, ACallWhoseWindowsCannotBeReadLeavesNoMarkOfTheSceneBefore)
     expectMarkDrawnWhereAlarmsGo();
     EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"}));
 }
+
+TEST_F(AlarmWindows, ClearingTheSceneShownLeavesNoMarkOnTheWindowsOfADecoderThatRefused)
+{
+    const VideoMonitorID roam = roamWindow();
+    ASSERT_TRUE(roam.IsValid()) << messages().join("\n").toStdString();
+    setAlarmWindow(roam, true);
+    ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{roam, 0}));
+
+    // The newer wall decoder clears the scene; the older one, whose window is marked, neither clears it nor says
+    // which windows it has open.
+    site().refuse("NET_DVR_MatrixSceneControl");
+    site().refuse(Ortelink::Command::GetWallWindow);
+    answerNextQuestion(true);
+    emit mainFrame().GetOpeTree()->SignalInitScence(1);
+    settle();
+    site().behave();
+
+    ASSERT_THAT(lastMessage().toStdString(), StartsWith("Failed to initialize the scene.\nOldWall:"));
+    ASSERT_NE(widget(roam), nullptr);
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {}));
+    restart();
+    showPage();
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall", "NewWall"}));
+}
