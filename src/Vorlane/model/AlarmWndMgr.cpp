@@ -125,6 +125,14 @@ bool WriteSceneRow(const MonitorStateStruct& state, int subWnd, bool alarm)
     return UpdateAlarmWnd(*row);
 }
 
+std::optional<MonitorWindow> MarkedWindow(const std::optional<AlarmWndInfo>& row)
+{
+    if (!HasMark(row))
+        return std::nullopt;
+    const std::optional<VideoMonitorID> monitor = FindMonitor(*row);
+    return monitor ? std::optional(MonitorWindow{*monitor, row->subWndID}) : std::nullopt;
+}
+
 /// Takes the mark off every window but the one kept, such as the windows of the scene before that a device would not
 /// read back and so still stand as they were.
 void ClearMarksDrawnElsewhere(const std::optional<MonitorWindow>& kept)
@@ -155,11 +163,12 @@ std::optional<MonitorWindow> CAlarmWndMgr::GetCurSceneAlarmWnd() const
     std::optional<AlarmWndInfo> row = SelectAlarmWnd(GlobalRowID);
     if (!HasMark(row))
         row = CurrentSceneRow();
-    if (!HasMark(row))
-        return std::nullopt;
+    return MarkedWindow(row);
+}
 
-    const std::optional<VideoMonitorID> monitor = FindMonitor(*row);
-    return monitor ? std::optional(MonitorWindow{*monitor, row->subWndID}) : std::nullopt;
+std::optional<MonitorWindow> CAlarmWndMgr::GetSceneOwnAlarmWnd() const
+{
+    return MarkedWindow(CurrentSceneRow());
 }
 
 bool CAlarmWndMgr::IsAlarmWnd(const VideoMonitorID& id, int subWnd) const

@@ -85,6 +85,23 @@ protected:
         settle();
     }
 
+    /// The first scene keeps a roam window and marks it; the second scene marks the cell's window, which holds in
+    /// every scene and so hides the first scene's own mark once that scene is called again. The roam window, or none
+    /// when it did not come back.
+    VideoMonitorID hideSceneMarkBehind(const VideoMonitorID& cell)
+    {
+        const VideoMonitorID roam = roamWindow();
+        if (!roam.IsValid())
+            return {};
+        setAlarmWindow(roam, true);
+        saveScene();
+        switchScene(2);
+        setAlarmWindow(cell, true);
+        switchScene(1);
+        const std::vector<VideoMonitorID> windows = monitorIDs(VideoMonitorType::Roam);
+        return windows.size() == 1 ? windows.front() : VideoMonitorID();
+    }
+
 public:
     // The windows that can be marked. Public, since the tests keep them in tables.
 
@@ -370,4 +387,20 @@ TEST_F(AlarmWindows, ClearingTheSceneShownLeavesNoMarkOnTheWindowsOfADecoderThat
     showPage();
     expectMarkDrawnWhereAlarmsGo();
     EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall", "NewWall"}));
+}
+
+TEST_F(AlarmWindows, AnOutputsMarkHidesTheSceneOwnUntilItIsCleared)
+{
+    const VideoMonitorID cell = bindCell(1, 1, "Plain");
+    const VideoMonitorID roam = hideSceneMarkBehind(cell);
+    ASSERT_TRUE(roam.IsValid());
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{cell, 0}));
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
+
+    setAlarmWindow(cell, false);
+
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{roam, 0}));
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
 }
