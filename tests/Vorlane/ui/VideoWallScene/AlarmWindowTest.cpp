@@ -404,3 +404,30 @@ TEST_F(AlarmWindows, AnOutputsMarkHidesTheSceneOwnUntilItIsCleared)
     expectMarkDrawnWhereAlarmsGo();
     EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
 }
+
+TEST_F(AlarmWindows, AHiddenMarkGoesWithItsWindow)
+{
+    const VideoMonitorID cell = bindCell(1, 1, "Plain");
+    const VideoMonitorID roam = hideSceneMarkBehind(cell);
+    ASSERT_TRUE(roam.IsValid());
+
+    // A window that the decoder will not close keeps the mark behind the output's.
+    site().failCall(1);
+    canvas().OnSignalMonitorCloseBtnClick(roam);
+    settle();
+    site().behave();
+    ASSERT_NE(stateOf(roam), std::nullopt);
+    EXPECT_EQ(alarms().GetSceneOwnAlarmWnd(), (MonitorWindow{roam, 0}));
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
+
+    canvas().OnSignalMonitorCloseBtnClick(roam);
+    settle();
+    ASSERT_EQ(stateOf(roam), std::nullopt) << messages().join("\n").toStdString();
+
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
+    // Once the output's mark goes, the next window of the closed one's number does not take it up.
+    ASSERT_TRUE(roamWindow().IsValid());
+    setAlarmWindow(cell, false);
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    expectMarkDrawnWhereAlarmsGo();
+}
