@@ -133,6 +133,15 @@ std::optional<MonitorWindow> MarkedWindow(const std::optional<AlarmWndInfo>& row
     return monitor ? std::optional(MonitorWindow{*monitor, row->subWndID}) : std::nullopt;
 }
 
+/// The scene's own mark behind one that holds in every scene would come back on the next window of its number once
+/// that one goes, so it goes when its window has gone; only for a window of that device, when one is given.
+void DropHiddenMarkWithoutWindow(const std::optional<DevCategoryAndID>& device = std::nullopt)
+{
+    const std::optional<AlarmWndInfo> hidden = CurrentSceneRow();
+    if (HasMark(hidden) && (!device || IsOfDevice(*hidden, *device)) && !FindMonitor(*hidden))
+        ClearMark(hidden);
+}
+
 /// Takes the mark off every window but the one kept, such as the windows of the scene before that a device would not
 /// read back and so still stand as they were.
 void ClearMarksDrawnElsewhere(const std::optional<MonitorWindow>& kept)
@@ -207,9 +216,7 @@ void CAlarmWndMgr::RefreshCurSceneAlarmWnd()
     ClearMarksDrawnElsewhere(current);
     if (current) {
         SetMonitorAlarmFlag(*current, true);
-        // The scene's own mark behind it would come back on the next window of its number once this one goes.
-        if (const std::optional<AlarmWndInfo> hidden = CurrentSceneRow(); HasMark(hidden) && !FindMonitor(*hidden))
-            ClearMark(hidden);
+        DropHiddenMarkWithoutWindow();
         return;
     }
     ClearMark(SelectAlarmWnd(GlobalRowID));
@@ -218,11 +225,12 @@ void CAlarmWndMgr::RefreshCurSceneAlarmWnd()
 
 void CAlarmWndMgr::RefreshDeviceAlarmWnd(const DevCategoryAndID& device)
 {
+    const auto lock = CTVWallDBConn::Instance()->Lock();
     if (const std::optional<MonitorWindow> current = GetCurSceneAlarmWnd()) {
         SetMonitorAlarmFlag(*current, true);
+        DropHiddenMarkWithoutWindow(device);
         return;
     }
-    const auto lock = CTVWallDBConn::Instance()->Lock();
     for (std::optional<AlarmWndInfo> row : {SelectAlarmWnd(GlobalRowID), CurrentSceneRow()}) {
         if (row && IsOfDevice(*row, device))
             ClearMark(row);

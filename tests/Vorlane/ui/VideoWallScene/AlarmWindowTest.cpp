@@ -1,5 +1,8 @@
 #include "Ortelink/Command.h"
 #include "Vistrel/Action.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/WallWindowData.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -426,6 +430,27 @@ TEST_F(AlarmWindows, AHiddenMarkGoesWithItsWindow)
 
     EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
     // Once the output's mark goes, the next window of the closed one's number does not take it up.
+    ASSERT_TRUE(roamWindow().IsValid());
+    setAlarmWindow(cell, false);
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    expectMarkDrawnWhereAlarmsGo();
+}
+
+TEST_F(AlarmWindows, AHiddenMarkGoesWithAWindowThatADecoderLoggingInAgainNoLongerHas)
+{
+    const VideoMonitorID cell = bindCell(1, 1, "Plain");
+    const VideoMonitorID roam = hideSceneMarkBehind(cell);
+    ASSERT_TRUE(roam.IsValid());
+    const std::uint32_t windowNo = stateOf(roam)->roam.windowNo;
+
+    // The window is closed on the decoder behind the page's back while it is away.
+    const DevCategoryAndID oldWall = stateOf(roam)->device;
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(oldWall)->GetWallWindowData().CloseWindow(windowNo));
+    client().logout("OldWall");
+    ASSERT_TRUE(client().login("OldWall"));
+    ASSERT_TRUE(waitUntil([&] { return monitorIDs(VideoMonitorType::Roam).empty(); }));
+
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
     ASSERT_TRUE(roamWindow().IsValid());
     setAlarmWindow(cell, false);
     EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
