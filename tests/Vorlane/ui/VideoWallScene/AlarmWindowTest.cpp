@@ -106,6 +106,17 @@ protected:
         return windows.size() == 1 ? windows.front() : VideoMonitorID();
     }
 
+    /// Once the hidden mark's window has gone and the cell's mark goes too, the next window of that number does not
+    /// take alarms up.
+    void expectHiddenMarkGone(const VideoMonitorID& cell)
+    {
+        EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
+        ASSERT_TRUE(roamWindow().IsValid());
+        setAlarmWindow(cell, false);
+        EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+        expectMarkDrawnWhereAlarmsGo();
+    }
+
 public:
     // The windows that can be marked. Public, since the tests keep them in tables.
 
@@ -428,12 +439,7 @@ TEST_F(AlarmWindows, AHiddenMarkGoesWithItsWindow)
     settle();
     ASSERT_EQ(stateOf(roam), std::nullopt) << messages().join("\n").toStdString();
 
-    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
-    // Once the output's mark goes, the next window of the closed one's number does not take it up.
-    ASSERT_TRUE(roamWindow().IsValid());
-    setAlarmWindow(cell, false);
-    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
-    expectMarkDrawnWhereAlarmsGo();
+    expectHiddenMarkGone(cell);
 }
 
 TEST_F(AlarmWindows, AHiddenMarkGoesWithAWindowThatADecoderLoggingInAgainNoLongerHas)
@@ -443,16 +449,12 @@ TEST_F(AlarmWindows, AHiddenMarkGoesWithAWindowThatADecoderLoggingInAgainNoLonge
     ASSERT_TRUE(roam.IsValid());
     const std::uint32_t windowNo = stateOf(roam)->roam.windowNo;
 
-    // The window is closed on the decoder behind the page's back while it is away.
+    // The decoder closes the window behind the page's back, and logs out and in again.
     const DevCategoryAndID oldWall = stateOf(roam)->device;
     ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(oldWall)->GetWallWindowData().CloseWindow(windowNo));
     client().logout("OldWall");
     ASSERT_TRUE(client().login("OldWall"));
     ASSERT_TRUE(waitUntil([&] { return monitorIDs(VideoMonitorType::Roam).empty(); }));
 
-    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
-    ASSERT_TRUE(roamWindow().IsValid());
-    setAlarmWindow(cell, false);
-    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
-    expectMarkDrawnWhereAlarmsGo();
+    expectHiddenMarkGone(cell);
 }
