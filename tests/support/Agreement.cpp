@@ -614,7 +614,8 @@ std::vector<MonitorWindow> drawnAlarmWindows(CVideoWallMainFrame& page)
 }
 
 /// The page draws the alarm mark on the one window to which alarms go, which the stored rows of the current scene
-/// name; no other stored mark waits behind it to come back with a window of its number.
+/// name; no other stored mark waits behind it to come back with a window of its number, but the scene's own behind
+/// one that holds in every scene, while its window is there.
 void compareAlarmWindow(CVideoWallMainFrame& page, Differences& differences)
 {
     const std::optional<MonitorWindow> routed = CAlarmWndMgr::Instance()->GetCurSceneAlarmWnd();
@@ -628,7 +629,10 @@ void compareAlarmWindow(CVideoWallMainFrame& page, Differences& differences)
     int marks = 0;
     for (const AlarmWndInfo& row : SelectAllAlarmWnds())
         marks += row.isAlarm && (row.sceneNo == sceneNo || row.sceneNo < 0) ? 1 : 0;
-    if (marks > (routed ? 1 : 0))
+    // The scene's own mark may wait behind one that holds in every scene for as long as its window is there.
+    const std::optional<MonitorWindow> own = CAlarmWndMgr::Instance()->GetSceneOwnAlarmWnd();
+    const int kept = !routed ? 0 : (own && own != routed ? 2 : 1);
+    if (marks > kept)
         differences.add() << "the alarm window: the database keeps " << marks << " marks for scene " << sceneNo
                           << ", alarms go to " << windowNames(expected);
 }

@@ -25,7 +25,8 @@ class CVideoWallMainFrame;
 /// the page and the database are compared, as after an action that leaves on the devices what no page shows any more.
 /// The database: each wall's row against its page, each cell's row against the cell, the lock rows of the scene
 /// against the windows that the devices have open, and the alarm window: the mark is drawn on the one window that
-/// alarms go to, and no other stored mark of the scene waits behind it. The failure names every difference.
+/// alarms go to, and no other stored mark of the scene waits behind it, but the scene's own whose window is there
+/// behind a mark that holds in every scene. The failure names every difference.
 [[nodiscard]] testing::AssertionResult agree(Host::Client& client, Vorlane::CVideoWallMainFrame& page,
                                              const std::vector<std::string>& devices);
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace Vorlane {
 
@@ -124,6 +125,46 @@ bool WriteSceneRow(const MonitorStateStruct& state, int subWnd, bool alarm)
     return UpdateAlarmWnd(*row);
 }
 
+std::optional<MonitorWindow> MarkedWindow(const std::optional<AlarmWndInfo>& row)
+{
+    if (!HasMark(row))
+        return std::nullopt;
+    const std::optional<VideoMonitorID> monitor = FindMonitor(*row);
+    return monitor ? std::optional(MonitorWindow{*monitor, row->subWndID}) : std::nullopt;
+}
+
+/// The scene's own mark behind one that holds in every scene would come back on the next window of its number once
+/// that one goes, so it goes when its window has gone; only for a window of that device, when one is given.
+void DropHiddenMarkWithoutWindow(const std::optional<DevCategoryAndID>& device = std::nullopt)
+{
+    const std::optional<AlarmWndInfo> hidden = CurrentSceneRow();
+    if (HasMark(hidden) && (!device || IsOfDevice(*hidden, *device)) && !FindMonitor(*hidden))
+        ClearMark(hidden);
+}
+
+/// Takes the mark off every window but the one kept, such as the windows of the scene before that a device would not
+/// read back and so still stand as they were.
+void ClearMarksDrawnElsewhere(const std::optional<MonitorWindow>& kept)
+{
+    const auto* monitors = CVideoMonitorDataMgr::Instance();
+    for (const VideoMonitorID& id : monitors->GetAlarmMarkedMonitors()) {
+        const auto data = monitors->GetMonitorData(id);
+        if (!data)
+            continue;
+        MonitorStateStruct state = data->GetMonitorState();
+        bool bCleared = false;
+        for (int index = 0; index < MaxSubWindows; ++index) {
+            SubWndState::Type& window = state.windowStates[static_cast<std::size_t>(index)];
+            if (window != SubWndState::Alarm || kept == MonitorWindow{id, index})
+                continue;
+            window = SubWndState::Normal;
+            bCleared = true;
+        }
+        if (bCleared)
+            data->SaveMonitorState(state);
+    }
+}
+
 }  // namespace
 
 std::optional<MonitorWindow> CAlarmWndMgr::GetCurSceneAlarmWnd() const
@@ -131,11 +172,12 @@ std::optional<MonitorWindow> CAlarmWndMgr::GetCurSceneAlarmWnd() const
     std::optional<AlarmWndInfo> row = SelectAlarmWnd(GlobalRowID);
     if (!HasMark(row))
         row = CurrentSceneRow();
-    if (!HasMark(row))
-        return std::nullopt;
+    return MarkedWindow(row);
+}
 
-    const std::optional<VideoMonitorID> monitor = FindMonitor(*row);
-    return monitor ? std::optional(MonitorWindow{*monitor, row->subWndID}) : std::nullopt;
+std::optional<MonitorWindow> CAlarmWndMgr::GetSceneOwnAlarmWnd() const
+{
+    return MarkedWindow(CurrentSceneRow());
 }
 
 bool CAlarmWndMgr::IsAlarmWnd(const VideoMonitorID& id, int subWnd) const
@@ -170,11 +212,11 @@ bool CAlarmWndMgr::SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked
 void CAlarmWndMgr::RefreshCurSceneAlarmWnd()
 {
     const auto lock = CTVWallDBConn::Instance()->Lock();
-    if (const std::optional<MonitorWindow> current = GetCurSceneAlarmWnd()) {
+    const std::optional<MonitorWindow> current = GetCurSceneAlarmWnd();
+    ClearMarksDrawnElsewhere(current);
+    if (current) {
         SetMonitorAlarmFlag(*current, true);
-        // The scene's own mark behind it would come back on the next window of its number once this one goes.
-        if (const std::optional<AlarmWndInfo> hidden = CurrentSceneRow(); HasMark(hidden) && !FindMonitor(*hidden))
-            ClearMark(hidden);
+        DropHiddenMarkWithoutWindow();
         return;
     }
     ClearMark(SelectAlarmWnd(GlobalRowID));
@@ -183,11 +225,12 @@ void CAlarmWndMgr::RefreshCurSceneAlarmWnd()
 
 void CAlarmWndMgr::RefreshDeviceAlarmWnd(const DevCategoryAndID& device)
 {
+    const auto lock = CTVWallDBConn::Instance()->Lock();
     if (const std::optional<MonitorWindow> current = GetCurSceneAlarmWnd()) {
         SetMonitorAlarmFlag(*current, true);
+        DropHiddenMarkWithoutWindow(device);
         return;
     }
-    const auto lock = CTVWallDBConn::Instance()->Lock();
     for (std::optional<AlarmWndInfo> row : {SelectAlarmWnd(GlobalRowID), CurrentSceneRow()}) {
         if (row && IsOfDevice(*row, device))
             ClearMark(row);

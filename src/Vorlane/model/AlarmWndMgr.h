@@ -16,11 +16,15 @@ namespace Vorlane {
 class CAlarmWndMgr : public Fundal::CSingleton<CAlarmWndMgr> {
 public:
     std::optional<MonitorWindow> GetCurSceneAlarmWnd() const;
+    /// The window of the current scene's own mark, also while a mark that holds in every scene hides it; alarms go
+    /// there once that one is cleared.
+    std::optional<MonitorWindow> GetSceneOwnAlarmWnd() const;
     bool IsAlarmWnd(const VideoMonitorID& id, int subWnd) const;
     /// Setting a mark takes it from the window that had it. False when the database refused the change, which then
     /// shows nowhere, or when a roam window is marked in a scene that has no row for it.
     bool SetAlarmWnd(const VideoMonitorID& id, int subWnd, bool marked);
-    /// For when the monitors have been rebuilt: marks the window again, or drops the choice if the window is gone.
+    /// For when the monitors have been rebuilt: marks the window again, or drops the choice if the window is gone; no
+    /// other window keeps a mark.
     void RefreshCurSceneAlarmWnd();
     /// For when one device's monitors have been rebuilt: marks the window again, or drops the choice if it was a
     /// window of that device and is gone. The windows of other devices may not have been loaded yet.

@@ -4,6 +4,7 @@
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/LastError.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
+#include "Vorlane/model/VideoWallState.h"
 
 namespace Vorlane {
 
@@ -11,20 +12,31 @@ bool CAlarmWndRelease::Take(const Goes& goes)
 {
     auto* alarms = CAlarmWndMgr::Instance();
     const std::optional<MonitorWindow> current = alarms->GetCurSceneAlarmWnd();
+    const std::optional<MonitorWindow> own = alarms->GetSceneOwnAlarmWnd();
+    // The database says no more than that.
+    if (own && own != current && goes(own->monitor) &&
+        !alarms->TakeSceneAlarmWnd(CVideoWallState::Instance()->GetCurSceneNo(), m_hidden))
+        return Fundal::Error::Fail(Fundal::Error::None);
     if (!current || !goes(current->monitor))
         return true;
-    // The database says no more than that.
-    if (!alarms->SetAlarmWnd(current->monitor, current->index, false))
+    if (!alarms->SetAlarmWnd(current->monitor, current->index, false)) {
+        PutBack();
         return Fundal::Error::Fail(Fundal::Error::None);
+    }
     m_taken = current;
     return true;
 }
 
 void CAlarmWndRelease::PutBack() const
 {
-    if (!m_taken || !CVideoMonitorDataMgr::Instance()->GetMonitorData(m_taken->monitor))
-        return;
-    KeepingLastError([this] { CAlarmWndMgr::Instance()->SetAlarmWnd(m_taken->monitor, m_taken->index, true); });
+    KeepingLastError([this] {
+        auto* alarms = CAlarmWndMgr::Instance();
+        if (m_taken && CVideoMonitorDataMgr::Instance()->GetMonitorData(m_taken->monitor))
+            alarms->SetAlarmWnd(m_taken->monitor, m_taken->index, true);
+        // Only after the mark that hides it, which would otherwise take its place.
+        if (m_hidden)
+            alarms->PutBackSceneAlarmWnd(*m_hidden, true);
+    });
 }
 
 }  // namespace Vorlane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorID.h"
 
 #include <functional>
@@ -8,7 +9,8 @@
 namespace Vorlane {
 
 /// The alarm mark of windows that are about to go. It is taken off before they go, since a row left behind would mark
-/// the next window of the same number, and put back on the windows that stay.
+/// the next window of the same number, and put back on the windows that stay. So is the scene's own mark that waits
+/// behind one that holds in every scene.
 class CAlarmWndRelease {
 public:
     using Goes = std::function<bool(const VideoMonitorID&)>;
@@ -20,6 +22,8 @@ public:
 
 private:
     std::optional<MonitorWindow> m_taken;
+    /// The scene's row as it was, when its hidden mark was taken.
+    std::optional<AlarmWndInfo> m_hidden;
 };
 
 }  // namespace Vorlane

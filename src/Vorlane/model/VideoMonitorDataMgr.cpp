@@ -8,6 +8,7 @@
 #include "Vorlane/model/StoredCell.h"
 #include "Vorlane/model/TVWallMgr.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace Vorlane {
@@ -96,6 +97,11 @@ Monitors CVideoMonitorDataMgr::GetVirtualLEDMonitorsOfDevice(const DevCategoryAn
 {
     return Select(
         [&](const auto& state) { return state.areaType == VMAreaDevType::VirtualLED && state.device == device; });
+}
+
+Monitors CVideoMonitorDataMgr::GetAlarmMarkedMonitors() const
+{
+    return Select([](const auto& state) { return std::ranges::count(state.windowStates, SubWndState::Alarm) > 0; });
 }
 
 Found CVideoMonitorDataMgr::FindNormalMonitorByCell(int wallID, int row, int column) const

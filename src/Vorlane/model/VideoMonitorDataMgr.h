@@ -46,6 +46,8 @@ public:
     Monitors GetMonitorsOfDevice(const DevCategoryAndID& device) const;
     Monitors GetScreenCtrlOutputMonitors(const DevCategoryAndID& device) const;
     Monitors GetVirtualLEDMonitorsOfDevice(const DevCategoryAndID& device) const;
+    /// The monitors that show one of their windows as the alarm window.
+    Monitors GetAlarmMarkedMonitors() const;
 
     Found FindNormalMonitorByCell(int wallID, int row, int column) const;
     Found FindNormalMonitorByOutputGUID(const DevCategoryAndID& device, const std::string& outputGUID) const;

@@ -202,13 +202,17 @@ void CVideoWallMainFrame::OnInitScence(std::uint32_t sceneNo)
         DeleteRoamWndLockMonitorsByScene(device, n);
 
     if (result.AnyAccepted()) {
-        if (n == m_pToolBar->m_iCurSceneNo) {
+        const bool bShown = n == m_pToolBar->m_iCurSceneNo;
+        if (bShown) {
             ResetSceneMonitorsOfWalls(*this, false, result.refused);
             // A device that refused still shows the scene.
             ReadBackSceneWalls(result.refused);
             UpdatePlaybackByCurWnd();
         }
         CAlarmWndMgr::Instance()->ClearSceneAlarmWnd(n);
+        // The windows of a device that refused and would not be read back still stand, with the mark just cleared.
+        if (bShown)
+            CAlarmWndMgr::Instance()->RefreshCurSceneAlarmWnd();
     }
     if (bScreenController)
         ShowSceneReport(this, result, tr("Succeeded to delete the scene."), tr("Failed to delete the scene."));

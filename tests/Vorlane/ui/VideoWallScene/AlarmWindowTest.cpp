@@ -1,4 +1,8 @@
+#include "Ortelink/Command.h"
 #include "Vistrel/Action.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/WallWindowData.h"
 #include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
@@ -14,6 +18,7 @@
 #include <QPushButton>
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -69,10 +74,47 @@ protected:
         EXPECT_EQ(drawnMarks(tab), routed ? std::vector{*routed} : std::vector<MonitorWindow>{});
     }
 
+    /// The current scene, as the tool bar's button saves it.
+    void saveScene()
+    {
+        QPushButton* save = mainFrame().findChild<QPushButton*>("m_pBtn_SaveLayout");
+        ASSERT_NE(save, nullptr);
+        save->click();
+        settle();
+    }
+
     void switchScene(int sceneNo)
     {
         emit mainFrame().GetOpeTree()->SignalSwitchScence(sceneNo);
         settle();
+    }
+
+    /// The first scene keeps a roam window and marks it; the second scene marks the cell's window, which holds in
+    /// every scene and so hides the first scene's own mark once that scene is called again. The roam window, or none
+    /// when it did not come back.
+    VideoMonitorID hideSceneMarkBehind(const VideoMonitorID& cell)
+    {
+        const VideoMonitorID roam = roamWindow();
+        if (!roam.IsValid())
+            return {};
+        setAlarmWindow(roam, true);
+        saveScene();
+        switchScene(2);
+        setAlarmWindow(cell, true);
+        switchScene(1);
+        const std::vector<VideoMonitorID> windows = monitorIDs(VideoMonitorType::Roam);
+        return windows.size() == 1 ? windows.front() : VideoMonitorID();
+    }
+
+    /// Once the hidden mark's window has gone and the cell's mark goes too, the next window of that number does not
+    /// take alarms up.
+    void expectHiddenMarkGone(const VideoMonitorID& cell)
+    {
+        EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
+        ASSERT_TRUE(roamWindow().IsValid());
+        setAlarmWindow(cell, false);
+        EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+        expectMarkDrawnWhereAlarmsGo();
     }
 
 public:
@@ -289,10 +331,7 @@ TEST_F(AlarmWindows, ARoamWindowThatComesBackWithItsSceneKeepsItsMark)
     ASSERT_TRUE(roam.IsValid()) << messages().join("\n").toStdString();
     const auto windowNo = stateOf(roam)->roam.windowNo;
     setAlarmWindow(roam, true);
-    QPushButton* save = mainFrame().findChild<QPushButton*>("m_pBtn_SaveLayout");
-    ASSERT_NE(save, nullptr);
-    save->click();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(saveScene());
     switchScene(2);
     ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
 
@@ -303,4 +342,119 @@ TEST_F(AlarmWindows, ARoamWindowThatComesBackWithItsSceneKeepsItsMark)
     EXPECT_EQ(stateOf(marked->monitor)->roam.windowNo, windowNo);
     expectMarkDrawnWhereAlarmsGo();
     EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
+}
+
+TEST_F(AlarmWindows, ACallWhoseWindowsCannotBeReadLeavesNoMarkOfTheSceneBefore)
+{
+    const VideoMonitorID roam = roamWindow();
+    ASSERT_TRUE(roam.IsValid()) << messages().join("\n").toStdString();
+    setAlarmWindow(roam, true);
+    ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{roam, 0}));
+    ASSERT_NO_FATAL_FAILURE(saveScene());
+
+    // The decoder takes the second scene but will not say which windows it now has open.
+    for (const auto command : {Ortelink::Command::GetWallWindow, Ortelink::Command::GetWallWindowEx})
+        site().refuse(command);
+    switchScene(2);
+    site().behave();
+
+    // The page still shows the window as it was, but it is not where the second scene's alarms go.
+    ASSERT_NE(widget(roam), nullptr);
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {}));
+    restart();
+    showPage();
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), std::nullopt);
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"}));
+
+    // The first scene keeps its mark, and shows it again on its window once it is called.
+    switchScene(1);
+    const std::vector<VideoMonitorID> windows = monitorIDs(VideoMonitorType::Roam);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{windows.front(), 0}));
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall"}));
+}
+
+TEST_F(AlarmWindows, ClearingTheSceneShownLeavesNoMarkOnTheWindowsOfADecoderThatRefused)
+{
+    const VideoMonitorID roam = roamWindow();
+    ASSERT_TRUE(roam.IsValid()) << messages().join("\n").toStdString();
+    setAlarmWindow(roam, true);
+    ASSERT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{roam, 0}));
+
+    // The newer wall decoder clears the scene; the older one, whose window is marked, neither clears it nor says
+    // which windows it has open.
+    site().refuse("NET_DVR_MatrixSceneControl");
+    site().refuse(Ortelink::Command::GetWallWindow);
+    answerNextQuestion(true);
+    emit mainFrame().GetOpeTree()->SignalInitScence(1);
+    settle();
+    site().behave();
+
+    ASSERT_THAT(lastMessage().toStdString(), StartsWith("Failed to initialize the scene.\nOldWall:"));
+    ASSERT_NE(widget(roam), nullptr);
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {}));
+    restart();
+    showPage();
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall", "NewWall"}));
+}
+
+TEST_F(AlarmWindows, AnOutputsMarkHidesTheSceneOwnUntilItIsCleared)
+{
+    const VideoMonitorID cell = bindCell(1, 1, "Plain");
+    const VideoMonitorID roam = hideSceneMarkBehind(cell);
+    ASSERT_TRUE(roam.IsValid());
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{cell, 0}));
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
+
+    setAlarmWindow(cell, false);
+
+    EXPECT_EQ(alarms().GetCurSceneAlarmWnd(), (MonitorWindow{roam, 0}));
+    expectMarkDrawnWhereAlarmsGo();
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
+}
+
+TEST_F(AlarmWindows, AHiddenMarkGoesWithItsWindow)
+{
+    const VideoMonitorID cell = bindCell(1, 1, "Plain");
+    const VideoMonitorID roam = hideSceneMarkBehind(cell);
+    ASSERT_TRUE(roam.IsValid());
+
+    // A window that the decoder will not close keeps the mark behind the output's.
+    site().failCall(1);
+    canvas().OnSignalMonitorCloseBtnClick(roam);
+    settle();
+    site().behave();
+    ASSERT_NE(stateOf(roam), std::nullopt);
+    EXPECT_EQ(alarms().GetSceneOwnAlarmWnd(), (MonitorWindow{roam, 0}));
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain", "OldWall"}));
+
+    canvas().OnSignalMonitorCloseBtnClick(roam);
+    settle();
+    ASSERT_EQ(stateOf(roam), std::nullopt) << messages().join("\n").toStdString();
+
+    expectHiddenMarkGone(cell);
+}
+
+TEST_F(AlarmWindows, AHiddenMarkGoesWithAWindowThatADecoderLoggingInAgainNoLongerHas)
+{
+    const VideoMonitorID cell = bindCell(1, 1, "Plain");
+    const VideoMonitorID roam = hideSceneMarkBehind(cell);
+    ASSERT_TRUE(roam.IsValid());
+    const std::uint32_t windowNo = stateOf(roam)->roam.windowNo;
+
+    // The decoder closes the window behind the page's back, and logs out and in again.
+    const DevCategoryAndID oldWall = stateOf(roam)->device;
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(oldWall)->GetWallWindowData().CloseWindow(windowNo));
+    client().logout("OldWall");
+    ASSERT_TRUE(client().login("OldWall"));
+    ASSERT_TRUE(waitUntil([&] { return monitorIDs(VideoMonitorType::Roam).empty(); }));
+
+    expectHiddenMarkGone(cell);
 }
