@@ -600,6 +600,15 @@ protected:
         m_bInSiteEvent = false;
     }
 
+    /// The host's reports of the step reach the page, which would otherwise hear of a rename only in the next step,
+    /// perhaps while the database refuses, and the monitors draw what the reports changed before they are compared.
+    void settleTheStep()
+    {
+        client().settle();
+        settle();
+        settle();
+    }
+
     /// The event loop turns: a posted call is delivered.
     bool responds()
     {
@@ -640,7 +649,7 @@ protected:
                 siteEvent();
                 m_bInSiteEvent = false;
             }
-            settle();
+            settleTheStep();
             endTrouble();
             const std::string after = "after step " + std::to_string(step) + " (" + chosen.name + "), seed " +
                                       std::to_string(m_seed) + siteAsBelieved();

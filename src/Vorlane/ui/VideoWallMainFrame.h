@@ -10,6 +10,7 @@
 #include "Rewindo/PlaybackFile.h"
 #include "Vistrel/Widgets.h"
 #include "Vorlane/model/DevCategoryAndID.h"
+#include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoMonitorID.h"
 #include "zelvokorr/Alarm.h"
 #include "zelvokorr/Device.h"
@@ -292,8 +293,11 @@ private:
     /// event during the progress dialog changes nothing under it.
     static SceneLoopResult DoSwitchScence(const std::vector<DevCategoryAndID>& devices, int sceneNo);
     /// Once the scene's windows are off the walls: these decoders, and every wall encoder, show again what they have.
-    /// Gives the decoders that would not say, by name, with the reason.
-    std::map<QString, Fundal::Error::ErrorCode> ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders);
+    /// The lock rows that the call took off come back with their windows, or as they were where the page keeps what it
+    /// showed. Gives the devices that would not say, or whose lock rows the database refused, by name, with the reason.
+    std::map<QString, Fundal::Error::ErrorCode>
+    ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders,
+                       const std::vector<RoamWndLockMonitorInfo>& takenLocks = {});
 
     // ---- Playback on the wall --------------------------------------------------------------------------------------
     /// Switches a window between live view and playback. Id -1 or window 255 mean the selected window.

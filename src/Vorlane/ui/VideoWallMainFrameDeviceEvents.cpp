@@ -1,6 +1,7 @@
 // How the page follows the host's devices: logins, removals and renames, and what screen controllers report.
 #include "Vorlane/ui/VideoWallMainFrame.h"
 
+#include "Quintar/InformationMgr.h"
 #include "Vistrel/WaitWatcher.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
@@ -266,7 +267,11 @@ void CVideoWallMainFrame::OnUpdateAbstractRuzoDeviceState(DevCategoryAndID struD
             page.OnUpdateAbstractRuzoDeviceState(struDevID, enumState);
         }))
         return;
-    CVideoWallCenter::Instance()->RenameMonitorsOfDevice(struDevID);
+    if (CVideoWallCenter::Instance()->RenameMonitorsOfDevice(struDevID))
+        return;
+    const std::string name = CVideoWallCenter::Instance()->GetDeviceName(struDevID);
+    Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+        tr("Failed to save the new name of %1.").arg(QString::fromStdString(name)), this);
 }
 
 void CVideoWallMainFrame::ReloadEncoderDevices()

@@ -7,7 +7,9 @@
 #include "Vistrel/WarningDlg.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/AlarmWndMgr.h"
+#include "Vorlane/model/LastError.h"
 #include "Vorlane/model/TVWall.h"
 #include "Vorlane/model/TVWallMgr.h"
 #include "Vorlane/model/VideoWallState.h"
@@ -78,6 +80,37 @@ void ResetSceneMonitorsOfWalls(const CVideoWallMainFrame& page, bool bDecoderWal
     }
 }
 
+/// What a call takes off the scene before it asks the devices: its windows may not come back with it, and a mark or a
+/// lock left behind would go to the next window of its number.
+struct TakenSceneMarks {
+    std::optional<AlarmWndInfo> alarm;
+    std::vector<RoamWndLockMonitorInfo> locks;
+};
+
+/// The scene's own alarm mark and the lock rows of these devices in it, all or none; none when the database refused,
+/// and the call must then not go on.
+std::optional<TakenSceneMarks> TakeSceneMarks(int sceneNo, const std::vector<DevCategoryAndID>& lockDevices)
+{
+    TakenSceneMarks taken;
+    const bool bTaken = CTVWallDBConn::Instance()->Transaction([&] {
+        auto locks = TakeRoamWndLockMonitorsByScene(lockDevices, sceneNo);
+        if (!locks || !CAlarmWndMgr::Instance()->TakeSceneAlarmWnd(sceneNo, taken.alarm))
+            return false;
+        taken.locks = std::move(*locks);
+        return true;
+    });
+    return bTaken ? std::optional(std::move(taken)) : std::nullopt;
+}
+
+/// Stores again the taken lock rows of the device, whose windows the page goes on showing as it did.
+bool PutBackLocksOf(const DevCategoryAndID& device, const std::vector<RoamWndLockMonitorInfo>& taken)
+{
+    std::vector<RoamWndLockMonitorInfo> rows;
+    std::ranges::copy_if(taken, std::back_inserter(rows),
+                         [&device](const RoamWndLockMonitorInfo& row) { return IsRoamWndLockMonitorOf(row, device); });
+    return PutBackRoamWndLockMonitors(rows);
+}
+
 }  // namespace
 
 SceneLoopResult CVideoWallMainFrame::DoSwitchScence(const std::vector<DevCategoryAndID>& devices, int sceneNo)
@@ -86,23 +119,40 @@ SceneLoopResult CVideoWallMainFrame::DoSwitchScence(const std::vector<DevCategor
         .Run(devices, sceneNo, SceneControlStep(static_cast<std::uint32_t>(sceneNo), Ortelink::SceneCommand::Call));
 }
 
-FailedDeviceMap CVideoWallMainFrame::ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders)
+FailedDeviceMap CVideoWallMainFrame::ReadBackSceneWalls(const std::vector<DevCategoryAndID>& decoders,
+                                                        const std::vector<RoamWndLockMonitorInfo>& takenLocks)
 {
-    const CWallReload reload(*this);
+    const CWallReload reload(*this, takenLocks);
+    struct ReadBack {
+        bool bShown = false;
+        bool bLocksKept = false;
+    };
+    // Windows that the device would not name stay as the page showed them, and so do their locks.
+    const auto readBackWindows = [&](const DevCategoryAndID& device) {
+        const SceneWindows windows = reload.ReloadSceneRoamWnds(device);
+        ReadBack readBack{windows == SceneWindows::Shown, windows != SceneWindows::ShownWithoutTheirLocks};
+        if (windows == SceneWindows::Unread)
+            KeepingLastError([&] { readBack.bLocksKept = PutBackLocksOf(device, takenLocks); });
+        return readBack;
+    };
     const auto unbound = reload.ReloadSceneOutputBindings(decoders);
     FailedDeviceMap unread;
+    const auto fail = [&unread](const DevCategoryAndID& device, Fundal::Error::ErrorCode reason) {
+        unread.try_emplace(QString::fromStdString(CVideoWallCenter::Instance()->GetDeviceName(device)), reason);
+    };
     for (const DevCategoryAndID& device : decoders) {
         // The windows are read even where the outputs were not; the first refusal is the reason.
         const auto bindingError = unbound.find(device);
         const bool bBound = bindingError == unbound.end();
-        if (reload.ReloadSceneRoamWnds(device) && bBound)
+        if (readBackWindows(device).bShown && bBound)
             continue;
-        unread.try_emplace(QString::fromStdString(CVideoWallCenter::Instance()->GetDeviceName(device)),
-                           bBound ? Fundal::Error::GetLastError() : bindingError->second);
+        fail(device, bBound ? Fundal::Error::GetLastError() : bindingError->second);
     }
-    // A scene may have moved the windows of wall encoders too, which hold no scenes.
-    for (const DevCategoryAndID& encoder : GetLoggedInWallDevices(DeviceCategory::Encoder))
-        reload.ReloadSceneRoamWnds(encoder);
+    // A scene may have moved the windows of wall encoders too, which hold no scenes; only their locks are told.
+    for (const DevCategoryAndID& encoder : GetLoggedInWallDevices(DeviceCategory::Encoder)) {
+        if (!readBackWindows(encoder).bLocksKept)
+            fail(encoder, Fundal::Error::GetLastError());
+    }
     return unread;
 }
 
@@ -122,8 +172,14 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
     // The events wait until the walls have been read back, too: a decoder that logged in meanwhile would otherwise be
     // read back before the call had ended and then cleared with the others, and join the wall in the old scene.
     const std::vector<DevCategoryAndID> devices = SceneDevices(bScreenController);
-    std::optional<AlarmWndInfo> alarm;
-    if (!CAlarmWndMgr::Instance()->TakeSceneAlarmWnd(n, alarm)) {
+    // A screen controller's windows have no lock rows of the scene to read back.
+    std::vector<DevCategoryAndID> lockDevices;
+    if (!bScreenController) {
+        lockDevices = devices;
+        std::ranges::copy(GetLoggedInWallDevices(DeviceCategory::Encoder), std::back_inserter(lockDevices));
+    }
+    std::optional<TakenSceneMarks> taken = TakeSceneMarks(n, lockDevices);
+    if (!taken) {
         Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Failed to call the scene."), this);
         return;
     }
@@ -148,8 +204,11 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
                                Fundal::Error::GetLastError());
     } else {
         ResetSceneMonitorsOfWalls(*this, true, devices);
-        unread = ReadBackSceneWalls(devices);
+        // A scene that no device took is not the one read back, and its locks go back as they were.
+        unread =
+            ReadBackSceneWalls(devices, result.AnyAccepted() ? taken->locks : std::vector<RoamWndLockMonitorInfo>{});
     }
+    const bool bLocksKept = result.AnyAccepted() || PutBackRoamWndLockMonitors(taken->locks);
     // The reset may have taken away the selected window, and with it the recording it played.
     UpdatePlaybackByCurWnd();
     // A device that took the scene but would not say what it now shows has failed: the page does not show its scene.
@@ -157,10 +216,11 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
         m_bCurSceneReadBack = unread.empty();
     result.failed.merge(unread);
     m_mapFailedDevice = result.failed;
-    // A mark that cannot be stored again is lost, and the call is told as failed.
-    const bool bAlarmKept = !alarm || CAlarmWndMgr::Instance()->PutBackSceneAlarmWnd(*alarm, result.AnyAccepted());
+    // A mark or a lock that cannot be stored again is lost, and the call is told as failed.
+    const bool bAlarmKept =
+        !taken->alarm || CAlarmWndMgr::Instance()->PutBackSceneAlarmWnd(*taken->alarm, result.AnyAccepted());
     CAlarmWndMgr::Instance()->RefreshCurSceneAlarmWnd();
-    if (bAlarmKept)
+    if (bAlarmKept && bLocksKept)
         ShowSceneReport(this, result, tr("Succeeded to call the scene."), tr("Failed to call the scene."));
     else
         Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(

@@ -2,6 +2,8 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/TVWallAlarmListener.h"
+#include "Vorlane/controller/DBOperation/SingleMonitorTable.h"
+#include "Vorlane/model/StoredCell.h"
 #include "Vorlane/model/VideoMonitorDataMgr.h"
 #include "Vorlane/model/VideoWallState.h"
 #include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
@@ -10,6 +12,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "tests/Vorlane/ui/PageLists.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
 #include <QPushButton>
@@ -73,6 +76,42 @@ TEST_F(DeviceEvents, ADisconnectKeepsTheBindingARenameRenamesItAndAWithdrawalWip
     showPage();
     EXPECT_EQ(stateOf(cell(0, 0))->areaType, VMAreaDevType::None);
     EXPECT_TRUE(stateOf(cell(0, 0))->device.id.empty());
+}
+
+TEST_F(DeviceEvents, ARenameThatTheDatabaseRefusesLeavesTheCellsAsStoredAndIsTold)
+{
+    std::vector<VideoMonitorID> cells;
+    for (int column = 0; column < 3; ++column)
+        cells.push_back(bindCell(0, column, "Plain", column + 1));
+    ASSERT_TRUE(CVideoMonitorDataMgr::Instance()->SaveWallMonitors(static_cast<int>(wallID())));
+    clearMessages();
+
+    // The database takes the first cell's new name and no other.
+    refuseDatabaseWritesAfter(1);
+    client().renameDevice("Plain", "Hall");
+    client().settle();
+    ASSERT_TRUE(waitUntil([&] { return stateOf(cells.front())->name.starts_with("Hall:"); }));
+    settle();
+    refuseDatabaseWrites(false);
+
+    EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Failed to save the new name of Hall."));
+    int renamed = 0;
+    for (const VideoMonitorID& id : cells) {
+        const MonitorStateStruct state = *stateOf(id);
+        const auto row = SelectSingleMonitorByCell(state.wallID, state.normal.row, state.normal.column);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(CellOfRow(*row).name, state.name);
+        EXPECT_EQ(widget(id)->GetMonitorName().toStdString(), state.name);
+        renamed += state.name.starts_with("Hall:") ? 1 : 0;
+    }
+    EXPECT_EQ(renamed, 1);
+
+    const PageStory before = tellPage(mainFrame());
+    restart();
+    showPage();
+    client().settle();
+    settle();
+    EXPECT_TRUE(samePage(before, tellPage(mainFrame())));
 }
 
 TEST_F(DeviceEvents, AnEventDuringATaskWaitsUntilTheTaskHasReturned)

@@ -81,12 +81,13 @@ protected:
             panel().GetLayoutModel()->AddLayout(new CLayout(sceneNo, name));
     }
 
-    static void addLock(const DevCategoryAndID& device, int sceneNo)
+    static void addLock(const DevCategoryAndID& device, int sceneNo, std::uint32_t roamWndNo = 3, bool bLocked = false)
     {
         RoamWndLockMonitorInfo lock;
         lock.id = GetMaxRoamWndLockMonitorID() + 1;
         lock.sceneNo = sceneNo;
-        lock.roamWndNo = 3;
+        lock.roamWndNo = roamWndNo;
+        lock.locked = bLocked;
         lock.deviceGUID = device.id;
         ASSERT_TRUE(InsertRoamWndLockMonitor(lock));
     }
@@ -616,4 +617,54 @@ TEST_F(MainFrameScenes, ACallWhoseReadBackIsRefusedKeepsWhatThePageShowedOfThatD
         EXPECT_TRUE(waitUntil([&] { return newWallWindows() == 1; }));
         EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall", "NewWall"}));
     }
+}
+
+TEST_F(MainFrameScenes, ACallWhoseDatabaseTakesFewRowsLeavesNoLockOfAWindowThatTheSceneHasNot)
+{
+    // Scene 2 keeps the locks of two windows that no device shows in it.
+    const DevCategoryAndID newWall = keyOf("NewWall");
+    for (const std::uint32_t window : {3U, 4U})
+        ASSERT_NO_FATAL_FAILURE(addLock(newWall, 2, window));
+
+    // Only the last call is given rows enough to take both locks off.
+    for (const int rows : {0, 1, 2}) {
+        SCOPED_TRACE("the database takes " + std::to_string(rows) + " rows");
+        ready();
+        refuseDatabaseWritesAfter(rows);
+        emit panel().SignalSwitchScence(2);
+        refuseDatabaseWrites(false);
+        settle();
+
+        EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall", "NewWall"}));
+        const bool bCalled = rows == 2;
+        EXPECT_EQ(shownScene() == 2, bCalled);
+        EXPECT_EQ(locks(newWall, 2), bCalled ? 0U : 2U);
+        EXPECT_EQ(lastMessage(), QString(bCalled ? "Succeeded to call the scene." : "Failed to call the scene."));
+    }
+}
+
+TEST_F(MainFrameScenes, ALockedWindowThatComesBackWithTheSceneIsStillLocked)
+{
+    // The newer wall decoder keeps its window in scene 3, locked there.
+    const DevCategoryAndID newWall = keyOf("NewWall");
+    bindCell(0, 0, "NewWall");
+    const CVideoMonitorBase* opened = openRoamWindow(0, 0);
+    ASSERT_NE(opened, nullptr);
+    const std::uint32_t windowNo = stateOf(opened)->roam.windowNo;
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(newWall)->GetSceneData().SceneControl(
+        3, Ortelink::SceneCommand::Save));
+    ASSERT_NO_FATAL_FAILURE(addLock(newWall, 3, windowNo, true));
+    ready();
+
+    emit panel().SignalSwitchScence(3);
+    settle();
+
+    EXPECT_EQ(lastMessage(), "Succeeded to call the scene.");
+    const auto windows = monitors(VideoMonitorType::Roam);
+    ASSERT_EQ(windows.size(), 1U);
+    EXPECT_TRUE(windows.front()->IsLocked());
+    const auto row = SelectRoamWndLockMonitor(newWall, 3, windowNo);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->locked);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall", "NewWall"}));
 }

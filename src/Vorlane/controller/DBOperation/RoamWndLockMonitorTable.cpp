@@ -4,6 +4,9 @@
 #include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/DeviceTypes.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Vorlane {
 
 namespace {
@@ -81,6 +84,41 @@ bool UpdateRoamWndLockMonitor(const RoamWndLockMonitorInfo& window)
         "UPDATE RoamWndLockMonitor SET SceneNo = ?2, RoamWndNo = ?3, bLock = ?4, bMatrix = ?5, DeviceGUID = ?6 "
         "WHERE (ID = ?1);",
         ColumnValues(window));
+}
+
+bool IsRoamWndLockMonitorOf(const RoamWndLockMonitorInfo& window, const DevCategoryAndID& device)
+{
+    return window.deviceGUID == Fundal::StringUtil::CutToBytes(device.id, MaxGUIDBytes) &&
+           window.matrix == IsMatrixDevCategory(device.category);
+}
+
+std::optional<std::vector<RoamWndLockMonitorInfo>>
+TakeRoamWndLockMonitorsByScene(const std::vector<DevCategoryAndID>& devices, int sceneNo)
+{
+    auto* database = CTVWallDBConn::Instance();
+    const auto lock = database->Lock();
+    std::vector<RoamWndLockMonitorInfo> taken;
+    for (const DevCategoryAndID& device : devices)
+        std::ranges::copy(SelectRoamWndLockMonitorsByScene(device, sceneNo), std::back_inserter(taken));
+    // A database that takes no writes at all has nothing to refuse here.
+    if (taken.empty())
+        return taken;
+    const bool bTaken = database->Transaction([&devices, sceneNo] {
+        return std::ranges::all_of(devices, [sceneNo](const DevCategoryAndID& device) {
+            return DeleteRoamWndLockMonitorsByScene(device, sceneNo);
+        });
+    });
+    return bTaken ? std::optional(std::move(taken)) : std::nullopt;
+}
+
+bool PutBackRoamWndLockMonitors(const std::vector<RoamWndLockMonitorInfo>& windows)
+{
+    if (windows.empty())
+        return true;
+    return CTVWallDBConn::Instance()->Transaction([&windows] {
+        return std::ranges::all_of(
+            windows, [](const RoamWndLockMonitorInfo& window) { return AppendRoamWndLockMonitor(window).has_value(); });
+    });
 }
 
 bool DeleteRoamWndLockMonitor(int id)

@@ -25,6 +25,15 @@ std::optional<int> AppendRoamWndLockMonitor(const DevCategoryAndID& device, int 
                                             bool bLock);
 bool UpdateRoamWndLockMonitor(const RoamWndLockMonitorInfo& window);
 
+/// Whether the row is one of the device's.
+bool IsRoamWndLockMonitorOf(const RoamWndLockMonitorInfo& window, const DevCategoryAndID& device);
+/// Takes the devices' rows of the scene out, all or none: the rows as they were, or none when the database refused and
+/// kept them all.
+std::optional<std::vector<RoamWndLockMonitorInfo>>
+TakeRoamWndLockMonitorsByScene(const std::vector<DevCategoryAndID>& devices, int sceneNo);
+/// Stores taken rows again under new IDs, all or none.
+bool PutBackRoamWndLockMonitors(const std::vector<RoamWndLockMonitorInfo>& windows);
+
 bool DeleteRoamWndLockMonitor(int id);
 bool DeleteRoamWndLockMonitorsByDevice(const DevCategoryAndID& device);
 bool DeleteRoamWndLockMonitorsByScene(const DevCategoryAndID& device, int sceneNo);

@@ -128,11 +128,12 @@ void DropEarlierMonitor(const std::optional<VideoMonitorID>& earlier)
 
 }  // namespace
 
-CWallReload::CWallReload(const CVideoWallMainFrame& page)
+CWallReload::CWallReload(const CVideoWallMainFrame& page, std::vector<RoamWndLockMonitorInfo> takenLocks)
     : m_page(page)
     , m_opeTree(*page.GetOpeTree())
     , m_toolBar(page.GetToolBar())
     , m_bOperate(page.IsOperateMode())
+    , m_takenLocks(std::move(takenLocks))
 {
 }
 
@@ -341,18 +342,18 @@ void CWallReload::ForgetOutputCells(const DevCategoryAndID& device)
     }
 }
 
-bool CWallReload::ReloadSceneRoamWnds(const DevCategoryAndID& device) const
+SceneWindows CWallReload::ReloadSceneRoamWnds(const DevCategoryAndID& device) const
 {
     const auto display = DisplayDevice(device);
     const auto resource = Resource(device);
     if (!display || !resource || IsScreenControllerDevCategory(device.category))
-        return ReloadRoamWnds(device);
+        return ReloadRoamWnds(device) ? SceneWindows::Shown : SceneWindows::Unread;
     CWallWindowData& windows = display->GetWallWindowData();
     if (!RefreshRoamWindows(windows, *resource))
-        return false;
+        return SceneWindows::Unread;
     CVideoWallCenter::Instance()->RemoveMonitorsOfDevice(device, VideoMonitorType::Roam);
-    PlaceRefreshedWindows(device, windows, *resource);
-    return true;
+    return PlaceRefreshedWindows(device, windows, *resource) ? SceneWindows::Shown
+                                                             : SceneWindows::ShownWithoutTheirLocks;
 }
 
 bool CWallReload::BindOutputPositions(const DevCategoryAndID& device, OutputPositions& positions) const
@@ -436,24 +437,24 @@ bool CWallReload::ReloadRoamWnds(const DevCategoryAndID& device) const
     return true;
 }
 
-void CWallReload::PlaceRefreshedWindows(const DevCategoryAndID& device, CWallWindowData& windows,
+bool CWallReload::PlaceRefreshedWindows(const DevCategoryAndID& device, CWallWindowData& windows,
                                         const CBaseResource& resource) const
 {
     if (resource.IsVideoWallCmdSupported()) {
         auto params = windows.GetWallWindowParams();
-        PlaceRoamWindows(device, params);
-    } else {
-        auto cfgs = windows.GetWallWindowCfgs();
-        PlaceRoamWindows(device, cfgs);
+        return PlaceRoamWindows(device, params);
     }
+    auto cfgs = windows.GetWallWindowCfgs();
+    return PlaceRoamWindows(device, cfgs);
 }
 
 template <class Window>
-void CWallReload::PlaceRoamWindows(const DevCategoryAndID& device, std::vector<Window>& windows) const
+bool CWallReload::PlaceRoamWindows(const DevCategoryAndID& device, std::vector<Window>& windows) const
 {
     if (!windows.empty())
         CloseRoamWndsOutsideWalls(device, windows);
-    SyncRoamWndLockRows(device, windows);
+    // The windows are shown whatever the database takes: the device has them open.
+    const bool bLocksStored = SyncRoamWndLockRows(device, windows);
     const auto display = DisplayDevice(device);
     for (const Window& window : windows) {
         const std::uint32_t windowNo = CDevicePlacement::NumberOf(window);
@@ -470,31 +471,40 @@ void CWallReload::PlaceRoamWindows(const DevCategoryAndID& device, std::vector<W
         DropEarlierMonitor(CVideoMonitorDataMgr::Instance()->FindRoamMonitorByWndNo(device, windowNo));
         canvas->LoadRoamWindows(state);
     }
+    return bLocksStored;
 }
 
-void CWallReload::SyncRoamWndLockRows(const DevCategoryAndID& device,
+bool CWallReload::SyncRoamWndLockRows(const DevCategoryAndID& device,
                                       const std::vector<Ortelink::WallWindowParam>& windows) const
 {
-    SyncLockRows(device, windows);
+    return SyncLockRows(device, windows);
 }
 
-void CWallReload::SyncRoamWndLockRows(const DevCategoryAndID& device,
+bool CWallReload::SyncRoamWndLockRows(const DevCategoryAndID& device,
                                       const std::vector<Ortelink::WallWindowCfg>& windows) const
 {
-    SyncLockRows(device, windows);
+    return SyncLockRows(device, windows);
+}
+
+bool CWallReload::WasLocked(const DevCategoryAndID& device, int sceneNo, std::uint32_t windowNo) const
+{
+    return std::ranges::any_of(m_takenLocks, [&](const RoamWndLockMonitorInfo& row) {
+        return row.locked && row.sceneNo == sceneNo && row.roamWndNo == windowNo && IsRoamWndLockMonitorOf(row, device);
+    });
 }
 
 template <class Window>
-void CWallReload::SyncLockRows(const DevCategoryAndID& device, const std::vector<Window>& windows) const
+bool CWallReload::SyncLockRows(const DevCategoryAndID& device, const std::vector<Window>& windows) const
 {
     const int sceneNo = m_toolBar.m_iCurSceneNo;
     std::set<std::uint32_t> open;
     for (const Window& window : windows)
         open.insert(CDevicePlacement::NumberOf(window));
 
+    bool bStored = true;
     for (const RoamWndLockMonitorInfo& row : SelectRoamWndLockMonitorsByScene(device, sceneNo)) {
         if (!open.contains(row.roamWndNo))
-            DeleteRoamWndLockMonitor(row.id);
+            bStored = DeleteRoamWndLockMonitor(row.id) && bStored;
     }
     std::set<std::uint32_t> stored;
     for (const RoamWndLockMonitorInfo& row : SelectRoamWndLockMonitorsByScene(device, sceneNo))
@@ -502,12 +512,18 @@ void CWallReload::SyncLockRows(const DevCategoryAndID& device, const std::vector
     for (const std::uint32_t windowNo : open) {
         if (stored.contains(windowNo))
             continue;
-        AppendRoamWndLockMonitor({.sceneNo = sceneNo,
-                                  .roamWndNo = windowNo,
-                                  .locked = false,
-                                  .matrix = IsMatrixDevCategory(device.category),
-                                  .deviceGUID = Fundal::StringUtil::CutToBytes(device.id, MaxGUIDBytes)});
+        bStored = AppendRoamWndLockMonitor({.sceneNo = sceneNo,
+                                            .roamWndNo = windowNo,
+                                            .locked = WasLocked(device, sceneNo, windowNo),
+                                            .matrix = IsMatrixDevCategory(device.category),
+                                            .deviceGUID = Fundal::StringUtil::CutToBytes(device.id, MaxGUIDBytes)})
+                      .has_value() &&
+                  bStored;
     }
+    if (bStored)
+        return true;
+    // The database gives no code of its own, and a device's reason from before must not be shown as its.
+    return Fundal::Error::Fail(Fundal::Error::None);
 }
 
 // Joined screens.

@@ -6,6 +6,7 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/BaseMapWindows.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/VirtualLEDData.h"
 #include "Vorlane/model/DevCategoryAndID.h"
+#include "Vorlane/model/TableRows.h"
 #include "Vorlane/ui/MainFrame/DevicePlacement.h"
 
 #include <cstdint>
@@ -30,6 +31,15 @@ class CVWMainToolBar;
 using OutputPositions =
     std::variant<std::vector<Ortelink::DisplayPositionCfgEx>, std::vector<Ortelink::DisplayPositionCfg>>;
 
+/// What a read-back after a scene call or clear made of a device's roam windows.
+enum class SceneWindows {
+    /// The device would not say which it has open; the page keeps what it showed.
+    Unread,
+    Shown,
+    /// Shown, but the database refused some of their lock rows.
+    ShownWithoutTheirLocks,
+};
+
 /// Reads back from one device what the walls show of it, and rebuilds that part of the model and of the canvases:
 /// how its outputs are divided and bound, its roam windows with their lock rows, joined screens, scenes, plans,
 /// background pictures and LED windows. What the device placed where no wall is it closes or unbinds on the device.
@@ -38,8 +48,9 @@ using OutputPositions =
 /// replaced, never shown twice. GUI thread only; the device is asked synchronously.
 class CWallReload {
 public:
-    /// For the page's panels, tool bar, canvases and mode as they are now.
-    explicit CWallReload(const CVideoWallMainFrame& page);
+    /// For the page's panels, tool bar, canvases and mode as they are now. The lock rows that a scene call took off
+    /// beforehand give the locks of the windows that come back with the scene.
+    explicit CWallReload(const CVideoWallMainFrame& page, std::vector<RoamWndLockMonitorInfo> takenLocks = {});
 
     void ReloadOutputDivisions(const DevCategoryAndID& device) const;
     /// False when the device would not say where its outputs are, or one of them stands on a cell that would not give
@@ -57,8 +68,8 @@ public:
     std::map<DevCategoryAndID, Fundal::Error::ErrorCode>
     ReloadSceneOutputBindings(const std::vector<DevCategoryAndID>& devices) const;
     /// After a scene call or clear: the device's roam windows, those shown forgotten only once it has said which it
-    /// has open. False when it would not say.
-    bool ReloadSceneRoamWnds(const DevCategoryAndID& device) const;
+    /// has open. The reason for anything but Shown is in the last error.
+    SceneWindows ReloadSceneRoamWnds(const DevCategoryAndID& device) const;
     /// For a decoder that joins its outputs, once its joined monitors are gone.
     void ReloadBigScreens(const DevCategoryAndID& device) const;
     void ReloadScenes(const DevCategoryAndID& device) const;
@@ -81,10 +92,11 @@ public:
                                           std::vector<Ortelink::DisplayPositionCfg>& positions, const QWidget* page);
     static void CloseVirtualLEDsOutsideWalls(const DevCategoryAndID& device, CVirtualLEDData::Rects& leds);
 
-    /// The device's lock rows of the current scene: one for each window, none for a window that is gone.
-    void SyncRoamWndLockRows(const DevCategoryAndID& device,
+    /// The device's lock rows of the current scene: one for each window, none for a window that is gone. False when
+    /// the database refused one.
+    bool SyncRoamWndLockRows(const DevCategoryAndID& device,
                              const std::vector<Ortelink::WallWindowParam>& windows) const;
-    void SyncRoamWndLockRows(const DevCategoryAndID& device, const std::vector<Ortelink::WallWindowCfg>& windows) const;
+    bool SyncRoamWndLockRows(const DevCategoryAndID& device, const std::vector<Ortelink::WallWindowCfg>& windows) const;
 
 private:
     CVideoMonitorFrame* CanvasOfWall(int wallID) const;
@@ -96,13 +108,14 @@ private:
     static void ForgetOutputCells(const DevCategoryAndID& device);
     /// False when the cell's binding would not give way; the reason is in the last error.
     bool BindOutputAt(const DevCategoryAndID& device, std::uint32_t outputNo, DevPos pos) const;
-    /// Shows the windows that the device's data has just read.
-    void PlaceRefreshedWindows(const DevCategoryAndID& device, CWallWindowData& windows,
+    /// Shows the windows that the device's data has just read. False when the database refused one of their lock rows.
+    bool PlaceRefreshedWindows(const DevCategoryAndID& device, CWallWindowData& windows,
                                const CBaseResource& resource) const;
     template <class Window>
-    void PlaceRoamWindows(const DevCategoryAndID& device, std::vector<Window>& windows) const;
+    bool PlaceRoamWindows(const DevCategoryAndID& device, std::vector<Window>& windows) const;
     template <class Window>
-    void SyncLockRows(const DevCategoryAndID& device, const std::vector<Window>& windows) const;
+    bool SyncLockRows(const DevCategoryAndID& device, const std::vector<Window>& windows) const;
+    bool WasLocked(const DevCategoryAndID& device, int sceneNo, std::uint32_t windowNo) const;
     void ReloadScreenControllerLEDs(const DevCategoryAndID& device, CVirtualLEDData& leds) const;
     void PlaceVirtualLED(CVideoMonitorFrame& canvas, const DevCategoryAndID& device, int wallID, std::uint32_t ledNo,
                          bool bNumbered) const;
@@ -111,6 +124,7 @@ private:
     CVideoWallOpeTree& m_opeTree;
     CVWMainToolBar& m_toolBar;
     const bool m_bOperate;
+    const std::vector<RoamWndLockMonitorInfo> m_takenLocks;
 };
 
 }  // namespace Vorlane

@@ -54,13 +54,20 @@ void Repaint()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-/// A cell whose emptied row the database refuses stays as it is stored; emptied on the page alone, it would come back
-/// bound at the next start, which the operator never saw.
-void ResetCellAsStored(CVideoMonitorData& cell)
+/// A cell whose changed row the database refuses stays as it is stored; changed on the page alone, it would come back
+/// as it was at the next start, which the operator never saw. False when it stays.
+bool ChangeCellAsStored(CVideoMonitorData& cell, const std::function<bool(CVideoMonitorData&)>& change)
 {
     const MonitorStateStruct before = cell.GetMonitorState();
-    if (!cell.ResetMonitorState())
-        KeepingLastError([&] { cell.SetMonitorState(before); });
+    if (change(cell))
+        return true;
+    KeepingLastError([&] { cell.SetMonitorState(before); });
+    return false;
+}
+
+void ResetCellAsStored(CVideoMonitorData& cell)
+{
+    ChangeCellAsStored(cell, [](CVideoMonitorData& changed) { return changed.ResetMonitorState(); });
 }
 
 }  // namespace
@@ -204,8 +211,9 @@ void CDeviceSweeps::ResetMonitorsOfDevice(const DevCategoryAndID& device,
     }
 }
 
-void CDeviceSweeps::RenameMonitorsOfDevice(const DevCategoryAndID& device) const
+bool CDeviceSweeps::RenameMonitorsOfDevice(const DevCategoryAndID& device) const
 {
+    bool bAllStored = true;
     const auto* monitors = CVideoMonitorDataMgr::Instance();
     for (const auto& id : monitors->GetMonitorsOfDevice(device)) {
         const auto data = monitors->GetMonitorData(id);
@@ -229,8 +237,11 @@ void CDeviceSweeps::RenameMonitorsOfDevice(const DevCategoryAndID& device) const
         default:
             continue;
         }
-        data->SaveMonitorState(state);
+        bAllStored = ChangeCellAsStored(
+                         *data, [&state](CVideoMonitorData& renamed) { return renamed.SaveMonitorState(state); }) &&
+                     bAllStored;
     }
+    return bAllStored;
 }
 
 void CDeviceSweeps::RemoveStaleRoamMonitors(const DevCategoryAndID& device) const

@@ -28,7 +28,8 @@ public:
     void RemoveMonitorsOfDevice(const DevCategoryAndID& device, const std::vector<VideoMonitorType::Type>& kinds) const;
     void ResetScreenCtrlOutputMonitorsOfDevice(const DevCategoryAndID& device) const;
     void ResetMonitorsOfDevice(const DevCategoryAndID& device, const std::vector<VideoMonitorType::Type>& kept) const;
-    void RenameMonitorsOfDevice(const DevCategoryAndID& device) const;
+    /// False when the database refused the new name of a cell, which then keeps the name it has stored.
+    bool RenameMonitorsOfDevice(const DevCategoryAndID& device) const;
     void RemoveStaleRoamMonitors(const DevCategoryAndID& device) const;
     static DevCategoryAndID PickSceneDevice();
     bool DeleteWall(int wallID) const;

@@ -451,9 +451,9 @@ void CVideoWallCenter::RemoveMonitorsOfDevice(const DevCategoryAndID& device, Vi
     CDeviceSweeps(*this).RemoveMonitorsOfDevice(device, {kind});
 }
 
-void CVideoWallCenter::RenameMonitorsOfDevice(const DevCategoryAndID& device)
+bool CVideoWallCenter::RenameMonitorsOfDevice(const DevCategoryAndID& device)
 {
-    CDeviceSweeps(*this).RenameMonitorsOfDevice(device);
+    return CDeviceSweeps(*this).RenameMonitorsOfDevice(device);
 }
 
 void CVideoWallCenter::RemoveStaleRoamMonitors(const DevCategoryAndID& device)

@@ -209,7 +209,9 @@ public:
     /// affects only its own cell.
     void ResetMonitorsOfDevice(const DevCategoryAndID& device, const std::vector<VideoMonitorType::Type>& kept = {});
     void RemoveMonitorsOfDevice(const DevCategoryAndID& device, VideoMonitorType::Type kind);
-    void RenameMonitorsOfDevice(const DevCategoryAndID& device);
+    /// Names the device's monitors after its name now. False when the database refused the new name of a cell, which
+    /// then keeps the name it has stored.
+    bool RenameMonitorsOfDevice(const DevCategoryAndID& device);
     /// Removes the roam windows that the device no longer has.
     void RemoveStaleRoamMonitors(const DevCategoryAndID& device);
     /// The device whose scenes to list once the scene device is gone; the empty key when there is none.
