@@ -187,10 +187,13 @@ void CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceState(const DevCategoryAndID&
     case DeviceState::Renamed:
         emit SignalUpdateAbstractRuzoDeviceState(key, state);
         break;
-    case DeviceState::Withdrawn:
-        m_wallsOff.erase(key.id);
-        emit SignalDeviceRemoved(key);
+    case DeviceState::Withdrawn: {
+        // One whose wall is off goes under the category of the object it had: the host may have forgotten the device
+        // by the time its report comes.
+        const auto wallOff = m_wallsOff.extract(key.id);
+        emit SignalDeviceRemoved(wallOff ? DevCategoryAndID{wallOff.mapped(), key.id} : key);
         break;
+    }
     case DeviceState::WallEnabled: {
         const auto data = SwitchWallOn(key);
         if (!data)
