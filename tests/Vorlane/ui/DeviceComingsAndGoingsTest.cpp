@@ -137,6 +137,13 @@ TEST_F(DeviceComings, ADecoderTakenAwayWhileItsWallIsOffLeavesNoCellBehind)
              client.removeDevice("Plain");
              client.holdReports(false);
          }},
+        {"switched on and removed before the reports come",
+         [](Host::Client& client) {
+             client.holdReports(true);
+             client.report("Plain", DeviceState::WallEnabled);
+             client.removeDevice("Plain");
+             client.holdReports(false);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);

@@ -217,12 +217,16 @@ void CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceState(const DevCategoryAndID&
 
 CRefPtr<CDisplayDevData> CDisplayDevDataMgr::SwitchWallOn(const DevCategoryAndID& key)
 {
+    // A device that the host has forgotten by the time its report comes stays known as switched off, so that its
+    // removal still takes it off the walls.
+    const auto device = HoldDevice(key.id);
+    if (!device)
+        return nullptr;
     const auto off = m_wallsOff.extract(key.id);
     if (!off)
         return AddDisplayDevData(key);
     // It had its object before, even where the host's records alone would not make one.
-    const auto device = HoldDevice(key.id);
-    return device ? Insert({off.mapped(), key.id}, device->GetDeviceType()) : nullptr;
+    return Insert({off.mapped(), key.id}, device->GetDeviceType());
 }
 
 CRefPtr<CDisplayDevData> CDisplayDevDataMgr::Insert(const DevCategoryAndID& key, int devType)
