@@ -444,6 +444,7 @@ TEST_F(MainFrameCycling, NoCommandGoesToTheCameraThatTheCycleMovedOnToBeforeTheP
     };
     for (const auto& each : commands) {
         SCOPED_TRACE(each.command);
+        ready();
         // The page reads the window while it shows the camera that may turn, and the device then moves on.
         ASSERT_TRUE(waitUntil([&] {
             if (!pageShows(camera("Gate")))
@@ -451,7 +452,6 @@ TEST_F(MainFrameCycling, NoCommandGoesToTheCameraThatTheCycleMovedOnToBeforeTheP
             return pageShows(camera("Gate")) && deviceShows("Panorama");
         }));
         ASSERT_TRUE(ptz->IsPTZEnabled()) << "the pad shows what the page read last";
-        ready();
 
         each.give();
         settle();
