@@ -252,6 +252,11 @@ void Client::holdCaptures(bool bHold)
     d->context.captures.hold(bHold);
 }
 
+void Client::holdReports(bool bHold)
+{
+    d->context.notifier.hold(bHold);
+}
+
 void Client::settle()
 {
     d->context.notifier.settle();

@@ -50,6 +50,8 @@ public:
     void report(const std::string& device, zelvokorr::Device::DeviceState state);
     /// While held, cameras take their still pictures but nobody hears of it. Releasing reports them all.
     void holdCaptures(bool bHold);
+    /// Keeps every report to the observers back until released, as a client whose reports come late.
+    void holdReports(bool bHold);
     /// Runs the event loop until all observers have heard everything, and what they queued has been handled.
     void settle();
     /// Returns once all observers have heard everything, on their thread; what they queued for the GUI thread waits

@@ -14,6 +14,8 @@ namespace Host {
 class Notifier {
 public:
     void post(std::function<void()> work);
+    /// Keeps what is posted from now on until released, as a client whose reports come late; then posts it in order.
+    void hold(bool bHold);
     /// Returns when all work is done, including what it queued for the GUI thread and what followed from that.
     void settle();
     void flush() { m_loop.Flush(); }
@@ -22,6 +24,9 @@ public:
 private:
     std::atomic<unsigned> m_posted = 0;
     Fundal::CMessageLoopBase m_loop;
+    std::mutex m_heldMutex;
+    bool m_bHeld = false;
+    std::vector<std::function<void()>> m_held;
 };
 
 /// The observers of one subject. Calls are made under the lock, so that remove() waits for one in progress.

@@ -130,6 +130,20 @@ TEST_F(DeviceComings, ADecoderTakenAwayWhileItsWallIsOffLeavesNoCellBehind)
     } cases[] = {
         {"removed", [](Host::Client& client) { client.removeDevice("Plain"); }},
         {"withdrawn", [](Host::Client& client) { client.report("Plain", DeviceState::Withdrawn); }},
+        {"withdrawn and removed before the reports come",
+         [](Host::Client& client) {
+             client.holdReports(true);
+             client.report("Plain", DeviceState::Withdrawn);
+             client.removeDevice("Plain");
+             client.holdReports(false);
+         }},
+        {"switched on and removed before the reports come",
+         [](Host::Client& client) {
+             client.holdReports(true);
+             client.report("Plain", DeviceState::WallEnabled);
+             client.removeDevice("Plain");
+             client.holdReports(false);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);

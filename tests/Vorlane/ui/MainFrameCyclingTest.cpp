@@ -17,6 +17,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "simulator/device/Decoding.h"
 #include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
@@ -404,6 +405,62 @@ TEST_F(MainFrameCycling, ThePadFollowsTheCameraThatACyclingWindowMovesToWhenTheP
         settle();
         EXPECT_THAT(site().state("Plain").ptz[camera("Panorama")].running, IsEmpty());
         QTest::mouseRelease(ptz->Form().m_pBtnUp, Qt::LeftButton);
+    }
+}
+
+TEST_F(MainFrameCycling, NoCommandGoesToTheCameraThatTheCycleMovedOnToBeforeThePageReadTheWindowAgain)
+{
+    const VideoMonitorID cell = bindCell(0, 0, "Plain");
+    select(cell);
+    client().deny(Quintar::CameraRight::ControlPTZ, camera("Panorama"));
+    constexpr int ShortestDwellSeconds = 1;
+    ASSERT_TRUE(canvas().OpenWindowAndCycle({camera("Gate"), camera("Panorama")}, ShortestDwellSeconds));
+    const auto pageShows = [](int id) {
+        const auto cameras = VideoWallForSDK::CVideoWallDecoder::FindCamerasByDecodeSource(
+            CVideoWallState::Instance()->GetCurWndDecodeState().chanInfo);
+        return !cameras.empty() && cameras.front().cameraID == id;
+    };
+    const auto deviceShows = [&](const std::string& name) {
+        for (const auto& [key, channel] : site().state("Plain").channels) {
+            if (channel.cycling &&
+                Simulator::Decoding::currentSource(channel).stream.byAddress.device.channel == channelOf(name))
+                return true;
+        }
+        return false;
+    };
+    CWallPTZCtrlWnd* ptz = panel().GetPTZWnd();
+    const struct {
+        const char* command;
+        std::function<void()> give;
+    } commands[] = {
+        {"a held direction",
+         [&] {
+             QTest::mousePress(ptz->Form().m_pBtnUp, Qt::LeftButton);
+             QTest::mouseRelease(ptz->Form().m_pBtnUp, Qt::LeftButton);
+         }},
+        {"a preset",
+         [] { joystick(OuterDeviceControlWndType::MonitorWindow, 0, OuterDeviceControlType::GotoPreset, 7); }},
+        {"the light", [&] { ptz->Form().m_pBtnLight->click(); }},
+    };
+    for (const auto& each : commands) {
+        SCOPED_TRACE(each.command);
+        ready();
+        // The page reads the window while it shows the camera that may turn, and the device then moves on.
+        ASSERT_TRUE(waitUntil([&] {
+            if (!pageShows(camera("Gate")))
+                select(cell);
+            return pageShows(camera("Gate")) && deviceShows("Panorama");
+        }));
+        ASSERT_TRUE(ptz->IsPTZEnabled()) << "the pad shows what the page read last";
+
+        each.give();
+        settle();
+
+        EXPECT_THAT(site().calls("NET_DVR_PTZControlWithSpeed_Other"), IsEmpty());
+        EXPECT_THAT(site().calls("NET_DVR_PTZControl_Other"), IsEmpty());
+        EXPECT_THAT(site().calls("NET_DVR_PTZPreset_Other"), IsEmpty());
+        EXPECT_THAT(site().state("Plain").ptz[camera("Panorama")].running, IsEmpty());
+        EXPECT_EQ(site().state("Plain").ptz[camera("Panorama")].preset, 0u);
     }
 }
 

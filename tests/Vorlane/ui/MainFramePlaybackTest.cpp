@@ -685,6 +685,47 @@ TEST_F(WallPlayback, ASeekThatCannotGoAheadLeavesAPausedPlaybackAsItWas)
     expectPageAgreesWithDecoder();
 }
 
+TEST_F(WallPlayback, ASeekThatTheDecoderRefusesGoesOnFromTheTimeThatThePageShows)
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    static constexpr char ControlCall[] = "NET_DVR_MatrixPassiveDecodeControl";
+    const struct {
+        const char* refused;
+        bool paused;
+        int call;  ///< Of the decoder's controls in the seek: a paused playback is resumed before the buffer is reset.
+    } cases[] = {
+        {"the resume", true, 1},
+        {"the buffer's reset after the resume", true, 2},
+        {"the buffer's reset while it plays", false, 1},
+    };
+    playYesterday();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        if (c.paused) {
+            chooseFromPlayer(Menu::Pause);
+            ASSERT_TRUE(waitUntil([&] { return wallPlaybacks().front().backlogMs >= 500; }));
+        }
+        const Simulator::Moment lastBefore = wallPlaybacks().front().lastFrameTime.value_or(0);
+        clearMessages();
+        site().failCall(ControlCall, c.call);
+
+        clickSlider(yesterdayAt(12, 2));
+
+        EXPECT_THAT(lastMessage().toStdString(), StartsWith("Start video play on wall failed!"));
+        EXPECT_EQ(player()->GetPlayCtrl()->IsPause(), c.paused);
+        if (c.paused)
+            chooseFromPlayer(Menu::SequencePlay);
+        // Once the decoder has shown what it had buffered, it takes what follows it, not the time that was refused.
+        ASSERT_TRUE(waitUntil([&] {
+            const auto last = wallPlaybacks().front().lastFrameTime;
+            return last && *last > lastBefore + 2 * Simulator::MsPerSecond;
+        }));
+        EXPECT_LT(wallTime().value_or(0), yesterdayAt(12));
+        EXPECT_LT(localTime(), yesterdayAt(12));
+        expectPageAgreesWithDecoder();
+    }
+}
+
 TEST_F(WallPlayback, AWindowIsInPlaybackAgainOnceTheWallIsOperatedAgain)
 {
     using Menu = Corvina::CPlaybackMenuManager;

@@ -551,6 +551,38 @@ TEST_F(MainFrameScenes, AnOutputThatACallPlacesOnACellWhoseRowCannotBeEmptiedLea
     EXPECT_EQ(lastMessage().count('\n'), 1);
 }
 
+TEST_F(MainFrameScenes, AnOutputThatACallPlacesOnAKeptCellAndThatTheDeviceWillNotTakeOffIsTold)
+{
+    const DevCategoryAndID newWall = keyOf("NewWall");
+    ASSERT_NO_FATAL_FAILURE(showNewWallOutputOnTheThirdCell());
+    CDisplayDevData& device = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(newWall);
+    ASSERT_TRUE(device.GetSceneData().SceneControl(3, Ortelink::SceneCommand::Save));
+    canvas().OnSignalMonitorCloseBtnClick(cell(0, 2)->GetVideoMonitorID());
+    bindCell(0, 2, "Small");
+    ASSERT_TRUE(agree(client(), mainFrame(), {"Small", "NewWall"}));
+    ready();
+
+    // The plain decoder's row cannot be emptied, and the wall decoder will not take its output off the wall either.
+    refuseDatabaseWritesAfter(1);
+    site().refuse(Ortelink::Command::SetDisplayPositionEx);
+    emit panel().SignalSwitchScence(3);
+    refuseDatabaseWrites(false);
+    site().behave();
+    settle();
+
+    // The cell cannot show both devices' outputs: it keeps the binding that is stored, and the operator hears of the
+    // other, which the page shows nowhere.
+    EXPECT_EQ(stateOf(cell(0, 2))->device, keyOf("Small"));
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Small"}));
+    const QString output =
+        QString::fromStdString(CDisplayDevDataMgr::Instance()->GetDecOutputChannel(newWall, 1)->GetMonitorName());
+    const QStringList told = messages();
+    EXPECT_TRUE(std::ranges::any_of(told, [&](const QString& text) {
+        return text.contains("could not be unbound") && text.contains(output);
+    })) << told.join('\n').toStdString();
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to call the scene.\nNewWall:"));
+}
+
 // However the field shows a name that another client gave, left as it is shown it is no rename: not when our code page
 // makes it longer than the device keeps, nor when it has the blanks that a typed name loses.
 TEST_F(MainFrameScenes, AnUnchangedNameIsSentNowhereHoweverTheFieldShowsIt)

@@ -187,10 +187,13 @@ void CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceState(const DevCategoryAndID&
     case DeviceState::Renamed:
         emit SignalUpdateAbstractRuzoDeviceState(key, state);
         break;
-    case DeviceState::Withdrawn:
-        m_wallsOff.erase(key.id);
-        emit SignalDeviceRemoved(key);
+    case DeviceState::Withdrawn: {
+        // One whose wall is off goes under the category of the object it had: the host may have forgotten the device
+        // by the time its report comes.
+        const auto wallOff = m_wallsOff.extract(key.id);
+        emit SignalDeviceRemoved(wallOff ? DevCategoryAndID{wallOff.mapped(), key.id} : key);
         break;
+    }
     case DeviceState::WallEnabled: {
         const auto data = SwitchWallOn(key);
         if (!data)
@@ -214,12 +217,16 @@ void CDisplayDevDataMgr::OnUpdateAbstractRuzoDeviceState(const DevCategoryAndID&
 
 CRefPtr<CDisplayDevData> CDisplayDevDataMgr::SwitchWallOn(const DevCategoryAndID& key)
 {
+    // A device that the host has forgotten by the time its report comes stays known as switched off, so that its
+    // removal still takes it off the walls.
+    const auto device = HoldDevice(key.id);
+    if (!device)
+        return nullptr;
     const auto off = m_wallsOff.extract(key.id);
     if (!off)
         return AddDisplayDevData(key);
     // It had its object before, even where the host's records alone would not make one.
-    const auto device = HoldDevice(key.id);
-    return device ? Insert({off.mapped(), key.id}, device->GetDeviceType()) : nullptr;
+    return Insert({off.mapped(), key.id}, device->GetDeviceType());
 }
 
 CRefPtr<CDisplayDevData> CDisplayDevDataMgr::Insert(const DevCategoryAndID& key, int devType)

@@ -368,6 +368,7 @@ bool CWallReload::BindOutputPositions(const DevCategoryAndID& device, std::vecto
         return true;
     UnbindOutputsOutsideWalls(device, positions, &m_page);
     bool bAllBound = true;
+    QStringList unseen;
     for (const Position& position : positions) {
         if constexpr (std::is_same_v<Position, Ortelink::DisplayPositionCfg>) {
             // The older commands leave a matrix's outputs where they are; only the device knows what the empty
@@ -381,11 +382,19 @@ bool CWallReload::BindOutputPositions(const DevCategoryAndID& device, std::vecto
         }
         if (BindOutputAt(device, OutputNoOf(position), CDevicePlacement::PosOf(position)))
             continue;
-        // The cell goes on showing the binding that would not give way, so the output may not stand over it unseen.
-        KeepingLastError(
-            [&] { CVideoWallCenter::Instance()->UnbindOutputs(device, {CDevicePlacement::NumberOf(position)}); });
+        // The cell goes on showing the binding that would not give way, so the output may not stand over it unseen;
+        // one that the device keeps there all the same is shown by no cell, and the operator hears of it.
+        KeepingLastError([&] {
+            if (!CVideoWallCenter::Instance()->UnbindOutputs(device, {CDevicePlacement::NumberOf(position)}).empty())
+                unseen << OutputName(device, OutputNoOf(position));
+        });
         bAllBound = false;
     }
+    if (!unseen.isEmpty())
+        Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+            CVideoWallMainFrame::tr("The outputs %1 lie on cells that keep another binding, and could not be unbound.")
+                .arg(unseen.join(", ")),
+            &m_page);
     return bAllBound;
 }
 

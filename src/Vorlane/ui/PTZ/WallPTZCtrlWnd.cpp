@@ -58,6 +58,7 @@ bool IsHeldCommand(std::int32_t command)
 /// The decoding channel that shows the selected window, as the display device names it.
 struct Target {
     Fundal::CRefPtr<CDisplayDevData> device;
+    MonitorStateStruct monitor;
     VMAreaDevType::Type type = VMAreaDevType::None;
     std::uint32_t outputNo = 0;
     int window = -1;
@@ -83,6 +84,9 @@ struct Target {
             return std::nullopt;
         }
     }
+
+    /// What the channel decodes now, as the device says it.
+    std::optional<DecodeChanState> Read() const { return device->RefreshDecChanInfo(monitor, window); }
 };
 
 /// Empty when the selection, its monitor data, its display device or its decoder output cannot be found.
@@ -97,6 +101,7 @@ std::optional<Target> ResolveTarget()
     const MonitorStateStruct state = data->GetMonitorState();
     Target target;
     target.device = CDisplayDevDataMgr::Instance()->GetDisplayDevData(state.device);
+    target.monitor = state;
     if (!target.device)
         return std::nullopt;
     target.type = state.areaType;
@@ -124,6 +129,22 @@ std::optional<Target> ResolveTarget()
         break;
     }
     return target;
+}
+
+bool MaySteer(const DecodeChanState& state)
+{
+    if (!state.IsDecChanEnabled())
+        return false;
+    const auto cameras = VideoWallForSDK::CVideoWallDecoder::FindCamerasByDecodeSource(state.chanInfo);
+    return !cameras.empty() && Quintar::CPublicClientController::Instance()->CheckCameraOperRight(
+                                   Quintar::CameraRight::ControlPTZ, cameras.front().cameraID);
+}
+
+/// Asked of the device before each command: a cycle may have moved on to another camera since the page last read it.
+bool MaySteerNow(const Target& target)
+{
+    const auto state = target.Read();
+    return state && MaySteer(*state);
 }
 
 struct KeyCommand {
@@ -310,10 +331,8 @@ bool CWallPTZCtrlWnd::PTZControl(std::int32_t command, std::int32_t stop, std::i
         return false;
     if (action == PTZAction::Start && speed < 0)
         speed = Speed();
-    if (action == PTZAction::Start && !MaySteerSelectedCamera())
-        return false;
     const auto target = ResolveTarget();
-    if (!target)
+    if (!target || !MaySteerNow(*target))
         return false;
     const auto done = target->Apply([&](auto& part, auto... at) {
         return part.PTZControl(at..., static_cast<PTZCommand>(command), action, speed);
@@ -356,12 +375,7 @@ void CWallPTZCtrlWnd::StopHeldMotions()
 
 bool CWallPTZCtrlWnd::MaySteerSelectedCamera()
 {
-    const DecodeChanState state = CVideoWallState::Instance()->GetCurWndDecodeState();
-    if (!state.IsDecChanEnabled())
-        return false;
-    const auto cameras = VideoWallForSDK::CVideoWallDecoder::FindCamerasByDecodeSource(state.chanInfo);
-    return !cameras.empty() && Quintar::CPublicClientController::Instance()->CheckCameraOperRight(
-                                   Quintar::CameraRight::ControlPTZ, cameras.front().cameraID);
+    return MaySteer(CVideoWallState::Instance()->GetCurWndDecodeState());
 }
 
 void CWallPTZCtrlWnd::TellFailure()
@@ -372,10 +386,8 @@ void CWallPTZCtrlWnd::TellFailure()
 
 bool CWallPTZCtrlWnd::PTZPreset(std::int32_t preset)
 {
-    if (!MaySteerSelectedCamera())
-        return false;
     const auto target = ResolveTarget();
-    if (!target)
+    if (!target || !MaySteerNow(*target))
         return false;
     target->Apply([&](auto& part, auto... at) {
         return part.PTZPreset(at..., PTZCommand::GotoPreset, static_cast<std::uint32_t>(preset));
@@ -434,8 +446,8 @@ bool CWallPTZCtrlWnd::IsPTZEnabled() const
 std::optional<bool> CWallPTZCtrlWnd::SwitchToggle(const Toggle& toggle)
 {
     const int speed = Speed();
-    const auto target = MaySteerSelectedCamera() ? ResolveTarget() : std::nullopt;
-    if (!target)
+    const auto target = ResolveTarget();
+    if (!target || !MaySteerNow(*target))
         return std::nullopt;
     bool wasOn = false;
     const auto switched = target->Apply([&](auto& part, auto... at) {

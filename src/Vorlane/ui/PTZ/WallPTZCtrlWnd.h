@@ -65,7 +65,8 @@ public:
     bool StopHeldKey(std::int32_t key);
     /// Stops every motion that a held button or key started, on the camera each was started on.
     void StopHeldMotions();
-    /// Whether the operator may steer the camera that the selected window decodes now.
+    /// Whether the operator may steer the camera that the selected window decodes, as the page last read it. Each
+    /// command asks the device again.
     static bool MaySteerSelectedCamera();
     void UpdateAutoPanBtn();
     void UpdateLightBtn();

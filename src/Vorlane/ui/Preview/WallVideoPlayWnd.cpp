@@ -244,32 +244,59 @@ bool CWallVideoPlayWnd::SetPlayPosition(std::time_t time)
     const Qrt_Guard guard(m_lock);
     if (!m_pFetcher)
         return false;
-    if (m_passiveHandle >= 0) {
-        // The fetcher has nothing after the last recording. Asked first, so that a refused seek leaves the pause and
-        // the decoder's buffer as they were.
-        if (time <= 0 || time >= m_recordedUntil)
-            return Fail(InvalidParameter);
-        // The recorder is asked before the decoder drops its buffer, which cannot be given back: a seek that the
-        // recorder refuses leaves the decoder showing what it showed.
-        if (!m_pFetcher->SetGetStreamTime(time))
-            return false;
-        const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
-        // A clip holds one stretch of the recording: going on from another time, it would end before it began.
-        if (player && player->IsClips())
-            StopClip();
-        const bool paused = player && player->IsPause();
-        if (paused && !PauseBoth(false))
-            return false;
-        // What the decoder has buffered would show before the new time.
-        const bool moved = SendControl(PassiveControl::ResetBuffer);
-        if (!moved && paused)
-            TakeBack([this] { PauseBoth(true); });
-        if (paused)
-            UpdateMenuState();
-        return moved;
-    }
     // Starting again puts the recording on the wall, which the right has to allow as much as the first start.
-    return CheckPlaybackRight(m_cameraID) && PlayAgainFrom(time);
+    if (m_passiveHandle < 0)
+        return CheckPlaybackRight(m_cameraID) && PlayAgainFrom(time);
+    // The fetcher has nothing after the last recording. Asked first, so that a refused seek leaves the pause and
+    // the decoder's buffer as they were.
+    if (time <= 0 || time >= m_recordedUntil)
+        return Fail(InvalidParameter);
+
+    // What the fetcher takes meanwhile may be of either time; it waits until the decoder has answered.
+    m_bSeeking = true;
+    const bool moved = SeekWhileHeld(time);
+    m_bSeeking = false;
+    return moved;
+}
+
+bool CWallVideoPlayWnd::SeekWhileHeld(std::time_t time)
+{
+    const std::time_t shown = ShownTime();
+    // The recorder is asked before the decoder drops its buffer, which cannot be given back: a seek that the
+    // recorder refuses leaves the decoder showing what it showed.
+    if (!m_pFetcher->SetGetStreamTime(time))
+        return false;
+    // A refusal leaves the decoder's buffer and the page where they stood, so the stream goes on from there.
+    const bool moved = SeekDecoder() || TakeBack([&] { m_pFetcher->SetGetStreamTime(shown); });
+    // The piece that the stream thread holds was taken before the fetcher moved.
+    ++m_seeks;
+    return moved;
+}
+
+bool CWallVideoPlayWnd::SeekDecoder()
+{
+    const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
+    // A clip holds one stretch of the recording: going on from another time, it would end before it began.
+    if (player && player->IsClips())
+        StopClip();
+    const bool paused = player && player->IsPause();
+    if (paused && !PauseBoth(false))
+        return false;
+    // What the decoder has buffered would show before the new time.
+    const bool reset = SendControl(PassiveControl::ResetBuffer);
+    if (!reset && paused)
+        TakeBack([this] { PauseBoth(true); });
+    if (paused)
+        UpdateMenuState();
+    return reset;
+}
+
+std::time_t CWallVideoPlayWnd::ShownTime() const
+{
+    const Vorlane::CVideoPlayCtrl* player = GetPlayCtrl();
+    const std::time_t shown = player && player->IsPlaying() ? player->GetOSDTime() : -1;
+    // Before its first picture a playback stands where it was started.
+    return shown >= 0 ? shown : m_playTime;
 }
 
 bool CWallVideoPlayWnd::PlayAgainFrom(std::time_t time)
@@ -554,12 +581,13 @@ void CWallVideoPlayWnd::OnStreamData(Rewindo::StreamDataType type, std::span<con
 bool CWallVideoPlayWnd::SendToDecoder(std::span<const std::byte> data) const
 {
     // The decoder refuses what it has no room for; that is the only brake on the fetcher.
-    const auto send = [this](std::span<const std::byte> piece) {
+    const unsigned seeks = m_seeks;
+    const auto send = [this, seeks](std::span<const std::byte> piece) {
         while (true) {
             const Ortelink::Handle handle = m_passiveHandle;
-            if (handle < 0 || m_bStopStream)
+            if (handle < 0 || m_bStopStream || m_seeks != seeks)
                 return false;
-            if (CVideoWallDecoder::MatrixSendData(handle, piece))
+            if (!m_bSeeking && CVideoWallDecoder::MatrixSendData(handle, piece))
                 return true;
             Qrt_Sleep(RefusedPieceRetry);
         }

@@ -139,12 +139,19 @@ private:
 
     /// On the fetcher's thread: the head once, then every piece to the decoder and the local player.
     void OnStreamData(Rewindo::StreamDataType type, std::span<const std::byte> data) override;
-    /// Sends the data in pieces the decoder takes; false when the decoding ended before the last was accepted.
+    /// Sends the data in pieces the decoder takes; false when the decoding ended, or a seek dropped the data, before
+    /// the last was accepted.
     bool SendToDecoder(std::span<const std::byte> data) const;
 
     /// Passive decoding and the stream again, from that time; neither when one of them cannot start. Putting a
     /// recording back on the wall needs the playback right, which the caller has asked for.
     bool PlayAgainFrom(std::time_t time);
+    /// Moves the fetcher and then the decoder; a refusal of either leaves both at the time the page shows.
+    bool SeekWhileHeld(std::time_t time);
+    /// Resumes a paused playback and drops the decoder's buffer; a refusal leaves the pause as it was.
+    bool SeekDecoder();
+    /// The time that the local player, and so the page's slider, shows.
+    std::time_t ShownTime() const;
     void StartLocalPlay(zelvokorr::ICamera* camera);
     /// Always true.
     bool StopLocalPlay();
@@ -213,6 +220,10 @@ private:
     std::time_t m_recordedUntil = 0;  ///< The end of the last recording that the fetcher was given.
     std::atomic<bool> m_bFileHead = false;
     std::atomic<bool> m_bStopStream = false;  ///< set while the fetcher is being stopped
+    /// While a seek is decided the stream thread sends nothing; the piece that it held then is dropped once the
+    /// fetcher has moved.
+    std::atomic<bool> m_bSeeking = false;
+    std::atomic<unsigned> m_seeks = 0;
     std::array<std::byte, MaxHeadBytes> m_fileHead{};
     std::atomic<std::size_t> m_fileHeadLength = 0;
     std::atomic<int> m_windowIndex = -1;
