@@ -4,6 +4,7 @@
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/AlarmWndMgr.h"
 #include "Vorlane/model/LayoutModel.h"
 #include "Vorlane/model/TableRows.h"
 #include "Vorlane/model/VideoWallState.h"
@@ -14,6 +15,7 @@
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
 #include "tests/support/Agreement.h"
 #include "tests/support/ModalDialog.h"
@@ -581,6 +583,43 @@ TEST_F(MainFrameScenes, AnOutputThatACallPlacesOnAKeptCellAndThatTheDeviceWillNo
         return text.contains("could not be unbound") && text.contains(output);
     })) << told.join('\n').toStdString();
     EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to call the scene.\nNewWall:"));
+}
+
+TEST_F(MainFrameScenes, ACallThatTheDatabaseStopsPartWayLeavesTheAlarmWindowMarkedAsItDecodes)
+{
+    // Scene 3 of the newer wall decoder has its first output on the third cell. In scene 2 a plain decoder's output
+    // stands there instead, as the alarm window, and shows the camera of an alarm.
+    ASSERT_NO_FATAL_FAILURE(showNewWallOutputOnTheThirdCell());
+    CDisplayDevData& device = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf("NewWall"));
+    ASSERT_TRUE(device.GetSceneData().SceneControl(3, Ortelink::SceneCommand::Save));
+    canvas().OnSignalMonitorCloseBtnClick(cell(0, 2)->GetVideoMonitorID());
+    ASSERT_EQ(stateOf(cell(0, 2))->areaType, VMAreaDevType::None);
+    canvas().SetOperateMode(true);
+    const int gate = site().description().findCamera("Gate")->id;
+
+    // The database takes ever more rows of the call, until it takes the whole of it.
+    constexpr int MostRowsOfACall = 10;
+    for (int rows = 0;; ++rows) {
+        SCOPED_TRACE("the database takes " + std::to_string(rows) + " rows");
+        ASSERT_LT(rows, MostRowsOfACall) << "the call never succeeds";
+        emit panel().SignalSwitchScence(2);
+        if (stateOf(cell(0, 2))->device != keyOf("Small"))
+            bindCell(0, 2, "Small");
+        const VideoMonitorID alarmWindow = cell(0, 2)->GetVideoMonitorID();
+        ASSERT_TRUE(CAlarmWndMgr::Instance()->SetAlarmWnd(alarmWindow, 0, true));
+        client().raiseAlarm(gate);
+        ASSERT_TRUE(waitUntil([&] { return cell(0, 2)->GetSubArea(0)->GetState().decoding; }));
+        ready();
+
+        refuseDatabaseWritesAfter(rows);
+        emit panel().SignalSwitchScence(3);
+        refuseDatabaseWrites(false);
+        settle();
+
+        EXPECT_TRUE(agree(client(), mainFrame(), {"Small", "NewWall"})) << lastMessage().toStdString();
+        if (lastMessage() == "Succeeded to call the scene.")
+            break;
+    }
 }
 
 // However the field shows a name that another client gave, left as it is shown it is no rename: not when our code page

@@ -533,17 +533,21 @@ void CVideoMonitorBase::SetOperateMode(bool bOperate)
     const auto data = CVideoWallCenter::Instance()->GetMonitorDevData(m_id);
     if (!data)
         return;
-    const MonitorStateStruct& state = data->state;
-    const int count = CVideoWallCenter::GetMonitorWindowCount(state);
+    const int count = CVideoWallCenter::GetMonitorWindowCount(data->state);
     EnsureSubAreas(count);
+    for (int i = 0; i < count; ++i)
+        m_subAreas[i]->SetOperateMode(bOperate);
+    ShowDecodingMarks(*data);
+}
+
+void CVideoMonitorBase::ShowDecodingMarks(const MonitorDevData& data)
+{
+    const int count =
+        std::min(CVideoWallCenter::GetMonitorWindowCount(data.state), static_cast<int>(m_subAreas.size()));
     for (int i = 0; i < count; ++i) {
         VideoMonitorSubArea* subArea = m_subAreas[i];
-        subArea->SetOperateMode(bOperate);
-        subArea->SetCycling(false);
-        subArea->SetDecoding(false);
-        if (!bOperate)
-            continue;
-        const auto decoding = CVideoWallCenter::GetMarkedDecodeState(*data, i, subArea->IsLocalPlaying());
+        const auto decoding =
+            m_bOperateMode ? CVideoWallCenter::GetMarkedDecodeState(data, i, subArea->IsLocalPlaying()) : std::nullopt;
         subArea->SetCycling(decoding && decoding->IsLoopDecodeRunning());
         subArea->SetDecoding(decoding && decoding->IsDecChanEnabled());
     }
@@ -602,6 +606,12 @@ void CVideoMonitorBase::OnUpdateState(int iSubAreaIndex, uint enumState)
         SetAreaDevType(state->areaType);
         if (!ShouldShowToolBar())
             SetToolBarVisible(false);
+        // A cell bound anew, or given back its binding, shows what the channels of its windows decode already: the
+        // decoder goes on showing what it showed there, or what another output left on them.
+        if (GetType() != VideoMonitorType::Normal || !m_bOperateMode)
+            return;
+        if (const auto data = CVideoWallCenter::Instance()->GetMonitorDevData(m_id))
+            ShowDecodingMarks(*data);
     }
 }
 

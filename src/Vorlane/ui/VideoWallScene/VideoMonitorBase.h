@@ -32,6 +32,7 @@ namespace Vorlane {
 
 class CVideoMonitorToolBar;
 class VideoMonitorSubArea;
+struct MonitorDevData;
 
 /// Where the mouse is over a floating monitor, which decides what a drag does there.
 namespace MonitorHitZone {
@@ -211,6 +212,8 @@ private:
     bool ShouldShowCloseButton() const;
     bool ShouldShowToolBar() const;
     void Reset();
+    /// In operate mode each window marks what its decoder decodes and cycles; in configuration mode none does.
+    void ShowDecodingMarks(const MonitorDevData& data);
     void HideToolBar();
     void OnHoverEnter();
     void OnHoverLeave();

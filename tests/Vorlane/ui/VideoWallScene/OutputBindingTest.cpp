@@ -938,3 +938,34 @@ TEST_F(OutputBinding, ACellBoundAgainDoesNotShowTheDecodingOfTheOutputItShowedBe
     EXPECT_FALSE(widget(id)->GetSubArea(0)->GetState().decoding);
     EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
 }
+
+TEST_F(OutputBinding, ADecodingCellBoundAgainShowsWhatTheDecoderShowsThereHoweverFarTheDatabaseTakesIt)
+{
+    // The database takes ever more rows of the change, until it takes the whole of it. Whichever output the cell is
+    // left with, its window marks what the decoder shows there: the camera that it went on showing, or that the
+    // channel passed on to the new output still shows.
+    constexpr int MostRowsOfAChange = 10;
+    const DevCategoryAndID decoder = keyOf("Small");
+    const std::string before = outputGUID(decoder, 0);
+    canvas().SetOperateMode(true);
+    for (int rows = 0;; ++rows) {
+        SCOPED_TRACE("the database takes " + std::to_string(rows) + " rows");
+        ASSERT_LT(rows, MostRowsOfAChange) << "the change never completes";
+        if (stateAt(0, 0).normal.outputGUID != before)
+            dropOutputs(0, 0, decoder, {before});
+        ASSERT_EQ(stateAt(0, 0).normal.outputGUID, before) << lastMessage().toStdString();
+        drop(cell(0, 0), "GroupStream", camerasPayload({client().camera("Gate").id}));
+        ASSERT_TRUE(waitUntil([&] { return cell(0, 0)->GetSubArea(0)->GetState().decoding; }))
+            << lastMessage().toStdString();
+        clearMessages();
+
+        refuseDatabaseWritesAfter(rows);
+        dropOutputs(0, 0, decoder, {outputGUID(decoder, 1)});
+        refuseDatabaseWrites(false);
+        settle();
+
+        EXPECT_TRUE(agree(client(), mainFrame(), {"Small"})) << lastMessage().toStdString();
+        if (messages().isEmpty())
+            break;
+    }
+}

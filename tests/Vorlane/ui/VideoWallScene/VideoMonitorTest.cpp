@@ -277,6 +277,8 @@ TEST_F(MonitorWidget, OffersCloseButtonAndToolBarOnHoverByModeAndKind)
         QCoreApplication::sendEvent(monitor->GetSubArea(0), &enter);
     };
     const auto leave = [&] {
+        // The mouse leaves for a point beside the monitor, wherever an earlier test left it.
+        QCursor::setPos(monitor->mapToGlobal(QPoint(-1, -1)));
         QEvent left(QEvent::Leave);
         QCoreApplication::sendEvent(monitor->GetSubArea(0), &left);
     };
