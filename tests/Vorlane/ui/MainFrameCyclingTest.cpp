@@ -1,6 +1,8 @@
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/Action.h"
 #include "Vistrel/ItemDataRole.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
 #include "Vorlane/Logical/DisplayDevDataMgr/TVWallAlarmListener.h"
 #include "Vorlane/Logical/VideoWallForSDK/VideoWallDecoder.h"
 #include "Vorlane/model/AlarmWndMgr.h"
@@ -504,5 +506,65 @@ TEST_F(MainFrameCycling, AWindowKeepsItsDecodingMarkWhenItsDecoderComesBackDurin
         EXPECT_FALSE(site().isFailurePending()) << "case " << step << ": the refused read was made";
         site().behave();
         EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"})) << "case " << step;
+    }
+}
+
+TEST_F(MainFrameCycling, AWindowWhoseDecoderRefusesToTellItsSwitchIsMarkedByWhetherItsChannelIsAtWork)
+{
+    const auto toggleMode = [&] {
+        mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
+        settle();
+    };
+    // The decoder stops a window without forgetting its camera, which its channel goes on naming.
+    const auto stoppedWindow = [&](int column, int outputNo) {
+        const VideoMonitorID cell = bindCell(0, column, "Small", outputNo);
+        select(cell);
+        EXPECT_TRUE(canvas().StartDecode(cell, 0, camera("Gate"), zelvokorr::NoID, {}));
+        EXPECT_TRUE(canvas().StopDecode(cell, 0));
+        return cell;
+    };
+    const auto forget = [](const VideoMonitorID& cell) {
+        const auto found = CVideoWallCenter::Instance()->GetMonitorDevData(cell);
+        ASSERT_TRUE(found);
+        found->device->ClearDecodeStates(found->state);
+    };
+    // What happens to the stopped window while the wall is configured, before the page reads it again; the decoder
+    // then refuses to tell its switch, and the page has no earlier answer to keep.
+    const struct {
+        const char* what;
+        int outputNo;
+        std::function<void(const VideoMonitorID&)> meanwhile;
+    } cases[] = {
+        {"the page forgets what it was told", 1, forget},
+        {"its output is taken off the cell and dropped onto it again", 2,
+         [&](const VideoMonitorID& id) {
+             forget(id);
+             canvas().OnSignalMonitorCloseBtnClick(id);
+             settle();
+             ASSERT_TRUE(canvas().GetLastCloseResult());
+             const DevCategoryAndID small = keyOf("Small");
+             const auto outputs = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(small.id);
+             ASSERT_EQ(outputs.size(), 2U);
+             CVideoMonitorBase* target = CVideoMonitorMgr::Instance()->GetVideoMonitor(id).get();
+             ASSERT_TRUE(target);
+             click(target, {5, 5});
+             drop(target, "DecoderOutput", outputsPayload(small, {outputs[1].guid}));
+             settle();
+         }},
+    };
+    for (std::size_t column = 0; column < std::size(cases); ++column) {
+        const auto& c = cases[column];
+        SCOPED_TRACE(c.what);
+        const VideoMonitorID cell = stoppedWindow(static_cast<int>(column), c.outputNo);
+        ASSERT_TRUE(agree(client(), mainFrame(), {"Small"}));
+        toggleMode();
+        c.meanwhile(cell);
+        site().failCall("NET_DVR_MatrixGetDecChanEnable", 1);
+        toggleMode();
+        EXPECT_TRUE(std::ranges::any_of(site().calls("NET_DVR_MatrixGetDecChanEnable"),
+                                        [](const Simulator::Call& call) { return call.error != 0; }))
+            << "the refused read was made";
+        site().behave();
+        EXPECT_TRUE(agree(client(), mainFrame(), {"Small"}));
     }
 }

@@ -180,9 +180,14 @@ void CDecodeChannel::ForgetState()
 
 void CDecodeChannel::ReadState(DecodeChanState& state, bool bKnown) const
 {
-    // A refused read leaves what was known, since the channel goes on as it was; a state read for the first time
-    // starts switched off, unless the channel is seen to show a camera.
-    const auto decodeEnable = CVideoWallDecoder::GetDecChanEnable(m_login, m_number);
+    // A refused read leaves what was known, since the channel goes on as it was. A switch not known yet is told by
+    // whether the channel is at work: a stopped channel still names the camera it showed. Only when that is refused
+    // too does what the channel shows stand in for it.
+    auto decodeEnable = CVideoWallDecoder::GetDecChanEnable(m_login, m_number);
+    if (!decodeEnable && !bKnown) {
+        if (const auto status = GetStatus())
+            decodeEnable = status->status.decodeState == ChannelUsed ? 1U : 0U;
+    }
     state.loopEnable = CVideoWallDecoder::GetLoopDecChanEnable(m_login, m_number).value_or(state.loopEnable);
     state.chanInfo = CVideoWallDecoder::GetDecChanInfo(m_login, m_number).value_or(state.chanInfo);
     state.decodeEnable = decodeEnable.value_or(bKnown ? state.decodeEnable : ShowsCamera(state.chanInfo));
