@@ -65,6 +65,16 @@ protected:
         drop(cell(0, 2), "DecoderOutput", outputsPayload(newWall, {output}));
         ASSERT_EQ(stateOf(cell(0, 2))->device, newWall);
     }
+
+    /// Scene 3 keeps the newer wall decoder's first output on the third cell, which scene 2 then leaves empty.
+    void keepNewWallOutputOnTheThirdCellInSceneThree()
+    {
+        ASSERT_NO_FATAL_FAILURE(showNewWallOutputOnTheThirdCell());
+        CDisplayDevData& device = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf("NewWall"));
+        ASSERT_TRUE(device.GetSceneData().SceneControl(3, Ortelink::SceneCommand::Save));
+        canvas().OnSignalMonitorCloseBtnClick(cell(0, 2)->GetVideoMonitorID());
+        ASSERT_EQ(stateOf(cell(0, 2))->areaType, VMAreaDevType::None);
+    }
     CVWMainToolBar& toolBar() { return mainFrame().GetToolBar(); }
 
     /// The scene the wall shows. The tool bar and the wall state must agree on it.
@@ -530,12 +540,7 @@ TEST_F(MainFrameScenes, AnUnchangedNameInAnotherCodePageIsSentNowhere)
 TEST_F(MainFrameScenes, AnOutputThatACallPlacesOnACellWhoseRowCannotBeEmptiedLeavesTheCellItsBindingAndIsTold)
 {
     // Scene 3 of the newer wall decoder has its first output on the third cell, where a plain decoder is bound since.
-    const DevCategoryAndID newWall = keyOf("NewWall");
-    ASSERT_NO_FATAL_FAILURE(showNewWallOutputOnTheThirdCell());
-    CDisplayDevData& device = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(newWall);
-    ASSERT_TRUE(device.GetSceneData().SceneControl(3, Ortelink::SceneCommand::Save));
-    canvas().OnSignalMonitorCloseBtnClick(cell(0, 2)->GetVideoMonitorID());
-    ASSERT_EQ(stateOf(cell(0, 2))->areaType, VMAreaDevType::None);
+    ASSERT_NO_FATAL_FAILURE(keepNewWallOutputOnTheThirdCellInSceneThree());
     bindCell(0, 2, "Small");
     ASSERT_TRUE(agree(client(), mainFrame(), {"Small", "NewWall"}));
     ready();
@@ -556,10 +561,7 @@ TEST_F(MainFrameScenes, AnOutputThatACallPlacesOnACellWhoseRowCannotBeEmptiedLea
 TEST_F(MainFrameScenes, AnOutputThatACallPlacesOnAKeptCellAndThatTheDeviceWillNotTakeOffIsTold)
 {
     const DevCategoryAndID newWall = keyOf("NewWall");
-    ASSERT_NO_FATAL_FAILURE(showNewWallOutputOnTheThirdCell());
-    CDisplayDevData& device = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(newWall);
-    ASSERT_TRUE(device.GetSceneData().SceneControl(3, Ortelink::SceneCommand::Save));
-    canvas().OnSignalMonitorCloseBtnClick(cell(0, 2)->GetVideoMonitorID());
+    ASSERT_NO_FATAL_FAILURE(keepNewWallOutputOnTheThirdCellInSceneThree());
     bindCell(0, 2, "Small");
     ASSERT_TRUE(agree(client(), mainFrame(), {"Small", "NewWall"}));
     ready();
@@ -589,11 +591,7 @@ TEST_F(MainFrameScenes, ACallThatTheDatabaseStopsPartWayLeavesTheAlarmWindowMark
 {
     // Scene 3 of the newer wall decoder has its first output on the third cell. In scene 2 a plain decoder's output
     // stands there instead, as the alarm window, and shows the camera of an alarm.
-    ASSERT_NO_FATAL_FAILURE(showNewWallOutputOnTheThirdCell());
-    CDisplayDevData& device = *CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf("NewWall"));
-    ASSERT_TRUE(device.GetSceneData().SceneControl(3, Ortelink::SceneCommand::Save));
-    canvas().OnSignalMonitorCloseBtnClick(cell(0, 2)->GetVideoMonitorID());
-    ASSERT_EQ(stateOf(cell(0, 2))->areaType, VMAreaDevType::None);
+    ASSERT_NO_FATAL_FAILURE(keepNewWallOutputOnTheThirdCellInSceneThree());
     canvas().SetOperateMode(true);
     const int gate = site().description().findCamera("Gate")->id;
 
