@@ -196,6 +196,9 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
         CVideoWallState::Instance()->SetCurSceneNo(n);
     }
 
+    // The scene read back is the one called when a device took it, or when it was shown already; its windows then
+    // come back with their locks. Another scene's locks go back as they were.
+    const bool bCalledReadBack = result.AnyAccepted() || m_pToolBar->m_iCurSceneNo == n;
     FailedDeviceMap unread;
     if (bScreenController) {
         ResetSceneMonitorsOfWall(*this, wall->id);
@@ -204,11 +207,9 @@ void CVideoWallMainFrame::OnSwitchScence(std::uint32_t sceneNo)
                                Fundal::Error::GetLastError());
     } else {
         ResetSceneMonitorsOfWalls(*this, true, devices);
-        // A scene that no device took is not the one read back, and its locks go back as they were.
-        unread =
-            ReadBackSceneWalls(devices, result.AnyAccepted() ? taken->locks : std::vector<RoamWndLockMonitorInfo>{});
+        unread = ReadBackSceneWalls(devices, bCalledReadBack ? taken->locks : std::vector<RoamWndLockMonitorInfo>{});
     }
-    const bool bLocksKept = result.AnyAccepted() || PutBackRoamWndLockMonitors(taken->locks);
+    const bool bLocksKept = bCalledReadBack || PutBackRoamWndLockMonitors(taken->locks);
     // The reset may have taken away the selected window, and with it the recording it played.
     UpdatePlaybackByCurWnd();
     // A device that took the scene but would not say what it now shows has failed: the page does not show its scene.

@@ -737,3 +737,40 @@ TEST_F(MainFrameScenes, ALockedWindowThatComesBackWithTheSceneIsStillLocked)
     EXPECT_TRUE(row->locked);
     EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall", "NewWall"}));
 }
+
+// The scene shown may be called again while one of its devices has not said what it shows; a call that then no device
+// takes leaves its locks as they were.
+TEST_F(MainFrameScenes, CallingTheSceneShownAgainThatNoDeviceTakesKeepsItsLocksOnce)
+{
+    const DevCategoryAndID newWall = keyOf("NewWall");
+    bindCell(0, 0, "NewWall");
+    const CVideoMonitorBase* opened = openRoamWindow(0, 0);
+    ASSERT_NE(opened, nullptr);
+    const std::uint32_t windowNo = stateOf(opened)->roam.windowNo;
+    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(newWall)->GetSceneData().SceneControl(
+        3, Ortelink::SceneCommand::Save));
+    ASSERT_NO_FATAL_FAILURE(addLock(newWall, 3, windowNo, true));
+    for (const auto command : {Ortelink::Command::GetWallWindow, Ortelink::Command::GetWallWindowEx})
+        site().refuse(command);
+    emit panel().SignalSwitchScence(3);
+    settle();
+    site().behave();
+    ASSERT_EQ(shownScene(), 3);
+    ready();
+
+    site().refuse(Ortelink::Command::ControlSceneEx);
+    site().refuse("NET_DVR_MatrixSceneControl");
+    emit panel().SignalSwitchScence(3);
+    settle();
+    site().behave();
+
+    EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to call the scene."));
+    EXPECT_EQ(locks(newWall, 3), 1U);
+    const auto row = SelectRoamWndLockMonitor(newWall, 3, windowNo);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->locked);
+    const auto windows = monitors(VideoMonitorType::Roam);
+    ASSERT_EQ(windows.size(), 1U);
+    EXPECT_TRUE(windows.front()->IsLocked());
+    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall", "NewWall"}));
+}
