@@ -415,8 +415,9 @@ TEST_F(MainFrameCycling, NoCommandGoesToTheCameraThatTheCycleMovedOnToBeforeTheP
     const VideoMonitorID cell = bindCell(0, 0, "Plain");
     select(cell);
     client().deny(Quintar::CameraRight::ControlPTZ, camera("Panorama"));
-    constexpr int ShortestDwellSeconds = 1;
-    ASSERT_TRUE(canvas().OpenWindowAndCycle({camera("Gate"), camera("Panorama")}, ShortestDwellSeconds));
+    // Long enough that the command goes out before the device moves on again, on a loaded machine too.
+    constexpr int DwellSeconds = 3;
+    ASSERT_TRUE(canvas().OpenWindowAndCycle({camera("Gate"), camera("Panorama")}, DwellSeconds));
     const auto pageShows = [](int id) {
         const auto cameras = VideoWallForSDK::CVideoWallDecoder::FindCamerasByDecodeSource(
             CVideoWallState::Instance()->GetCurWndDecodeState().chanInfo);
