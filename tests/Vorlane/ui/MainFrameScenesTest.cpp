@@ -109,6 +109,31 @@ protected:
         return SelectRoamWndLockMonitorsByScene(device, sceneNo).size();
     }
 
+    /// The newer wall decoder keeps a window in scene 3, locked there.
+    void keepLockedNewWallWindowInSceneThree(std::uint32_t& windowNo)
+    {
+        const DevCategoryAndID newWall = keyOf("NewWall");
+        bindCell(0, 0, "NewWall");
+        const CVideoMonitorBase* opened = openRoamWindow(0, 0);
+        ASSERT_NE(opened, nullptr);
+        windowNo = stateOf(opened)->roam.windowNo;
+        ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(newWall)->GetSceneData().SceneControl(
+            3, Ortelink::SceneCommand::Save));
+        ASSERT_NO_FATAL_FAILURE(addLock(newWall, 3, windowNo, true));
+    }
+
+    /// The window is drawn locked, and its one row of scene 3 says so.
+    void expectTheWindowLockedInSceneThree(std::uint32_t windowNo)
+    {
+        const auto windows = monitors(VideoMonitorType::Roam);
+        ASSERT_EQ(windows.size(), 1U);
+        EXPECT_TRUE(windows.front()->IsLocked());
+        const auto row = SelectRoamWndLockMonitor(keyOf("NewWall"), 3, windowNo);
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->locked);
+        EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall", "NewWall"}));
+    }
+
     /// The next "Modify Scene" dialog gets the name and is confirmed.
     void answerRename(const QString& name)
     {
@@ -714,42 +739,23 @@ TEST_F(MainFrameScenes, ACallWhoseDatabaseTakesFewRowsLeavesNoLockOfAWindowThatT
 
 TEST_F(MainFrameScenes, ALockedWindowThatComesBackWithTheSceneIsStillLocked)
 {
-    // The newer wall decoder keeps its window in scene 3, locked there.
-    const DevCategoryAndID newWall = keyOf("NewWall");
-    bindCell(0, 0, "NewWall");
-    const CVideoMonitorBase* opened = openRoamWindow(0, 0);
-    ASSERT_NE(opened, nullptr);
-    const std::uint32_t windowNo = stateOf(opened)->roam.windowNo;
-    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(newWall)->GetSceneData().SceneControl(
-        3, Ortelink::SceneCommand::Save));
-    ASSERT_NO_FATAL_FAILURE(addLock(newWall, 3, windowNo, true));
+    std::uint32_t windowNo = 0;
+    ASSERT_NO_FATAL_FAILURE(keepLockedNewWallWindowInSceneThree(windowNo));
     ready();
 
     emit panel().SignalSwitchScence(3);
     settle();
 
     EXPECT_EQ(lastMessage(), "Succeeded to call the scene.");
-    const auto windows = monitors(VideoMonitorType::Roam);
-    ASSERT_EQ(windows.size(), 1U);
-    EXPECT_TRUE(windows.front()->IsLocked());
-    const auto row = SelectRoamWndLockMonitor(newWall, 3, windowNo);
-    ASSERT_TRUE(row);
-    EXPECT_TRUE(row->locked);
-    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall", "NewWall"}));
+    expectTheWindowLockedInSceneThree(windowNo);
 }
 
 // The scene shown may be called again while one of its devices has not said what it shows; a call that then no device
 // takes leaves its locks as they were.
 TEST_F(MainFrameScenes, CallingTheSceneShownAgainThatNoDeviceTakesKeepsItsLocksOnce)
 {
-    const DevCategoryAndID newWall = keyOf("NewWall");
-    bindCell(0, 0, "NewWall");
-    const CVideoMonitorBase* opened = openRoamWindow(0, 0);
-    ASSERT_NE(opened, nullptr);
-    const std::uint32_t windowNo = stateOf(opened)->roam.windowNo;
-    ASSERT_TRUE(CDisplayDevDataMgr::Instance()->GetDisplayDevData(newWall)->GetSceneData().SceneControl(
-        3, Ortelink::SceneCommand::Save));
-    ASSERT_NO_FATAL_FAILURE(addLock(newWall, 3, windowNo, true));
+    std::uint32_t windowNo = 0;
+    ASSERT_NO_FATAL_FAILURE(keepLockedNewWallWindowInSceneThree(windowNo));
     for (const auto command : {Ortelink::Command::GetWallWindow, Ortelink::Command::GetWallWindowEx})
         site().refuse(command);
     emit panel().SignalSwitchScence(3);
@@ -765,12 +771,6 @@ TEST_F(MainFrameScenes, CallingTheSceneShownAgainThatNoDeviceTakesKeepsItsLocksO
     site().behave();
 
     EXPECT_THAT(lastMessage().toStdString(), StartsWith("Failed to call the scene."));
-    EXPECT_EQ(locks(newWall, 3), 1U);
-    const auto row = SelectRoamWndLockMonitor(newWall, 3, windowNo);
-    ASSERT_TRUE(row);
-    EXPECT_TRUE(row->locked);
-    const auto windows = monitors(VideoMonitorType::Roam);
-    ASSERT_EQ(windows.size(), 1U);
-    EXPECT_TRUE(windows.front()->IsLocked());
-    EXPECT_TRUE(agree(client(), mainFrame(), {"OldWall", "NewWall"}));
+    EXPECT_EQ(locks(keyOf("NewWall"), 3), 1U);
+    expectTheWindowLockedInSceneThree(windowNo);
 }
