@@ -9,6 +9,10 @@
 
 # Cases that run for many seconds each.
 set(long_cases "^[^.]*Refusals\\." "^RandomOperator\\.")
+# Long cases whose refusals are split over this many processes, each taking every n-th (VORLANE_SWEEP_PART), so that
+# none of them runs on alone for minutes after the others.
+set(split_cases "^[^.]*Refusals\\..*/(SmallerWallOverBoundCells|ModifyWall)")
+set(parts_of_split_case 4)
 # At most this many cases share a process. Most cases take a second or two, so a batch takes less than a minute.
 set(most_cases_in_batch 12)
 
@@ -90,6 +94,12 @@ foreach(line IN LISTS lines)
         endforeach()
         if(name MATCHES "(^|\\.|/)DISABLED_")
             register_test("${name}" "${name}" DISABLED TRUE)
+        elseif(bLong AND name MATCHES "${split_cases}")
+            foreach(part RANGE 1 ${parts_of_split_case})
+                register_test("${name}#${part}" "${name}" ENVIRONMENT "VORLANE_SWEEP_PART=${part}/${parts_of_split_case}"
+                              SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+                list(APPEND vorlane-tests_ALONE "${name}#${part}")
+            endforeach()
         elseif(bLong)
             register_test("${name}" "${name}" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
             list(APPEND vorlane-tests_ALONE "${name}")

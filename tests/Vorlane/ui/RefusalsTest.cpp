@@ -67,6 +67,25 @@ constexpr std::uint32_t Hd = Ortelink::ResolutionCode(1280, 720, 60);
 
 class Refusals;
 
+/// The steps of a sweep that this process takes. ctest splits the longest sweeps over several processes, each told by
+/// VORLANE_SWEEP_PART=k/n to take the k-th of every n refusals; alone, a process takes them all.
+struct SweepPart {
+    int first = 1;
+    int stride = 1;
+
+    static SweepPart fromEnvironment()
+    {
+        const QStringList part = qEnvironmentVariable("VORLANE_SWEEP_PART").split('/');
+        if (part.size() != 2)
+            return {};
+        const int index = part[0].toInt();
+        const int count = part[1].toInt();
+        if (count < 1 || index < 1 || index > count)
+            return {};
+        return {index, count};
+    }
+};
+
 /// An operator action, on the device whose calls are failed one after the other.
 struct Action {
     const char* name;
@@ -834,7 +853,8 @@ const std::vector<Action> Actions = [] {
 TEST_P(Refusals, EachRefusedCallIsNoSuccessAndTheActionWorksWhenRepeated)
 {
     const Action& action = GetParam();
-    for (int call = 1; call <= MostCalls; ++call) {
+    const SweepPart part = SweepPart::fromEnvironment();
+    for (int call = part.first; call <= MostCalls; call += part.stride) {
         SCOPED_TRACE("the device refuses call " + std::to_string(call));
         startAfresh();
         ASSERT_NO_FATAL_FAILURE(action.prepare(*this));
@@ -861,7 +881,8 @@ TEST_P(Refusals, EachRefusedDatabaseWriteIsNoSuccessAndTheActionWorksWhenRepeate
 {
     const Action& action = GetParam();
     const int writes = databaseWritesOf(action);
-    for (int write = 1; write <= writes; ++write) {
+    const SweepPart part = SweepPart::fromEnvironment();
+    for (int write = part.first; write <= writes; write += part.stride) {
         SCOPED_TRACE("the database refuses write " + std::to_string(write) + " of " + std::to_string(writes));
         startAfresh();
         ASSERT_NO_FATAL_FAILURE(action.prepare(*this));
