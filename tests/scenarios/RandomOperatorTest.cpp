@@ -94,7 +94,8 @@ protected:
         std::printf("random operator: seed %u, %lu steps\n", m_seed, m_steps);
         std::fflush(stdout);
         for (const SiteDevice& device : SiteDevices)
-            m_present.insert(device.name);
+            m_guids[device.name] = client().device(device.name).guid;
+        readTheSiteBack();
         watchDialogs();
     }
 
@@ -456,7 +457,7 @@ protected:
     /// What the operator believes of the site's devices, for a failure's message.
     std::string siteAsBelieved() const
     {
-        std::string text = "; the site:";
+        std::string text;
         for (const SiteDevice& device : SiteDevices) {
             text += " " + device.name + (m_present.contains(device.name) ? "" : " (removed)") +
                     (m_loggedOut.contains(device.name) ? " (logged out)" : "") +
@@ -465,8 +466,27 @@ protected:
         return text;
     }
 
+    /// What the host has of the site now: the devices there, all logged in as after a start, and the names it gives
+    /// them. A device of the site file that was removed is back after a restart, and one that was added again stands
+    /// in for it, so only the host can say which are there.
+    void readTheSiteBack()
+    {
+        m_present.clear();
+        m_loggedOut.clear();
+        m_renamed.clear();
+        const auto listed = client().deviceManager()->GetDeviceList();
+        for (const SiteDevice& device : SiteDevices) {
+            const auto found = std::ranges::find(listed, m_guids.at(device.name), &zelvokorr::DeviceInfoStruct::guid);
+            if (found == listed.end())
+                continue;
+            m_present.insert(device.name);
+            if (found->name != device.name)
+                m_renamed[device.name] = found->name;
+        }
+    }
+
     /// The program stops and starts again on the same site: the devices that are there keep their names and log in
-    /// again, and the operator has the rights of the start.
+    /// again, those the site file has are there again, and the operator has the rights of the start.
     void restartProgram()
     {
         ++m_restarts;
@@ -474,7 +494,8 @@ protected:
         m_watch.reset();
         restart();
         showPage();
-        m_loggedOut.clear();
+        readTheSiteBack();
+        trace(QString::fromStdString("the host has:" + siteAsBelieved()));
         m_withdrawn.clear();
         watchDialogs();
     }
@@ -652,7 +673,7 @@ protected:
             settleTheStep();
             endTrouble();
             const std::string after = "after step " + std::to_string(step) + " (" + chosen.name + "), seed " +
-                                      std::to_string(m_seed) + siteAsBelieved();
+                                      std::to_string(m_seed) + "; the site:" + siteAsBelieved();
             ASSERT_TRUE(responds()) << "the program stopped responding " << after;
             ASSERT_TRUE(agree(client(), mainFrame(), comparableDevices())) << after;
             if (oneIn(RestartOneIn)) {
@@ -675,6 +696,8 @@ protected:
     bool m_bAdding = false;
     bool m_bAnswerPosted = false;
     bool m_bDatabaseRefuses = false;
+    /// The GUIDs of the site's devices, by their names in the site: a device added again has its old one.
+    std::map<std::string, std::string> m_guids;
     std::set<std::string> m_present;
     std::set<std::string> m_loggedOut;
     /// The devices that the host knows by another name now, by their names in the site.
