@@ -1,3 +1,4 @@
+#include "Ortelink/Command.h"
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/ChaseDialog.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
@@ -346,6 +347,7 @@ protected:
             } else if (present) {
                 client().login(name);
                 m_loggedOut.erase(device.name);
+                m_sceneUnread.erase(device.name);
             }
             break;
         case 1:
@@ -354,6 +356,7 @@ protected:
                 m_present.erase(device.name);
                 m_loggedOut.erase(device.name);
                 m_renamed.erase(device.name);
+                m_sceneUnread.erase(device.name);
             } else if (!m_bAdding) {
                 // Adding shows its own progress, whose loop may bring the next site event.
                 m_bAdding = true;
@@ -448,10 +451,51 @@ protected:
         for (const SiteDevice& device : SiteDevices) {
             if (device.category == DeviceCategory::Decoder && device.name != UnshownWallDecoder &&
                 m_present.contains(device.name) && !m_loggedOut.contains(device.name) &&
-                !m_renamed.contains(device.name))
+                !m_renamed.contains(device.name) && !m_sceneUnread.contains(device.name))
                 devices.push_back(device.name);
         }
         return devices;
+    }
+
+    /// A scene call that a decoder took but whose walls it would not read back leaves the page showing that decoder
+    /// as it did before the call, and the call told as failed: the page cannot know what the scene put there. The
+    /// decoder is compared again once a scene call is read back from it, it logs in again, or the program restarts.
+    void noteSceneReadBacks()
+    {
+        using Ortelink::Command;
+        // The decoders that took a scene call in this step, and whether a read since their last such call failed.
+        std::map<std::string, bool> called;
+        for (const Simulator::Call& call : site().journal()) {
+            const bool bAnswered = call.error == 0;
+            if (call.function == "NET_DVR_MatrixSceneControl" || call.command == Command::ControlSceneEx) {
+                if (bAnswered)
+                    called[call.device] = false;
+                continue;
+            }
+            const auto scene = called.find(call.device);
+            if (scene == called.end() ||
+                (call.command != Command::GetDisplayPositionEx && call.command != Command::GetWallWindowEx))
+                continue;
+            scene->second = scene->second || !bAnswered;
+            // The windows are read after the outputs: then the page has read back all the scene put there, or not.
+            if (call.command == Command::GetWallWindowEx) {
+                if (scene->second)
+                    m_sceneUnread.insert(deviceOfName(call.device));
+                else
+                    m_sceneUnread.erase(deviceOfName(call.device));
+            }
+        }
+        site().clearJournal();
+    }
+
+    /// The site's name of the device that the host knows by this name now.
+    std::string deviceOfName(const std::string& name) const
+    {
+        for (const SiteDevice& device : SiteDevices) {
+            if (nameOf(device) == name)
+                return device.name;
+        }
+        return name;
     }
 
     /// What the operator believes of the site's devices, for a failure's message.
@@ -461,7 +505,8 @@ protected:
         for (const SiteDevice& device : SiteDevices) {
             text += " " + device.name + (m_present.contains(device.name) ? "" : " (removed)") +
                     (m_loggedOut.contains(device.name) ? " (logged out)" : "") +
-                    (m_renamed.contains(device.name) ? " (renamed)" : "") + ",";
+                    (m_renamed.contains(device.name) ? " (renamed)" : "") +
+                    (m_sceneUnread.contains(device.name) ? " (scene not read back)" : "") + ",";
         }
         return text;
     }
@@ -474,6 +519,7 @@ protected:
         m_present.clear();
         m_loggedOut.clear();
         m_renamed.clear();
+        m_sceneUnread.clear();
         const auto listed = client().deviceManager()->GetDeviceList();
         for (const SiteDevice& device : SiteDevices) {
             const auto found = std::ranges::find(listed, m_guids.at(device.name), &zelvokorr::DeviceInfoStruct::guid);
@@ -672,6 +718,7 @@ protected:
             }
             settleTheStep();
             endTrouble();
+            noteSceneReadBacks();
             const std::string after = "after step " + std::to_string(step) + " (" + chosen.name + "), seed " +
                                       std::to_string(m_seed) + "; the site:" + siteAsBelieved();
             ASSERT_TRUE(responds()) << "the program stopped responding " << after;
@@ -702,6 +749,8 @@ protected:
     std::set<std::string> m_loggedOut;
     /// The devices that the host knows by another name now, by their names in the site.
     std::map<std::string, std::string> m_renamed;
+    /// The decoders whose walls a scene call they took did not read back, by their names in the site.
+    std::set<std::string> m_sceneUnread;
     /// The rights withdrawn, by their place in changeARight's lists.
     std::set<int> m_withdrawn;
     std::unique_ptr<QTimer> m_watch;
