@@ -1,3 +1,4 @@
+#include "Ortelink/Command.h"
 #include "Quintar/PublicClientController.h"
 #include "Vistrel/ChaseDialog.h"
 #include "Vorlane/ui/VideoWallMainFrame.h"
@@ -94,7 +95,8 @@ protected:
         std::printf("random operator: seed %u, %lu steps\n", m_seed, m_steps);
         std::fflush(stdout);
         for (const SiteDevice& device : SiteDevices)
-            m_present.insert(device.name);
+            m_guids[device.name] = client().device(device.name).guid;
+        readTheSiteBack();
         watchDialogs();
     }
 
@@ -345,6 +347,7 @@ protected:
             } else if (present) {
                 client().login(name);
                 m_loggedOut.erase(device.name);
+                m_sceneUnread.erase(device.name);
             }
             break;
         case 1:
@@ -353,6 +356,7 @@ protected:
                 m_present.erase(device.name);
                 m_loggedOut.erase(device.name);
                 m_renamed.erase(device.name);
+                m_sceneUnread.erase(device.name);
             } else if (!m_bAdding) {
                 // Adding shows its own progress, whose loop may bring the next site event.
                 m_bAdding = true;
@@ -447,26 +451,88 @@ protected:
         for (const SiteDevice& device : SiteDevices) {
             if (device.category == DeviceCategory::Decoder && device.name != UnshownWallDecoder &&
                 m_present.contains(device.name) && !m_loggedOut.contains(device.name) &&
-                !m_renamed.contains(device.name))
+                !m_renamed.contains(device.name) && !m_sceneUnread.contains(device.name))
                 devices.push_back(device.name);
         }
         return devices;
     }
 
+    /// A scene call that a decoder took but whose walls it would not read back leaves the page showing that decoder
+    /// as it did before the call, and the call told as failed: the page cannot know what the scene put there. The
+    /// decoder is compared again once a scene call is read back from it, it logs in again, or the program restarts.
+    void noteSceneReadBacks()
+    {
+        using Ortelink::Command;
+        // The decoders that took a scene call in this step, and whether a read since their last such call failed.
+        std::map<std::string, bool> called;
+        for (const Simulator::Call& call : site().journal()) {
+            const bool bAnswered = call.error == 0;
+            if (call.function == "NET_DVR_MatrixSceneControl" || call.command == Command::ControlSceneEx) {
+                if (bAnswered)
+                    called[call.device] = false;
+                continue;
+            }
+            const auto scene = called.find(call.device);
+            if (scene == called.end() ||
+                (call.command != Command::GetDisplayPositionEx && call.command != Command::GetWallWindowEx))
+                continue;
+            scene->second = scene->second || !bAnswered;
+            // The windows are read after the outputs: then the page has read back all the scene put there, or not.
+            if (call.command == Command::GetWallWindowEx) {
+                if (scene->second)
+                    m_sceneUnread.insert(deviceOfName(call.device));
+                else
+                    m_sceneUnread.erase(deviceOfName(call.device));
+            }
+        }
+        site().clearJournal();
+    }
+
+    /// The site's name of the device that the host knows by this name now.
+    std::string deviceOfName(const std::string& name) const
+    {
+        for (const SiteDevice& device : SiteDevices) {
+            if (nameOf(device) == name)
+                return device.name;
+        }
+        return name;
+    }
+
     /// What the operator believes of the site's devices, for a failure's message.
     std::string siteAsBelieved() const
     {
-        std::string text = "; the site:";
+        std::string text;
         for (const SiteDevice& device : SiteDevices) {
             text += " " + device.name + (m_present.contains(device.name) ? "" : " (removed)") +
                     (m_loggedOut.contains(device.name) ? " (logged out)" : "") +
-                    (m_renamed.contains(device.name) ? " (renamed)" : "") + ",";
+                    (m_renamed.contains(device.name) ? " (renamed)" : "") +
+                    (m_sceneUnread.contains(device.name) ? " (scene not read back)" : "") + ",";
         }
         return text;
     }
 
+    /// What the host has of the site now: the devices there, all logged in as after a start, and the names it gives
+    /// them. A device of the site file that was removed is back after a restart, and one that was added again stands
+    /// in for it, so only the host can say which are there.
+    void readTheSiteBack()
+    {
+        m_present.clear();
+        m_loggedOut.clear();
+        m_renamed.clear();
+        m_sceneUnread.clear();
+        const auto listed = client().deviceManager()->GetDeviceList();
+        for (const SiteDevice& device : SiteDevices) {
+            const auto found = std::ranges::find(listed, m_guids.at(device.name), &zelvokorr::DeviceInfoStruct::guid);
+            if (found == listed.end())
+                continue;
+            m_present.insert(device.name);
+            if (found->name != device.name)
+                m_renamed[device.name] = found->name;
+        }
+    }
+
     /// The program stops and starts again on the same site: the devices that are there keep their names and log in
-    /// again, and the operator has the rights of the start.
+    /// again, those the site file has are there again, and the operator has the rights of the start.
     void restartProgram()
     {
         ++m_restarts;
@@ -474,7 +540,8 @@ protected:
         m_watch.reset();
         restart();
         showPage();
-        m_loggedOut.clear();
+        readTheSiteBack();
+        trace(QString::fromStdString("the host has:" + siteAsBelieved()));
         m_withdrawn.clear();
         watchDialogs();
     }
@@ -651,8 +718,9 @@ protected:
             }
             settleTheStep();
             endTrouble();
+            noteSceneReadBacks();
             const std::string after = "after step " + std::to_string(step) + " (" + chosen.name + "), seed " +
-                                      std::to_string(m_seed) + siteAsBelieved();
+                                      std::to_string(m_seed) + "; the site:" + siteAsBelieved();
             ASSERT_TRUE(responds()) << "the program stopped responding " << after;
             ASSERT_TRUE(agree(client(), mainFrame(), comparableDevices())) << after;
             if (oneIn(RestartOneIn)) {
@@ -675,10 +743,14 @@ protected:
     bool m_bAdding = false;
     bool m_bAnswerPosted = false;
     bool m_bDatabaseRefuses = false;
+    /// The GUIDs of the site's devices, by their names in the site: a device added again has its old one.
+    std::map<std::string, std::string> m_guids;
     std::set<std::string> m_present;
     std::set<std::string> m_loggedOut;
     /// The devices that the host knows by another name now, by their names in the site.
     std::map<std::string, std::string> m_renamed;
+    /// The decoders whose walls a scene call they took did not read back, by their names in the site.
+    std::set<std::string> m_sceneUnread;
     /// The rights withdrawn, by their place in changeARight's lists.
     std::set<int> m_withdrawn;
     std::unique_ptr<QTimer> m_watch;
