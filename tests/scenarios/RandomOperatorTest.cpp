@@ -719,13 +719,15 @@ protected:
             settleTheStep();
             endTrouble();
             noteSceneReadBacks();
-            const std::string after = "after step " + std::to_string(step) + " (" + chosen.name + "), seed " +
-                                      std::to_string(m_seed) + "; the site:" + siteAsBelieved();
-            ASSERT_TRUE(responds()) << "the program stopped responding " << after;
-            ASSERT_TRUE(agree(client(), mainFrame(), comparableDevices())) << after;
+            const std::string after =
+                "after step " + std::to_string(step) + " (" + chosen.name + "), seed " + std::to_string(m_seed);
+            ASSERT_TRUE(responds()) << "the program stopped responding " << after << "; the site:" << siteAsBelieved();
+            ASSERT_TRUE(agree(client(), mainFrame(), comparableDevices()))
+                << after << "; the site:" << siteAsBelieved();
             if (oneIn(RestartOneIn)) {
                 restartProgram();
-                ASSERT_TRUE(agree(client(), mainFrame(), comparableDevices())) << "after a restart " << after;
+                ASSERT_TRUE(agree(client(), mainFrame(), comparableDevices()))
+                    << "after a restart " << after << "; the site:" << siteAsBelieved();
             }
         }
         std::printf("random operator: %lu steps, %d site events, %d answers to dialogs, %d to menus, %d restarts\n",
