@@ -15,8 +15,10 @@
 #include "Vorlane/ui/VideoWallMainFrame.h"
 #include "Vorlane/ui/VideoWallScene/FloatingMonitor.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMgr.h"
 #include "Vorlane/ui/WallTabs/VideoWallTabWidget.h"
+#include "tests/support/Agreement.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/WallFixture.h"
 
@@ -189,6 +191,30 @@ TEST_F(MainToolBar, DividesTheSelectedOutputAndKeepsTheSelectionOnAWindowThatRem
     toolBar().OnCutWnd(DivideModeType::Nine);
     EXPECT_THAT(lastMessage().toStdString(), testing::StartsWith("Window division failed!"));
     EXPECT_EQ(stateOf(monitor)->normal.division, DivideModeType::One);
+}
+
+TEST_F(MainToolBar, WindowsThatADivisionMakesOnACellMarkWhatTheirChannelsDecodeAlready)
+{
+    // Its four channels go on decoding the cameras of an output that gave them up.
+    const VideoMonitorID other = bindCell(0, 1, "Small", 2);
+    CVideoMonitorMgr::Instance()->SetSelection({other}, 0);
+    toolBar().OnCutWnd(DivideModeType::Four);
+    const int gate = site().description().findCamera("Gate")->id;
+    for (int window = 0; window < 4; ++window)
+        ASSERT_TRUE(canvas().StartDecode(other, window, gate, zelvokorr::NoID, {}));
+    canvas().OnSignalMonitorCloseBtnClick(other);
+    settle();
+    ASSERT_TRUE(canvas().GetLastCloseResult());
+
+    // A cell that has shown one window so far.
+    const VideoMonitorID monitor = bindCell(0, 0, "Small", 1);
+    ASSERT_EQ(widget(monitor)->GetSubAreaCount(), 1);
+    CVideoMonitorMgr::Instance()->SetSelection({monitor}, 0);
+    toolBar().OnCutWnd(DivideModeType::Four);
+    settle();
+
+    ASSERT_EQ(widget(monitor)->GetWindowCount(), 4);
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Small"}));
 }
 
 TEST_F(MainToolBar, TheDivisionButtonTogglesItsPicker)

@@ -540,11 +540,11 @@ void CVideoMonitorBase::SetOperateMode(bool bOperate)
     ShowDecodingMarks(*data);
 }
 
-void CVideoMonitorBase::ShowDecodingMarks(const MonitorDevData& data)
+void CVideoMonitorBase::ShowDecodingMarks(const MonitorDevData& data, int first)
 {
     const int count =
         std::min(CVideoWallCenter::GetMonitorWindowCount(data.state), static_cast<int>(m_subAreas.size()));
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < count; ++i) {
         VideoMonitorSubArea* subArea = m_subAreas[i];
         const auto decoding =
             m_bOperateMode ? CVideoWallCenter::GetMarkedDecodeState(data, i, subArea->IsLocalPlaying()) : std::nullopt;
@@ -594,9 +594,16 @@ void CVideoMonitorBase::OnUpdateState(int iSubAreaIndex, uint enumState)
     }
     const QString name = Vistrel::ConvertToUnicode(state->name);
     if (enumState & VMUpdateFlag::Division) {
+        const int windowsBefore = GetSubAreaCount();
         if (GetType() == VideoMonitorType::Normal || GetType() == VideoMonitorType::Roam)
             SetDivideMode(state->Division());
         SetMonitorName(name);
+        // The windows made here come after whoever divided the monitor marked its windows, and their channels may be
+        // at work already.
+        if (m_bOperateMode && GetSubAreaCount() > windowsBefore) {
+            if (const auto data = CVideoWallCenter::Instance()->GetMonitorDevData(m_id))
+                ShowDecodingMarks(*data, windowsBefore);
+        }
     }
     if (enumState & VMUpdateFlag::WindowState && iSubAreaIndex >= 0 && iSubAreaIndex < MaxSubWindows)
         RefreshSubAreaState(iSubAreaIndex, state->windowStates[iSubAreaIndex]);

@@ -212,8 +212,9 @@ private:
     bool ShouldShowCloseButton() const;
     bool ShouldShowToolBar() const;
     void Reset();
-    /// In operate mode each window marks what its decoder decodes and cycles; in configuration mode none does.
-    void ShowDecodingMarks(const MonitorDevData& data);
+    /// In operate mode each window from the first marks what its decoder decodes and cycles; in configuration mode
+    /// none does.
+    void ShowDecodingMarks(const MonitorDevData& data, int first = 0);
     void HideToolBar();
     void OnHoverEnter();
     void OnHoverLeave();
