@@ -17,6 +17,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorToolBar.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "simulator/CameraLinks.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <sys/resource.h>
 
@@ -174,6 +176,14 @@ protected:
         const QAction* action = player()->GetPlaybackMenu()->GetAction(type);
         return action->isVisible() && action->isEnabled();
     }
+    /// A button of the window's monitor tool bar, which carries the playback's actions while the window plays back.
+    void clickToolBarButton(const char* name)
+    {
+        QToolButton* button = widget(m_cell)->GetToolBar()->findChild<QToolButton*>(name);
+        ASSERT_NE(button, nullptr);
+        click(button, button->rect().center());
+        settle();
+    }
     void clickSlider(std::time_t time)
     {
         QTest::mouseClick(&slider(), Qt::LeftButton, {}, slider().PositionOf(0, time));
@@ -284,6 +294,19 @@ TEST_F(WallPlayback, TellsWhyAWindowDoesNotPlay)
     EXPECT_EQ(messages().size(), 1) << "the start ends there";
     EXPECT_THAT(logTypes(), Not(Contains(LogType::StartWallPlayback)));
     EXPECT_FALSE(player()->IsPlaying());
+}
+
+TEST_F(WallPlayback, AWindowThatDecodedLiveMarksNoDecodingOnceItsPlaybackIsStopped)
+{
+    ASSERT_TRUE(canvas().StartDecode(m_cell, 0, camera("Gate"), zelvokorr::NoID, {}));
+    gotoPlayback();
+    ASSERT_TRUE(waitUntil([&] { return player()->IsPlaying(); })) << messages().join("\n").toStdString();
+
+    clickToolBarButton("m_pBtnPlayback2");
+    ASSERT_THAT(wallPlaybacks(), IsEmpty());
+    EXPECT_TRUE(playsBack(m_cell)) << "the window waits for another search";
+    EXPECT_FALSE(decodesLive("Gate")) << "the recording took the live view's place";
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
 }
 
 TEST_F(WallPlayback, NoMoreThanFourWindowsPlayBack)

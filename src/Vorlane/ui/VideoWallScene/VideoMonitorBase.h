@@ -180,6 +180,7 @@ public slots:
     void OnBtnClose();
     void OnUpdateState(int iSubAreaIndex, uint enumState);
     void OnPlayBackOSDTime(int iSubAreaIndex, time_t tmPass);
+    void OnPlaybackStopped(int iSubAreaIndex);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -214,6 +215,7 @@ private:
     void Reset();
     /// In operate mode each window marks what its decoder decodes and cycles; in configuration mode none does.
     void ShowDecodingMarks(const MonitorDevData& data);
+    void ShowDecodingMark(const MonitorDevData& data, int index);
     void HideToolBar();
     void OnHoverEnter();
     void OnHoverLeave();

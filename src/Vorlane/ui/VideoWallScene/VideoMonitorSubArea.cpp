@@ -351,6 +351,7 @@ void VideoMonitorSubArea::EnsurePlayWnd()
     m_pPlayWnd->setMouseTracking(true);
     m_pPlayWnd->SetRightMargin(m_state.rightMargin);
     connect(m_pPlayWnd, &CWallVideoPlayWnd::SignalPlayBackOSDTime, this, &VideoMonitorSubArea::OnPlayBackOSDTime);
+    connect(m_pPlayWnd, &CWallVideoPlayWnd::signalStopPlay, this, [this] { emit SignalPlaybackStopped(m_index); });
 }
 
 void VideoMonitorSubArea::EnsurePicturePreview()

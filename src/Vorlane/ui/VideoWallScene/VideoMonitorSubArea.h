@@ -94,6 +94,8 @@ public:
 signals:
     void SignalSubAreaClick(int iIndex, bool bGetState);
     void SignalPlayBackOSDTime(int iIndex, time_t tmPass);
+    /// The operator stopped the recording from the playback's menu or the monitor's tool bar.
+    void SignalPlaybackStopped(int iIndex);
 
 public slots:
     void OnPlayBackOSDTime(time_t tmPass);
