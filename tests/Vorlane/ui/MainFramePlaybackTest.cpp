@@ -904,6 +904,100 @@ TEST_P(RefusedPlaybackControl, ChangesNothingTellsAndWorksWhenAskedAgain)
 INSTANTIATE_TEST_SUITE_P(EachCall, RefusedPlaybackControl, testing::ValuesIn(RefusedPlaybackControl::controls()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class RefusedPlaybackCalls;
+
+/// What the operator does to a window that plays back, each of whose device calls the decoder refuses in turn.
+struct PlaybackStep {
+    const char* name;
+    std::function<void(RefusedPlaybackCalls&)> prepare;
+    std::function<void(RefusedPlaybackCalls&)> act;
+    /// What the decoder and the page show once the step has worked.
+    std::function<bool(RefusedPlaybackCalls&)> worked;
+};
+
+void PrintTo(const PlaybackStep& step, std::ostream* out)
+{
+    *out << step.name;
+}
+
+class RefusedPlaybackCalls : public WallPlayback, public testing::WithParamInterface<PlaybackStep> {
+public:
+    /// More than the longest step makes.
+    static constexpr int MostCalls = 16;
+
+    static std::vector<PlaybackStep> steps();
+
+    /// The window decoded Gate live, and plays yesterday's recordings in its place.
+    void playInPlaceOfLiveView()
+    {
+        if (playsBack(m_cell))
+            gotoPlayback();
+        ASSERT_FALSE(playsBack(m_cell));
+        ASSERT_TRUE(canvas().StartDecode(m_cell, 0, camera("Gate"), zelvokorr::NoID, {}));
+        ASSERT_NO_FATAL_FAILURE(playYesterday());
+    }
+
+    static bool claimsSuccess(const QString& message)
+    {
+        return message.contains("succe", Qt::CaseInsensitive) || message.contains("complete", Qt::CaseInsensitive);
+    }
+};
+
+std::vector<PlaybackStep> RefusedPlaybackCalls::steps()
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    using Test = RefusedPlaybackCalls;
+    const auto nothing = [](Test&) {};
+    const auto pause = [](Test& test) { test.chooseFromPlayer(Menu::Pause); };
+    const auto wall = [](Test& test) { return test.wallPlaybacks().front(); };
+    const auto playing = [](Test& test) { return test.wallPlaybacks().size() == 1; };
+    return {
+        {"Stop", nothing, [](Test& test) { test.clickToolBarButton("m_pBtnPlayback2"); },
+         [](Test& test) { return test.wallPlaybacks().empty() && test.playsBack(test.m_cell); }},
+        {"Pause", nothing, pause, [=](Test& test) { return playing(test) && wall(test).paused; }},
+        {"Resume", pause, [](Test& test) { test.chooseFromPlayer(Menu::SequencePlay); },
+         [=](Test& test) { return playing(test) && !wall(test).paused; }},
+        {"Fast", nothing, [](Test& test) { test.chooseFromPlayer(Menu::Fast); },
+         [=](Test& test) { return playing(test) && wall(test).speed == 2; }},
+        {"Seek", nothing, [](Test& test) { test.clickSlider(yesterdayAt(12, 2)); },
+         [](Test& test) { return test.allShow(yesterdayAt(12)); }},
+        {"SearchAgain", nothing, [](Test& test) { test.searchYesterday(); },
+         [](Test& test) { return test.allShow(yesterdayAt(8)); }},
+    };
+}
+
+TEST_P(RefusedPlaybackCalls, EachLeavesTheMarksAsTheDecoderHasThemAndIsToldWhenItFails)
+{
+    const PlaybackStep& step = GetParam();
+    for (int call = 1; call <= MostCalls; ++call) {
+        SCOPED_TRACE("the decoder refuses call " + std::to_string(call));
+        ASSERT_NO_FATAL_FAILURE(playInPlaceOfLiveView());
+        step.prepare(*this);
+        clearMessages();
+
+        // The data that the playback pushes meanwhile is not counted: its pieces are offered again when refused.
+        site().failJournaledCall(call);
+        step.act(*this);
+        const bool bRefused = !site().isFailurePending();
+        site().behave();
+        if (!bRefused) {
+            EXPECT_TRUE(step.worked(*this)) << messages().join("\n").toStdString();
+            return;
+        }
+
+        const QStringList told = messages();
+        EXPECT_THAT(told, Not(Contains(Truly(claimsSuccess)))) << told.join("\n").toStdString();
+        EXPECT_TRUE(!told.isEmpty() || step.worked(*this)) << "a step that failed was not told";
+        EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
+        if (HasFailure())
+            return;
+    }
+    ADD_FAILURE() << "the step made more than " << MostCalls << " device calls";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, RefusedPlaybackCalls, testing::ValuesIn(RefusedPlaybackCalls::steps()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 TEST_F(WallPlayback, TheAlarmMarkComingOrGoingLeavesTheRecordingPlaying)

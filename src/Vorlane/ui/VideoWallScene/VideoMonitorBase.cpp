@@ -236,7 +236,7 @@ VideoMonitorSubArea* CVideoMonitorBase::CreateSubArea(int index)
     auto* subArea = new VideoMonitorSubArea(m_id, index, this, m_areaDevType);
     connect(subArea, &VideoMonitorSubArea::SignalSubAreaClick, this, &CVideoMonitorBase::OnSubAreaClick);
     connect(subArea, &VideoMonitorSubArea::SignalPlayBackOSDTime, this, &CVideoMonitorBase::OnPlayBackOSDTime);
-    connect(subArea, &VideoMonitorSubArea::SignalPlaybackStopped, this, &CVideoMonitorBase::OnPlaybackStopped);
+    connect(subArea, &VideoMonitorSubArea::SignalPlaybackEnded, this, &CVideoMonitorBase::OnPlaybackEnded);
     FilterChild(subArea);
     m_subAreas.push_back(subArea);
     return subArea;
@@ -845,11 +845,15 @@ void CVideoMonitorBase::OnPlayBackOSDTime(int iSubAreaIndex, time_t tmPass)
     CVideoWallCenter::Instance()->UpdatePlayBackOSDTime(m_id, iSubAreaIndex, tmPass);
 }
 
-void CVideoMonitorBase::OnPlaybackStopped(int iSubAreaIndex)
+void CVideoMonitorBase::OnPlaybackEnded(int iSubAreaIndex)
 {
-    // The recording had taken the place of what the window decoded before, and the decoder may now show nothing.
-    if (const auto data = CVideoWallCenter::Instance()->GetMonitorDevData(m_id))
-        ShowDecodingMark(*data, iSubAreaIndex);
+    // The recording had taken the place of what the window decoded before, and the decoder may now show nothing:
+    // what was known of the window's decoding before the recording no longer holds.
+    const auto data = CVideoWallCenter::Instance()->GetMonitorDevData(m_id);
+    if (!data)
+        return;
+    data->device->ClearDecodeState(data->state, iSubAreaIndex);
+    ShowDecodingMark(*data, iSubAreaIndex);
 }
 
 void CVideoMonitorBase::OnToolBarBtnPressed()

@@ -180,7 +180,7 @@ public slots:
     void OnBtnClose();
     void OnUpdateState(int iSubAreaIndex, uint enumState);
     void OnPlayBackOSDTime(int iSubAreaIndex, time_t tmPass);
-    void OnPlaybackStopped(int iSubAreaIndex);
+    void OnPlaybackEnded(int iSubAreaIndex);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
