@@ -963,6 +963,10 @@ std::vector<PlaybackStep> RefusedPlaybackCalls::steps()
          [](Test& test) { return test.allShow(yesterdayAt(12)); }},
         {"SearchAgain", nothing, [](Test& test) { test.searchYesterday(); },
          [](Test& test) { return test.allShow(yesterdayAt(8)); }},
+        {"BackToLive", nothing, [](Test& test) { test.gotoPlayback(); },
+         [](Test& test) {
+             return !test.playsBack(test.m_cell) && test.wallPlaybacks().empty() && test.decodesLive("Gate");
+         }},
     };
 }
 
