@@ -31,6 +31,8 @@ struct Faults {
     std::set<Command> heldCommands;
     std::map<Command, std::uint32_t> refusedItems;
     int callsUntilFailure = 0;
+    /// The calls that the journal leaves out, a stream's data, do not count towards the failure.
+    bool bJournaledCallsOnly = false;
     std::uint32_t failure = 0;
     std::set<Hostility> hostilities;
     UploadOutcome uploadOutcome = UploadOutcome::Succeeds;

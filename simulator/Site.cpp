@@ -191,6 +191,15 @@ void Site::failCall(int n, std::uint32_t error)
     const Locked network(m_pNetwork);
     network->faults.callsUntilFailure = n;
     network->faults.failure = error;
+    network->faults.bJournaledCallsOnly = false;
+}
+
+void Site::failJournaledCall(int n, std::uint32_t error)
+{
+    const Locked network(m_pNetwork);
+    network->faults.callsUntilFailure = n;
+    network->faults.failure = error;
+    network->faults.bJournaledCallsOnly = true;
 }
 
 void Site::failCall(const std::string& function, int n, std::uint32_t error)

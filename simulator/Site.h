@@ -66,6 +66,9 @@ public:
     void refuseItems(Command command, std::uint32_t status = Ortelink::Errors::Refused);
     /// Only the n-th call from now fails; 1 is the next.
     void failCall(int n, std::uint32_t error = Ortelink::Errors::Refused);
+    /// As failCall(n), counting only the calls that the journal keeps: the data that a playback pushes meanwhile, as
+    /// often as the decoder asks for it again, goes by.
+    void failJournaledCall(int n, std::uint32_t error = Ortelink::Errors::Refused);
     /// Whether the call chosen by failCall() is still to come.
     bool isFailurePending() const;
     /// Only the n-th call of the function from now fails; 1 is the next.

@@ -17,7 +17,7 @@ QByteArray copyOf(InBytes bytes)
 
 void applyFaults(Faults& faults, const Request& request)
 {
-    if (faults.callsUntilFailure > 0) {
+    if (faults.callsUntilFailure > 0 && (request.journaled || !faults.bJournaledCallsOnly)) {
         --faults.callsUntilFailure;
         if (faults.callsUntilFailure == 0)
             throw Refusal{faults.failure};

@@ -126,10 +126,12 @@ void CVideoWallMainFrame::TogglePlaybackOnWall(const VideoMonitorID& vmID, int i
         m_form.m_pControlTool_Bar->show();
         // The window goes back to the live view of the camera it played, or to nothing.
         if (info->device) {
-            if (IsCamera(player->GetCameraID()))
-                info->device->StartDynamicDecode(info->state, index, player->GetCameraID());
-            else
-                info->device->StopDecode(info->state, index);
+            if (IsCamera(player->GetCameraID())) {
+                if (!info->device->StartDynamicDecode(info->state, index, player->GetCameraID()))
+                    ShowInformation(tr("Failed to start decode!") + CPublicClientController::GetErrorInfo(), this);
+            } else if (!info->device->StopDecode(info->state, index)) {
+                ShowInformation(tr("Failed to stop decoding.") + CPublicClientController::GetErrorInfo(), this);
+            }
         }
         OnUpdateCurMonitorMainFrameState(AfterPlaybackView);
     }

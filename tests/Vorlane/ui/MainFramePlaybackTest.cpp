@@ -17,6 +17,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorMenuMgr.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorSubArea.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorToolBar.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
 #include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "simulator/CameraLinks.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <sys/resource.h>
 
@@ -174,6 +176,14 @@ protected:
         const QAction* action = player()->GetPlaybackMenu()->GetAction(type);
         return action->isVisible() && action->isEnabled();
     }
+    /// A button of the window's monitor tool bar, which carries the playback's actions while the window plays back.
+    void clickToolBarButton(const char* name)
+    {
+        QToolButton* button = widget(m_cell)->GetToolBar()->findChild<QToolButton*>(name);
+        ASSERT_NE(button, nullptr);
+        click(button, button->rect().center());
+        settle();
+    }
     void clickSlider(std::time_t time)
     {
         QTest::mouseClick(&slider(), Qt::LeftButton, {}, slider().PositionOf(0, time));
@@ -284,6 +294,19 @@ TEST_F(WallPlayback, TellsWhyAWindowDoesNotPlay)
     EXPECT_EQ(messages().size(), 1) << "the start ends there";
     EXPECT_THAT(logTypes(), Not(Contains(LogType::StartWallPlayback)));
     EXPECT_FALSE(player()->IsPlaying());
+}
+
+TEST_F(WallPlayback, AWindowThatDecodedLiveMarksNoDecodingOnceItsPlaybackIsStopped)
+{
+    ASSERT_TRUE(canvas().StartDecode(m_cell, 0, camera("Gate"), zelvokorr::NoID, {}));
+    gotoPlayback();
+    ASSERT_TRUE(waitUntil([&] { return player()->IsPlaying(); })) << messages().join("\n").toStdString();
+
+    clickToolBarButton("m_pBtnPlayback2");
+    ASSERT_THAT(wallPlaybacks(), IsEmpty());
+    EXPECT_TRUE(playsBack(m_cell)) << "the window waits for another search";
+    EXPECT_FALSE(decodesLive("Gate")) << "the recording took the live view's place";
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
 }
 
 TEST_F(WallPlayback, NoMoreThanFourWindowsPlayBack)
@@ -879,6 +902,108 @@ TEST_P(RefusedPlaybackControl, ChangesNothingTellsAndWorksWhenAskedAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCall, RefusedPlaybackControl, testing::ValuesIn(RefusedPlaybackControl::controls()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class RefusedPlaybackCalls;
+
+/// What the operator does to a window that plays back, each of whose device calls the decoder refuses in turn.
+struct PlaybackStep {
+    const char* name;
+    std::function<void(RefusedPlaybackCalls&)> prepare;
+    std::function<void(RefusedPlaybackCalls&)> act;
+    /// What the decoder and the page show once the step has worked.
+    std::function<bool(RefusedPlaybackCalls&)> worked;
+};
+
+void PrintTo(const PlaybackStep& step, std::ostream* out)
+{
+    *out << step.name;
+}
+
+class RefusedPlaybackCalls : public WallPlayback, public testing::WithParamInterface<PlaybackStep> {
+public:
+    /// More than the longest step makes.
+    static constexpr int MostCalls = 16;
+
+    static std::vector<PlaybackStep> steps();
+
+    /// The window decoded Gate live, and plays yesterday's recordings in its place.
+    void playInPlaceOfLiveView()
+    {
+        if (playsBack(m_cell))
+            gotoPlayback();
+        ASSERT_FALSE(playsBack(m_cell));
+        ASSERT_TRUE(canvas().StartDecode(m_cell, 0, camera("Gate"), zelvokorr::NoID, {}));
+        ASSERT_NO_FATAL_FAILURE(playYesterday());
+    }
+
+    static bool claimsSuccess(const QString& message)
+    {
+        return message.contains("succe", Qt::CaseInsensitive) || message.contains("complete", Qt::CaseInsensitive);
+    }
+};
+
+std::vector<PlaybackStep> RefusedPlaybackCalls::steps()
+{
+    using Menu = Corvina::CPlaybackMenuManager;
+    using Test = RefusedPlaybackCalls;
+    const auto nothing = [](Test&) {};
+    const auto pause = [](Test& test) { test.chooseFromPlayer(Menu::Pause); };
+    const auto wall = [](Test& test) { return test.wallPlaybacks().front(); };
+    const auto playing = [](Test& test) { return test.wallPlaybacks().size() == 1; };
+    return {
+        {"Stop", nothing, [](Test& test) { test.clickToolBarButton("m_pBtnPlayback2"); },
+         [](Test& test) { return test.wallPlaybacks().empty() && test.playsBack(test.m_cell); }},
+        {"Pause", nothing, pause, [=](Test& test) { return playing(test) && wall(test).paused; }},
+        {"Resume", pause, [](Test& test) { test.chooseFromPlayer(Menu::SequencePlay); },
+         [=](Test& test) { return playing(test) && !wall(test).paused; }},
+        {"Fast", nothing, [](Test& test) { test.chooseFromPlayer(Menu::Fast); },
+         [=](Test& test) { return playing(test) && wall(test).speed == 2; }},
+        {"Seek", nothing, [](Test& test) { test.clickSlider(yesterdayAt(12, 2)); },
+         [](Test& test) { return test.allShow(yesterdayAt(12)); }},
+        {"StartAgain", [](Test& test) { test.chooseFromPlayer(Menu::Stop); },
+         [](Test& test) { test.chooseFromPlayer(Menu::SequencePlay); }, playing},
+        {"GotoPlayback", [](Test& test) { test.gotoPlayback(); }, [](Test& test) { test.gotoPlayback(); },
+         [=](Test& test) { return test.playsBack(test.m_cell) && playing(test); }},
+        {"SearchAgain", nothing, [](Test& test) { test.searchYesterday(); },
+         [](Test& test) { return test.allShow(yesterdayAt(8)); }},
+        {"BackToLive", nothing, [](Test& test) { test.gotoPlayback(); },
+         [](Test& test) {
+             return !test.playsBack(test.m_cell) && test.wallPlaybacks().empty() && test.decodesLive("Gate");
+         }},
+    };
+}
+
+TEST_P(RefusedPlaybackCalls, EachLeavesTheMarksAsTheDecoderHasThemAndIsToldWhenItFails)
+{
+    const PlaybackStep& step = GetParam();
+    for (int call = 1; call <= MostCalls; ++call) {
+        SCOPED_TRACE("the decoder refuses call " + std::to_string(call));
+        ASSERT_NO_FATAL_FAILURE(playInPlaceOfLiveView());
+        step.prepare(*this);
+        clearMessages();
+
+        // The data that the playback pushes meanwhile is not counted: its pieces are offered again when refused.
+        site().failJournaledCall(call);
+        step.act(*this);
+        const bool bRefused = !site().isFailurePending();
+        site().behave();
+        if (!bRefused) {
+            EXPECT_TRUE(step.worked(*this)) << messages().join("\n").toStdString();
+            return;
+        }
+
+        const QStringList told = messages();
+        EXPECT_THAT(told, Not(Contains(Truly(claimsSuccess)))) << told.join("\n").toStdString();
+        EXPECT_TRUE(!told.isEmpty() || step.worked(*this)) << "a step that failed was not told";
+        EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
+        if (HasFailure())
+            return;
+    }
+    ADD_FAILURE() << "the step made more than " << MostCalls << " device calls";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, RefusedPlaybackCalls, testing::ValuesIn(RefusedPlaybackCalls::steps()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -168,16 +168,18 @@ std::optional<std::uint32_t> CDisplayDevData::GetDecChanNo(const MonitorStateStr
     return output ? m_outputs.GetDecChanOfWnd(*output, subWnd) : std::nullopt;
 }
 
+bool CDisplayDevData::ClearDecodeState(const MonitorStateStruct& state, int subWnd)
+{
+    if (!IsRoamWindow(state))
+        return DispatchToScreen(state, subWnd, [](auto& part, auto... at) { return part.RemoveDecodeState(at...); });
+    // This needs no login.
+    GetWallWindowData(state.devWallNo).ClearDecChanState(state.roam.windowNo, GetSelector(state, subWnd));
+    return true;
+}
+
 bool CDisplayDevData::ClearDecodeStates(const MonitorStateStruct& state)
 {
-    return ForEachWindow(state, [&](int subWnd) {
-        if (!IsRoamWindow(state))
-            return DispatchToScreen(state, subWnd,
-                                    [](auto& part, auto... at) { return part.RemoveDecodeState(at...); });
-        // This needs no login.
-        GetWallWindowData(state.devWallNo).ClearDecChanState(state.roam.windowNo, GetSelector(state, subWnd));
-        return true;
-    });
+    return ForEachWindow(state, [&](int subWnd) { return ClearDecodeState(state, subWnd); });
 }
 
 bool CDisplayDevData::RefreshMonitorDecChanInfo(const MonitorStateStruct& state)

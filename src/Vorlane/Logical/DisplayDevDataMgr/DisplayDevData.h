@@ -60,6 +60,8 @@ public:
     /// The cached state, read from the device if there is none.
     std::optional<DecodeChanState> GetDecChanInfo(const MonitorStateStruct& state, int subWnd);
     std::optional<DecodeChanState> RefreshDecChanInfo(const MonitorStateStruct& state, int subWnd);
+    /// What is known of the window's decoding no longer holds: the next read asks the device afresh.
+    bool ClearDecodeState(const MonitorStateStruct& state, int subWnd);
 
     // Every window of a monitor. A failure does not stop the rest.
     bool ClearDecodeStates(const MonitorStateStruct& state);

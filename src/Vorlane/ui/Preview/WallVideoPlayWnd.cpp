@@ -325,6 +325,8 @@ bool CWallVideoPlayWnd::StopPlay()
     StopLocalPlay();
     // Stop is offered for as long as there is something to stop.
     m_pPlaybackMenu->SetActionEnabled(Action::Stop, IsPlaying() || m_unended.handle >= 0);
+    if (ending.handle >= 0 && stopped)
+        emit SignalWallPlaybackEnded();
     return stopped;
 }
 

@@ -114,6 +114,9 @@ signals:
     void signalStopPlay();
     /// The time that the wall shows, once a second while playing.
     void SignalPlayBackOSDTime(time_t tmPass);
+    /// The decoder ended a recording that this window gave it, which had taken the place of what the decoder showed
+    /// in the window before.
+    void SignalWallPlaybackEnded();
     /// Emitted on the fetcher's thread when the head of the stream has been stored.
     void SignalReceiveFileHead();
 

@@ -236,6 +236,7 @@ VideoMonitorSubArea* CVideoMonitorBase::CreateSubArea(int index)
     auto* subArea = new VideoMonitorSubArea(m_id, index, this, m_areaDevType);
     connect(subArea, &VideoMonitorSubArea::SignalSubAreaClick, this, &CVideoMonitorBase::OnSubAreaClick);
     connect(subArea, &VideoMonitorSubArea::SignalPlayBackOSDTime, this, &CVideoMonitorBase::OnPlayBackOSDTime);
+    connect(subArea, &VideoMonitorSubArea::SignalPlaybackEnded, this, &CVideoMonitorBase::OnPlaybackEnded);
     FilterChild(subArea);
     m_subAreas.push_back(subArea);
     return subArea;
@@ -544,13 +545,19 @@ void CVideoMonitorBase::ShowDecodingMarks(const MonitorDevData& data, int first)
 {
     const int count =
         std::min(CVideoWallCenter::GetMonitorWindowCount(data.state), static_cast<int>(m_subAreas.size()));
-    for (int i = first; i < count; ++i) {
-        VideoMonitorSubArea* subArea = m_subAreas[i];
-        const auto decoding =
-            m_bOperateMode ? CVideoWallCenter::GetMarkedDecodeState(data, i, subArea->IsLocalPlaying()) : std::nullopt;
-        subArea->SetCycling(decoding && decoding->IsLoopDecodeRunning());
-        subArea->SetDecoding(decoding && decoding->IsDecChanEnabled());
-    }
+    for (int i = first; i < count; ++i)
+        ShowDecodingMark(data, i);
+}
+
+void CVideoMonitorBase::ShowDecodingMark(const MonitorDevData& data, int index)
+{
+    VideoMonitorSubArea* subArea = GetSubArea(index);
+    if (!subArea)
+        return;
+    const auto decoding =
+        m_bOperateMode ? CVideoWallCenter::GetMarkedDecodeState(data, index, subArea->IsLocalPlaying()) : std::nullopt;
+    subArea->SetCycling(decoding && decoding->IsLoopDecodeRunning());
+    subArea->SetDecoding(decoding && decoding->IsDecChanEnabled());
 }
 
 void CVideoMonitorBase::OfferOutputMenu(bool bOperate,
@@ -843,6 +850,17 @@ void CVideoMonitorBase::OnBtnClose()
 void CVideoMonitorBase::OnPlayBackOSDTime(int iSubAreaIndex, time_t tmPass)
 {
     CVideoWallCenter::Instance()->UpdatePlayBackOSDTime(m_id, iSubAreaIndex, tmPass);
+}
+
+void CVideoMonitorBase::OnPlaybackEnded(int iSubAreaIndex)
+{
+    // The recording had taken the place of what the window decoded before, and the decoder may now show nothing:
+    // what was known of the window's decoding before the recording no longer holds.
+    const auto data = CVideoWallCenter::Instance()->GetMonitorDevData(m_id);
+    if (!data)
+        return;
+    data->device->ClearDecodeState(data->state, iSubAreaIndex);
+    ShowDecodingMark(*data, iSubAreaIndex);
 }
 
 void CVideoMonitorBase::OnToolBarBtnPressed()

@@ -180,6 +180,7 @@ public slots:
     void OnBtnClose();
     void OnUpdateState(int iSubAreaIndex, uint enumState);
     void OnPlayBackOSDTime(int iSubAreaIndex, time_t tmPass);
+    void OnPlaybackEnded(int iSubAreaIndex);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -215,6 +216,7 @@ private:
     /// In operate mode each window from the first marks what its decoder decodes and cycles; in configuration mode
     /// none does.
     void ShowDecodingMarks(const MonitorDevData& data, int first = 0);
+    void ShowDecodingMark(const MonitorDevData& data, int index);
     void HideToolBar();
     void OnHoverEnter();
     void OnHoverLeave();

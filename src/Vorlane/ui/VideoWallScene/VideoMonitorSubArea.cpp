@@ -52,6 +52,9 @@ VideoMonitorSubArea::VideoMonitorSubArea(const VideoMonitorID& monitor, int inde
 
 VideoMonitorSubArea::~VideoMonitorSubArea()
 {
+    // The monitor goes with its windows and hears of nothing that ends now.
+    if (m_pPlayWnd)
+        disconnect(m_pPlayWnd, nullptr, this, nullptr);
     if (IsLocalPlaying())
         m_pPlayWnd->StopPlay();
     if (m_pPicturePreview)
@@ -351,6 +354,8 @@ void VideoMonitorSubArea::EnsurePlayWnd()
     m_pPlayWnd->setMouseTracking(true);
     m_pPlayWnd->SetRightMargin(m_state.rightMargin);
     connect(m_pPlayWnd, &CWallVideoPlayWnd::SignalPlayBackOSDTime, this, &VideoMonitorSubArea::OnPlayBackOSDTime);
+    connect(m_pPlayWnd, &CWallVideoPlayWnd::SignalWallPlaybackEnded, this,
+            [this] { emit SignalPlaybackEnded(m_index); });
 }
 
 void VideoMonitorSubArea::EnsurePicturePreview()

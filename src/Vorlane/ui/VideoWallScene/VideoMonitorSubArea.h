@@ -94,6 +94,8 @@ public:
 signals:
     void SignalSubAreaClick(int iIndex, bool bGetState);
     void SignalPlayBackOSDTime(int iIndex, time_t tmPass);
+    /// The decoder ended the recording that the window played on the wall, however it came to end.
+    void SignalPlaybackEnded(int iIndex);
 
 public slots:
     void OnPlayBackOSDTime(time_t tmPass);
