@@ -435,11 +435,6 @@ public:
         return m_bRemoved ? std::vector<std::string>{} : std::vector<std::string>{m_device};
     }
 
-    static bool claimsSuccess(const QString& message)
-    {
-        return message.contains("succe", Qt::CaseInsensitive) || message.contains("complete", Qt::CaseInsensitive);
-    }
-
     // What the action wants this time: each repeat asks for something that the device does not have yet.
     int m_attempt = 0;
     QPointer<CVideoMonitorBase> m_pTarget;

@@ -356,6 +356,11 @@ void WallTest::clearMessages()
     Quintar::CInformationMgr::Instance()->ClearMessages();
 }
 
+bool WallTest::claimsSuccess(const QString& message)
+{
+    return message.contains("succe", Qt::CaseInsensitive) || message.contains("complete", Qt::CaseInsensitive);
+}
+
 std::vector<zelvokorr::OperationLogStruct> WallTest::logRecords()
 {
     return Quintar::CPublicClientController::Instance()->GetOperationLog().GetRecords();

@@ -104,6 +104,8 @@ protected:
     static QString lastMessage();
     static QStringList messages();
     static void clearMessages();
+    /// Whether a message tells the operator that something worked.
+    static bool claimsSuccess(const QString& message);
 
     // The operation log.
     static std::vector<zelvokorr::OperationLogStruct> logRecords();

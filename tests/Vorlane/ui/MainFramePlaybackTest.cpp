@@ -936,11 +936,6 @@ public:
         ASSERT_TRUE(canvas().StartDecode(m_cell, 0, camera("Gate"), zelvokorr::NoID, {}));
         ASSERT_NO_FATAL_FAILURE(playYesterday());
     }
-
-    static bool claimsSuccess(const QString& message)
-    {
-        return message.contains("succe", Qt::CaseInsensitive) || message.contains("complete", Qt::CaseInsensitive);
-    }
 };
 
 std::vector<PlaybackStep> RefusedPlaybackCalls::steps()

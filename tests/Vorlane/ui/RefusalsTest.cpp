@@ -462,11 +462,6 @@ public:
         return agreeAfter(action, bWorked) << "\n  (after a restart)";
     }
 
-    static bool claimsSuccess(const QString& message)
-    {
-        return message.contains("succe", Qt::CaseInsensitive) || message.contains("complete", Qt::CaseInsensitive);
-    }
-
     /// Asks the dry run how many rows the action writes or deletes with the database behaving.
     int databaseWritesOf(const Action& action)
     {

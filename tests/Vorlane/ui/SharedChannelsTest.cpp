@@ -118,11 +118,6 @@ protected:
         }
         return testing::AssertionSuccess();
     }
-
-    static bool claimsSuccess(const QString& message)
-    {
-        return message.contains("succe", Qt::CaseInsensitive) || message.contains("complete", Qt::CaseInsensitive);
-    }
 };
 
 }  // namespace
