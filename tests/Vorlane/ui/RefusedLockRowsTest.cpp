@@ -1,0 +1,146 @@
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevData.h"
+#include "Vorlane/Logical/DisplayDevDataMgr/DisplayDevDataMgr.h"
+#include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/model/VideoWallState.h"
+#include "Vorlane/ui/OperationPanel/VideoWallOpeTree.h"
+#include "Vorlane/ui/VWMainToolBar.h"
+#include "Vorlane/ui/VideoWallMainFrame.h"
+#include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
+#include "tests/support/Agreement.h"
+#include "tests/support/WallFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace Vorlane;
+
+namespace {
+
+constexpr auto Decoder = "NewWall";
+
+class RefusedLockRows;
+
+/// A place that takes the lock rows of windows off, with what happens to the locked window when the database refuses.
+struct Place {
+    const char* name;
+    /// What the device does behind the page's back before the operator or the host acts.
+    std::function<void(RefusedLockRows&)> before;
+    std::function<void(RefusedLockRows&)> act;
+    /// Whether the window is still on the device, and so on the page, when the database has refused.
+    bool bWindowStays;
+    /// Whether the host still has the device afterwards.
+    bool bDeviceStays;
+    /// What the operator is told: never a success, and where the window is gone that its row is not.
+    const char* told;
+};
+
+void PrintTo(const Place& place, std::ostream* out)
+{
+    *out << place.name;
+}
+
+class RefusedLockRows : public WallTest, public testing::WithParamInterface<Place> {
+public:
+    using WallTest::client;
+    using WallTest::settle;
+
+    CVideoWallOpeTree& panel() { return *mainFrame().GetOpeTree(); }
+    CVWMainToolBar& toolBar() { return mainFrame().GetToolBar(); }
+    void answer(bool bYes) { answerNextQuestion(bYes); }
+
+    /// The decoder's window over the first cell, whose output the device shows there, locked in the scene shown.
+    void openLockedWindow()
+    {
+        const DevCategoryAndID key = keyOf(Decoder);
+        const auto outputs = CDisplayDevDataMgr::Instance()->GetDecodeOutputList(key.id);
+        ASSERT_FALSE(outputs.empty());
+        drop(cell(0, 0), "DecoderOutput", outputsPayload(key, {outputs.front().guid}));
+        ASSERT_EQ(stateOf(cell(0, 0))->device, key) << lastMessage().toStdString();
+        CVideoMonitorBase* window = openRoamWindow(0, 0);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->SetLock(true));
+        m_windowNo = stateOf(window)->roam.windowNo;
+    }
+
+    void closeWindowOnTheDevice()
+    {
+        const auto display = CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf(Decoder));
+        ASSERT_TRUE(display && display->GetWallWindowData().CloseWindowEx(m_windowNo));
+    }
+
+    /// The window's lock as the page draws it; none when the page does not show it.
+    std::optional<bool> drawnLock()
+    {
+        const auto windows = monitors(VideoMonitorType::Roam);
+        return windows.size() == 1 ? std::optional(windows.front()->IsLocked()) : std::nullopt;
+    }
+
+    std::optional<bool> storedLock()
+    {
+        const auto row =
+            SelectRoamWndLockMonitor(keyOf(Decoder), CVideoWallState::Instance()->GetCurSceneNo(), m_windowNo);
+        return row ? std::optional(row->locked) : std::nullopt;
+    }
+
+    std::vector<std::string> devices() const
+    {
+        return GetParam().bDeviceStays ? std::vector<std::string>{"OldWall", Decoder} : std::vector<std::string>{};
+    }
+
+private:
+    std::uint32_t m_windowNo = 0;
+};
+
+const Place Places[] = {
+    {"clearing the scene shown",
+     {},
+     [](RefusedLockRows& test) {
+         test.answer(true);
+         emit test.panel().SignalInitScence(static_cast<std::uint32_t>(test.toolBar().m_iCurSceneNo));
+     },
+     true,
+     true,
+     "Failed to initialize the scene."},
+    // Closing all says nothing: the windows that stay are there to see.
+    {"closing all roam windows", {}, [](RefusedLockRows& test) { test.toolBar().OnCloseAllRoam(); }, true, true, ""},
+};
+
+}  // namespace
+
+TEST_P(RefusedLockRows, ALockRowThatTheDatabaseKeepsIsShownOrTold)
+{
+    const Place& place = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openLockedWindow());
+    if (place.before) {
+        ASSERT_NO_FATAL_FAILURE(place.before(*this));
+    }
+    settle();
+    clearMessages();
+
+    refuseDatabaseWrites(true);
+    place.act(*this);
+    settle();
+    refuseDatabaseWrites(false);
+
+    EXPECT_EQ(lastMessage(), place.told);
+    if (place.bWindowStays) {
+        // The window stays where the device keeps it, locked on the page and in its row.
+        EXPECT_EQ(drawnLock(), true);
+        EXPECT_EQ(storedLock(), true);
+        EXPECT_TRUE(agree(client(), mainFrame(), devices()));
+    } else {
+        // The window is gone but its row is not, which the operator has heard.
+        EXPECT_EQ(drawnLock(), std::nullopt);
+    }
+
+    restart();
+    showPage();
+    EXPECT_EQ(drawnLock(), place.bWindowStays ? std::optional(true) : std::nullopt);
+    EXPECT_TRUE(agree(client(), mainFrame(), devices()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, RefusedLockRows, testing::ValuesIn(Places));
