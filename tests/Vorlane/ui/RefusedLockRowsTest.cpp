@@ -107,6 +107,22 @@ const Place Places[] = {
      "Failed to initialize the scene."},
     // Closing all says nothing: the windows that stay are there to see.
     {"closing all roam windows", {}, [](RefusedLockRows& test) { test.toolBar().OnCloseAllRoam(); }, true, true, ""},
+    {"removing the device",
+     {},
+     [](RefusedLockRows& test) {
+         test.client().removeDevice(Decoder);
+         test.client().settle();
+     },
+     false,
+     false,
+     "The locks of the roaming windows of the removed device could not be deleted."},
+    {"a login after the device closed the window", [](RefusedLockRows& test) { test.closeWindowOnTheDevice(); },
+     [](RefusedLockRows& test) {
+         test.client().logout(Decoder);
+         test.client().login(Decoder);
+         test.client().settle();
+     },
+     false, true, "The locks of the roaming windows of NewWall could not be stored."},
 };
 
 }  // namespace
