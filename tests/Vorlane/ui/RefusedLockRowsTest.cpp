@@ -22,14 +22,14 @@ namespace {
 
 constexpr auto Decoder = "NewWall";
 
-class RefusedLockRows;
+class LockRows;
 
 /// A place that takes the lock rows of windows off, with what happens to the locked window when the database refuses.
 struct Place {
     const char* name;
     /// What the device does behind the page's back before the operator or the host acts.
-    std::function<void(RefusedLockRows&)> before;
-    std::function<void(RefusedLockRows&)> act;
+    std::function<void(LockRows&)> before;
+    std::function<void(LockRows&)> act;
     /// Whether the window is still on the device, and so on the page, when the database has refused.
     bool bWindowStays;
     /// Whether the host still has the device afterwards.
@@ -43,7 +43,8 @@ void PrintTo(const Place& place, std::ostream* out)
     *out << place.name;
 }
 
-class RefusedLockRows : public WallTest, public testing::WithParamInterface<Place> {
+/// A window of the decoder, locked, and its lock row.
+class LockRows : public WallTest {
 public:
     using WallTest::client;
     using WallTest::settle;
@@ -66,13 +67,15 @@ public:
         m_windowNo = stateOf(window)->roam.windowNo;
     }
 
+    std::uint32_t windowNo() const { return m_windowNo; }
+
     void closeWindowOnTheDevice()
     {
         const auto display = CDisplayDevDataMgr::Instance()->GetDisplayDevData(keyOf(Decoder));
         ASSERT_TRUE(display && display->GetWallWindowData().CloseWindowEx(m_windowNo));
     }
 
-    /// The window's lock as the page draws it; none when the page does not show it.
+    /// The lock of the one roam window that the page shows; none when it shows no window, or more.
     std::optional<bool> drawnLock()
     {
         const auto windows = monitors(VideoMonitorType::Roam);
@@ -86,19 +89,22 @@ public:
         return row ? std::optional(row->locked) : std::nullopt;
     }
 
+private:
+    std::uint32_t m_windowNo = 0;
+};
+
+class RefusedLockRows : public LockRows, public testing::WithParamInterface<Place> {
+protected:
     std::vector<std::string> devices() const
     {
         return GetParam().bDeviceStays ? std::vector<std::string>{"OldWall", Decoder} : std::vector<std::string>{};
     }
-
-private:
-    std::uint32_t m_windowNo = 0;
 };
 
 const Place Places[] = {
     {"clearing the scene shown",
      {},
-     [](RefusedLockRows& test) {
+     [](LockRows& test) {
          test.answer(true);
          emit test.panel().SignalInitScence(static_cast<std::uint32_t>(test.toolBar().m_iCurSceneNo));
      },
@@ -106,18 +112,18 @@ const Place Places[] = {
      true,
      "Failed to initialize the scene."},
     // Closing all says nothing: the windows that stay are there to see.
-    {"closing all roam windows", {}, [](RefusedLockRows& test) { test.toolBar().OnCloseAllRoam(); }, true, true, ""},
+    {"closing all roam windows", {}, [](LockRows& test) { test.toolBar().OnCloseAllRoam(); }, true, true, ""},
     {"removing the device",
      {},
-     [](RefusedLockRows& test) {
+     [](LockRows& test) {
          test.client().removeDevice(Decoder);
          test.client().settle();
      },
      false,
      false,
      "The locks of the roaming windows of the removed device could not be deleted."},
-    {"a login after the device closed the window", [](RefusedLockRows& test) { test.closeWindowOnTheDevice(); },
-     [](RefusedLockRows& test) {
+    {"a login after the device closed the window", [](LockRows& test) { test.closeWindowOnTheDevice(); },
+     [](LockRows& test) {
          test.client().logout(Decoder);
          test.client().login(Decoder);
          test.client().settle();
@@ -160,3 +166,27 @@ TEST_P(RefusedLockRows, ALockRowThatTheDatabaseKeepsIsShownOrTold)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, RefusedLockRows, testing::ValuesIn(Places));
+
+TEST_F(LockRows, AWindowOpenedWhereTheLockRowOfAClosedOneStayedIsNotLocked)
+{
+    // The device closed the locked window while the page did not look, and the login could not delete its row.
+    ASSERT_NO_FATAL_FAILURE(openLockedWindow());
+    ASSERT_NO_FATAL_FAILURE(closeWindowOnTheDevice());
+    refuseDatabaseWrites(true);
+    client().logout(Decoder);
+    client().login(Decoder);
+    client().settle();
+    refuseDatabaseWrites(false);
+    ASSERT_EQ(storedLock(), true);
+
+    // The device gives the next window the number of the one it closed.
+    const CVideoMonitorBase* opened = openRoamWindow(0, 0);
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(stateOf(opened)->roam.windowNo, windowNo());
+    EXPECT_EQ(drawnLock(), false);
+    EXPECT_EQ(storedLock(), false);
+    restart();
+    showPage();
+    EXPECT_EQ(drawnLock(), false);
+    EXPECT_TRUE(agree(client(), mainFrame(), {Decoder}));
+}
