@@ -151,9 +151,16 @@ void CVideoWallMainFrame::OnDeviceLogin(DevCategoryAndID DevCID)
         if (sceneType)
             reload.ReloadScenes(DevCID);
         if (wallWndType) {
-            reload.ReloadDeviceWall(DevCID, [&] {
+            // The windows are shown as the device has them; a lock row that stays of one it has closed would lock
+            // the next window of its number.
+            const bool bLocksStored = reload.ReloadDeviceWall(DevCID, [&] {
                 CVideoWallCenter::Instance()->ResetMonitorsOfDevice(DevCID, KindsReadOnTheirOwn(type, resource));
             });
+            if (!bLocksStored)
+                Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+                    tr("The locks of the roaming windows of %1 could not be stored.")
+                        .arg(QString::fromStdString(CVideoWallCenter::Instance()->GetDeviceName(DevCID))),
+                    this);
             m_bWallWndDevice = true;
             UpdateSceneButtons();
         }
@@ -243,7 +250,11 @@ bool CVideoWallMainFrame::ClearDeviceFromWalls(const DevCategoryAndID& DevCID)
     case DeviceCategory::ScreenController:
         // The device is gone for good: nothing of it stays on the walls, in this scene or any other.
         CAlarmWndMgr::Instance()->ClearDeviceAlarmWnds(DevCID);
-        DeleteRoamWndLockMonitorsByDevice(DevCID);
+        // Its windows go from the walls all the same, and the host no longer names it; a lock row left behind would
+        // lock a window of its number when the device comes back.
+        if (!DeleteRoamWndLockMonitorsByDevice(DevCID))
+            Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+                tr("The locks of the roaming windows of the removed device could not be deleted."), this);
         CVideoWallCenter::Instance()->ResetMonitorsOfDevice(DevCID);
         m_pWallTab->RemoveScreenControllerWall(DevCID);
         if (const auto wall = CTVWallMgr::Instance()->GetWallInfo(static_cast<int>(GetCurrentWallID())))

@@ -239,46 +239,57 @@ void CVideoWallMainFrame::OnInitScence(std::uint32_t sceneNo)
         return;
 
     const int n = static_cast<int>(sceneNo);
+    const QString failure =
+        bScreenController ? tr("Failed to delete the scene.") : tr("Failed to initialize the scene.");
     m_mapFailedDevice.clear();
     const std::vector<DevCategoryAndID> devices = SceneDevices(bScreenController);
+    // The scene's locks go before the devices are asked: a row left behind would lock the next window of its number in
+    // the scene, so a database that refuses to let them go stops the clear.
+    const std::optional<std::vector<RoamWndLockMonitorInfo>> taken = TakeRoamWndLockMonitorsByScene(devices, n);
+    if (!taken) {
+        Quintar::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(failure, this);
+        return;
+    }
     SceneLoopResult result;
     if (bScreenController) {
         result = CSceneDeviceLoop(LogType::ClearScene, "init").Run(devices, n, [sceneNo](CDisplayDevData& display) {
             return display.GetSceneData().DeleteScene(sceneNo);
         });
-        m_mapFailedDevice = result.failed;
-        if (!result.AnyAccepted()) {
-            ShowSceneReport(this, result, {}, tr("Failed to delete the scene."));
-            return;
-        }
-        m_pOpeTree->RemoveLayout(sceneNo);
-        m_pOpeTree->RefreshPlanList(devices.front());
     } else {
         result = CSceneDeviceLoop(LogType::ClearScene, "init")
                      .Run(devices, n, SceneControlStep(sceneNo, Ortelink::SceneCommand::Clear));
-        m_mapFailedDevice = result.failed;
     }
     // A device that refused still holds the scene, and so keeps its locks.
-    for (const DevCategoryAndID& device : result.accepted)
-        DeleteRoamWndLockMonitorsByScene(device, n);
+    std::vector<RoamWndLockMonitorInfo> kept;
+    for (const DevCategoryAndID& device : result.refused)
+        std::ranges::copy_if(*taken, std::back_inserter(kept), [&device](const RoamWndLockMonitorInfo& row) {
+            return IsRoamWndLockMonitorOf(row, device);
+        });
+    const bool bShown = result.AnyAccepted() && n == m_pToolBar->m_iCurSceneNo;
+    if (bShown) {
+        ResetSceneMonitorsOfWalls(*this, false, result.refused);
+        // A device that refused still shows the scene, and its windows come back with their locks.
+        result.failed.merge(ReadBackSceneWalls(result.refused, kept));
+        UpdatePlaybackByCurWnd();
+    } else {
+        // Whatever the database takes back, the devices that kept the scene are told as failed.
+        PutBackRoamWndLockMonitors(kept);
+    }
+    m_mapFailedDevice = result.failed;
 
     if (result.AnyAccepted()) {
-        const bool bShown = n == m_pToolBar->m_iCurSceneNo;
-        if (bShown) {
-            ResetSceneMonitorsOfWalls(*this, false, result.refused);
-            // A device that refused still shows the scene.
-            ReadBackSceneWalls(result.refused);
-            UpdatePlaybackByCurWnd();
+        if (bScreenController) {
+            m_pOpeTree->RemoveLayout(sceneNo);
+            m_pOpeTree->RefreshPlanList(devices.front());
         }
         CAlarmWndMgr::Instance()->ClearSceneAlarmWnd(n);
         // The windows of a device that refused and would not be read back still stand, with the mark just cleared.
         if (bShown)
             CAlarmWndMgr::Instance()->RefreshCurSceneAlarmWnd();
     }
-    if (bScreenController)
-        ShowSceneReport(this, result, tr("Succeeded to delete the scene."), tr("Failed to delete the scene."));
-    else
-        ShowSceneReport(this, result, tr("Succeeded to initialize the scene."), tr("Failed to initialize the scene."));
+    ShowSceneReport(this, result,
+                    bScreenController ? tr("Succeeded to delete the scene.") : tr("Succeeded to initialize the scene."),
+                    failure);
 }
 
 void CVideoWallMainFrame::OnModifyScence(std::uint32_t sceneNo)

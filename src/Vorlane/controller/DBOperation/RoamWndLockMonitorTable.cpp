@@ -86,6 +86,17 @@ bool UpdateRoamWndLockMonitor(const RoamWndLockMonitorInfo& window)
         ColumnValues(window));
 }
 
+bool StoreRoamWndLock(const DevCategoryAndID& device, int sceneNo, std::uint32_t roamWndNo, bool bLock)
+{
+    std::optional<RoamWndLockMonitorInfo> row = SelectRoamWndLockMonitor(device, sceneNo, roamWndNo);
+    if (!row)
+        return AppendRoamWndLockMonitor(device, sceneNo, roamWndNo, bLock).has_value();
+    if (row->locked == bLock)
+        return true;
+    row->locked = bLock;
+    return UpdateRoamWndLockMonitor(*row);
+}
+
 bool IsRoamWndLockMonitorOf(const RoamWndLockMonitorInfo& window, const DevCategoryAndID& device)
 {
     return window.deviceGUID == Fundal::StringUtil::CutToBytes(device.id, MaxGUIDBytes) &&

@@ -24,6 +24,8 @@ std::optional<int> AppendRoamWndLockMonitor(const RoamWndLockMonitorInfo& window
 std::optional<int> AppendRoamWndLockMonitor(const DevCategoryAndID& device, int sceneNo, std::uint32_t roamWndNo,
                                             bool bLock);
 bool UpdateRoamWndLockMonitor(const RoamWndLockMonitorInfo& window);
+/// The window's lock in the scene: its row, which is added when it has none.
+bool StoreRoamWndLock(const DevCategoryAndID& device, int sceneNo, std::uint32_t roamWndNo, bool bLock);
 
 /// Whether the row is one of the device's.
 bool IsRoamWndLockMonitorOf(const RoamWndLockMonitorInfo& window, const DevCategoryAndID& device);

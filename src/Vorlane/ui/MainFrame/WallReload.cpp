@@ -280,28 +280,28 @@ bool CWallReload::ReloadOutputBindings(const DevCategoryAndID& device) const
     return positions && BindOutputPositions(device, *positions);
 }
 
-void CWallReload::ReloadDeviceWall(const DevCategoryAndID& device, const std::function<void()>& forgetDevice) const
+bool CWallReload::ReloadDeviceWall(const DevCategoryAndID& device, const std::function<void()>& forgetDevice) const
 {
     const auto display = DisplayDevice(device);
     const auto resource = Resource(device);
     if (!display || !resource)
-        return;
+        return true;
     CWallWindowData& windows = display->GetWallWindowData();
     // A screen controller places its windows itself, and its outputs are its own wall's.
     if (IsScreenControllerDevCategory(device.category)) {
         const auto positions = display->GetDisplayChanData().GetAllDisplayPositionsEx();
         if (!positions || !windows.RefreshWallWindowParams())
-            return;
+            return true;
         forgetDevice();
         COutputBinder::SyncScreenControllerOutputs(device, *positions);
-        return;
+        return true;
     }
     auto positions = ReadOutputPositions(*display, *resource);
     if (!positions || !RefreshRoamWindows(windows, *resource))
-        return;
+        return true;
     forgetDevice();
     BindOutputPositions(device, *positions);
-    PlaceRefreshedWindows(device, windows, *resource);
+    return PlaceRefreshedWindows(device, windows, *resource);
 }
 
 std::map<DevCategoryAndID, Fundal::Error::ErrorCode>

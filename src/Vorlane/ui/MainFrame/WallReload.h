@@ -60,7 +60,8 @@ public:
     bool ReloadRoamWnds(const DevCategoryAndID& device) const;
     /// The bindings and the roam windows of a device that logs in. Only once it has said where its outputs and
     /// windows are do the walls forget what they showed of it; one that would not say keeps that until it does.
-    void ReloadDeviceWall(const DevCategoryAndID& device, const std::function<void()>& forgetDevice) const;
+    /// False when the database refused the lock rows of the windows it shows.
+    bool ReloadDeviceWall(const DevCategoryAndID& device, const std::function<void()>& forgetDevice) const;
     /// After a scene call or clear: the devices' outputs where they now say. A device's cells are forgotten only once
     /// it has said where its outputs are, and every device's before any is bound again, so that no cell is asked to
     /// give up a binding that the scene has ended. Gives the devices that would not say, or whose output stands on a

@@ -4,6 +4,7 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/PluginContext.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/AlarmWndRelease.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/LastError.h"
@@ -143,7 +144,13 @@ bool CDeviceSweeps::CloseAllRoamWindows(int wallID) const
             allClosed = false;
             continue;
         }
-        if (!display->GetWallWindowData(devWallNo).CloseAllWindows(CloseAllWallNo)) {
+        // The windows' lock rows go with them, or the next window of a number in the scene would take its lock: a
+        // database that refuses stops the close before the device is told, and a refused close keeps them.
+        const bool bClosed = CTVWallDBConn::Instance()->Transaction([&] {
+            return DeleteRoamWndLockMonitorsByScene(device, sceneNo) &&
+                   display->GetWallWindowData(devWallNo).CloseAllWindows(CloseAllWallNo);
+        });
+        if (!bClosed) {
             alarm.PutBack();
             allClosed = false;
             continue;
@@ -151,7 +158,6 @@ bool CDeviceSweeps::CloseAllRoamWindows(int wallID) const
         // The device has closed its windows on every wall of the canvas.
         RemoveMonitorsOfDevice(
             device, [](const MonitorStateStruct& state) { return state.kind == VideoMonitorType::Roam; }, true);
-        DeleteRoamWndLockMonitorsByScene(device, sceneNo);
     }
     return allClosed;
 }

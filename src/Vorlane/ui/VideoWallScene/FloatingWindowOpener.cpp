@@ -313,8 +313,9 @@ Fundal::CRefPtr<CVideoMonitorBase> CFloatingWindowOpener::AdoptRoamWindow(const 
 
     Quintar::CPublicClientController::Instance()->WriteTVWallOprateLog(
         zelvokorr::LogType::OpenRoamWindow, {}, target.device.category, state.name, zelvokorr::LogElement::Window);
-    const int sceneNo = CVideoWallState::Instance()->GetCurSceneNo();
-    AppendRoamWndLockMonitor(target.device, sceneNo, window.windowNo, false);
+    // A row that a closed window of the number left behind, where the database would not let it go, would lock this
+    // one.
+    StoreRoamWndLock(target.device, CVideoWallState::Instance()->GetCurSceneNo(), window.windowNo, false);
     return monitor;
 }
 

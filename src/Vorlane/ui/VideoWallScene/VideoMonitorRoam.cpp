@@ -196,17 +196,10 @@ private:
     }
 };
 
+// The opening writes the row, but a database that refused it then may take it now.
 bool StoreLock(const MonitorStateStruct& state, bool bLock)
 {
-    const int sceneNo = CVideoWallState::Instance()->GetCurSceneNo();
-    auto row = SelectRoamWndLockMonitor(state.device, sceneNo, state.roam.windowNo);
-    // The opening writes the row, but a database that refused it then may take it now.
-    if (!row)
-        return AppendRoamWndLockMonitor(state.device, sceneNo, state.roam.windowNo, bLock).has_value();
-    if (row->locked == bLock)
-        return true;
-    row->locked = bLock;
-    return UpdateRoamWndLockMonitor(*row);
+    return StoreRoamWndLock(state.device, CVideoWallState::Instance()->GetCurSceneNo(), state.roam.windowNo, bLock);
 }
 
 }  // namespace
