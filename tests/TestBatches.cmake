@@ -8,7 +8,7 @@
 # alone.
 
 # Cases that run for many seconds each.
-set(long_cases "^[^.]*Refusals\\." "^RandomOperator\\.")
+set(long_cases "^[^.]*Refusals\\." "^[^.]*RefusedPlaybackCalls\\." "^RandomOperator\\.")
 # Long cases whose refusals are split over this many processes, each taking every n-th (VORLANE_SWEEP_PART), so that
 # none of them runs on alone for minutes after the others.
 set(split_cases "^[^.]*Refusals\\..*/(SmallerWallOverBoundCells|ModifyWall)")
