@@ -10,6 +10,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
@@ -287,5 +288,32 @@ TEST_F(DeviceComings, ACellOfALoggedOutDecoderThatDividesItsOutputsKeepsItsBindi
             EXPECT_TRUE(agree(client(), mainFrame(), {device, "Small"}));
             ++column;
         }
+    }
+}
+
+TEST_F(DeviceComings, AWallIsNotMadeSmallerOverTheCellOfALoggedOutDecoderThatDividesItsOutputs)
+{
+    const std::string devices[] = {"Joiner", "Plain"};
+    for (const std::string& device : devices) {
+        SCOPED_TRACE(device);
+        dropOutput(0, 3, device);
+        ASSERT_TRUE(waitUntil([&] { return isBoundTo(0, 3, device); })) << lastMessage().toStdString();
+        client().logout(device);
+        client().settle();
+        clearMessages();
+
+        answerWallDialog("Smaller", 4, 3);
+        mainFrame().GetWallTab().OnModVideoWall(0);
+        EXPECT_TRUE(waitUntil([] { return lastMessage().startsWith("Operate failed!"); }))
+            << lastMessage().toStdString();
+        ASSERT_EQ(canvas().GetColumns(), 4);
+        EXPECT_TRUE(isBoundTo(0, 3, device));
+
+        ASSERT_TRUE(client().login(device));
+        client().settle();
+        EXPECT_TRUE(agree(client(), mainFrame(), {device}));
+        // Logged in, the decoder lets the cell go for the next one.
+        canvas().OnSignalMonitorCloseBtnClick(cell(0, 3)->GetVideoMonitorID());
+        ASSERT_TRUE(isUnbound(0, 3));
     }
 }
