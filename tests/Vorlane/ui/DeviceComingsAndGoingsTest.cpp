@@ -10,6 +10,7 @@
 #include "Vorlane/ui/VideoWallScene/VideoMonitorBase.h"
 #include "Vorlane/ui/VideoWallScene/VideoMonitorFrame.h"
 #include "Vorlane/ui/VideoWallScene/VideoWallCenter.h"
+#include "Vorlane/ui/WallTabs/VideoWallTab.h"
 #include "tests/support/Agreement.h"
 #include "tests/support/WallFixture.h"
 
@@ -248,4 +249,71 @@ TEST_F(DeviceComings, ThePTZPanelOfAWindowThatARemovalEmptiedIsDisabled)
     client().removeDevice("Plain");
     ASSERT_TRUE(waitUntil([&] { return isUnbound(0, 0); }));
     EXPECT_TRUE(waitUntil([&] { return !panel.GetPTZWnd()->IsPTZEnabled(); }));
+}
+
+TEST_F(DeviceComings, ACellOfALoggedOutDecoderThatDividesItsOutputsKeepsItsBinding)
+{
+    const struct {
+        const char* how;
+        std::function<void(int column)> act;
+    } actions[] = {
+        {"closed", [this](int column) { canvas().OnSignalMonitorCloseBtnClick(cell(0, column)->GetVideoMonitorID()); }},
+        {"given another decoder's output",
+         [this](int column) { dropOutput(0, column, "Small", static_cast<std::size_t>(column / 2)); }},
+    };
+    const std::string devices[] = {"Joiner", "Plain"};
+    int column = 0;
+    for (const std::string& device : devices) {
+        for (const auto& action : actions) {
+            SCOPED_TRACE(device + " " + action.how);
+            dropOutput(0, column, device, static_cast<std::size_t>(column % 2));
+            ASSERT_TRUE(waitUntil([&] { return isBoundTo(0, column, device); })) << lastMessage().toStdString();
+            client().logout(device);
+            client().settle();
+            clearMessages();
+
+            action.act(column);
+            // The decoder's login does not read back where its outputs are, so a close that never reached it is one
+            // that it refused.
+            EXPECT_TRUE(waitUntil([] { return lastMessage().startsWith("Operation failed!"); }))
+                << lastMessage().toStdString();
+            EXPECT_TRUE(isBoundTo(0, column, device));
+
+            ASSERT_TRUE(client().login(device));
+            client().settle();
+            EXPECT_TRUE(agree(client(), mainFrame(), {device, "Small"}));
+            restart();
+            showPage();
+            EXPECT_TRUE(isBoundTo(0, column, device));
+            EXPECT_TRUE(agree(client(), mainFrame(), {device, "Small"}));
+            ++column;
+        }
+    }
+}
+
+TEST_F(DeviceComings, AWallIsNotMadeSmallerOverTheCellOfALoggedOutDecoderThatDividesItsOutputs)
+{
+    const std::string devices[] = {"Joiner", "Plain"};
+    for (const std::string& device : devices) {
+        SCOPED_TRACE(device);
+        dropOutput(0, 3, device);
+        ASSERT_TRUE(waitUntil([&] { return isBoundTo(0, 3, device); })) << lastMessage().toStdString();
+        client().logout(device);
+        client().settle();
+        clearMessages();
+
+        answerWallDialog("Smaller", 4, 3);
+        mainFrame().GetWallTab().OnModVideoWall(0);
+        EXPECT_TRUE(waitUntil([] { return lastMessage().startsWith("Operate failed!"); }))
+            << lastMessage().toStdString();
+        ASSERT_EQ(canvas().GetColumns(), 4);
+        EXPECT_TRUE(isBoundTo(0, 3, device));
+
+        ASSERT_TRUE(client().login(device));
+        client().settle();
+        EXPECT_TRUE(agree(client(), mainFrame(), {device}));
+        // Logged in, the decoder lets the cell go for the next one.
+        canvas().OnSignalMonitorCloseBtnClick(cell(0, 3)->GetVideoMonitorID());
+        ASSERT_TRUE(isUnbound(0, 3));
+    }
 }

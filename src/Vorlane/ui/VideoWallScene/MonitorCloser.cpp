@@ -33,10 +33,12 @@ bool IsFloatingOrJoined(VideoMonitorType::Type kind)
     return kind == VideoMonitorType::Roam || kind == VideoMonitorType::Connect || kind == VideoMonitorType::BaseMap;
 }
 
-/// A device that is not logged in cannot refuse; only its refusal keeps a monitor as it was.
-bool Refused()
+/// Only a refusal keeps a monitor as it was. A wall device that is not logged in cannot refuse: its login reads back
+/// where its outputs are, and its cells follow. The login of any other decoder reads that back from no output, so it
+/// would go on showing what the page had emptied; for it, not being logged in is a refusal.
+bool Refused(int devType)
 {
-    return Fundal::Error::GetLastError() != Fundal::Error::NotLoggedIn;
+    return Fundal::Error::GetLastError() != Fundal::Error::NotLoggedIn || !IsWallWndDevType(devType);
 }
 
 }  // namespace
@@ -107,10 +109,11 @@ bool CMonitorCloser::CloseOutputMonitor(const VideoMonitorID& id) const
         // An output that the decoder still divides goes on showing its windows, so the cell keeps them.
         if (device.GetDisplayChanData().DisplayDivide(outputNo, DivideModeType::None, id) !=
                 CDisplayChanData::DivideResult::Done &&
-            Refused())
+            Refused(device.GetDevType()))
             return false;
         device.ClearDecodeStates(state);
-    } else if (!COutputPosition::Clear(device, outputNo, {0, AnyInputIndex, outputNo, 0}) && Refused()) {
+    } else if (!COutputPosition::Clear(device, outputNo, {0, AnyInputIndex, outputNo, 0}) &&
+               Refused(device.GetDevType())) {
         return false;
     }
 
