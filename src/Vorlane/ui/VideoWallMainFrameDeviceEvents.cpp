@@ -182,6 +182,11 @@ void CVideoWallMainFrame::OnDeviceLogin(DevCategoryAndID DevCID)
         // The reload rebuilt the device's monitors without their mark.
         CAlarmWndMgr::Instance()->RefreshDeviceAlarmWnd(DevCID);
     });
+    // Marks shown while the device could not be asked, or before it logged out, need not be what it decodes now.
+    for (const VideoMonitorID& id : CVideoMonitorDataMgr::Instance()->GetMonitorsOfDevice(DevCID)) {
+        if (const auto monitor = CVideoMonitorMgr::Instance()->GetVideoMonitor(id))
+            monitor->ReadDecodingMarks();
+    }
     if (IsScreenControllerDevCategory(DevCID.category))
         OnUpdateScreenControllerSwitch();
 }

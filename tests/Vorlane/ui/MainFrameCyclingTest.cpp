@@ -510,6 +510,29 @@ TEST_F(MainFrameCycling, AWindowKeepsItsDecodingMarkWhenItsDecoderComesBackDurin
     }
 }
 
+TEST_F(MainFrameCycling, WindowsMarkWhatTheirDecoderDecodesWhenItLogsInAgainAfterTheModeWasSwitched)
+{
+    const auto toggleMode = [&] {
+        mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
+        settle();
+    };
+    const char* const devices[] = {"Plain", "Joiner"};
+    for (int row = 0; const char* device : devices) {
+        SCOPED_TRACE(device);
+        const VideoMonitorID cell = bindCell(row++, 0, device);
+        ASSERT_TRUE(canvas().StartDecode(cell, 0, camera("Gate"), zelvokorr::NoID, {}));
+        toggleMode();
+        client().logout(device);
+        client().settle();
+        // Operated again while the decoder cannot be asked what its windows decode.
+        toggleMode();
+        client().login(device);
+        client().settle();
+        settle();
+        EXPECT_TRUE(agree(client(), mainFrame(), {device}));
+    }
+}
+
 TEST_F(MainFrameCycling, AWindowWhoseDecoderRefusesToTellItsSwitchIsMarkedByWhetherItsChannelIsAtWork)
 {
     const auto toggleMode = [&] {

@@ -541,21 +541,30 @@ void CVideoMonitorBase::SetOperateMode(bool bOperate)
     ShowDecodingMarks(*data);
 }
 
-void CVideoMonitorBase::ShowDecodingMarks(const MonitorDevData& data, int first)
+void CVideoMonitorBase::ReadDecodingMarks()
+{
+    if (!m_bOperateMode)
+        return;
+    if (const auto data = CVideoWallCenter::Instance()->GetMonitorDevData(m_id))
+        ShowDecodingMarks(*data, 0, true);
+}
+
+void CVideoMonitorBase::ShowDecodingMarks(const MonitorDevData& data, int first, bool bAskDevice)
 {
     const int count =
         std::min(CVideoWallCenter::GetMonitorWindowCount(data.state), static_cast<int>(m_subAreas.size()));
     for (int i = first; i < count; ++i)
-        ShowDecodingMark(data, i);
+        ShowDecodingMark(data, i, bAskDevice);
 }
 
-void CVideoMonitorBase::ShowDecodingMark(const MonitorDevData& data, int index)
+void CVideoMonitorBase::ShowDecodingMark(const MonitorDevData& data, int index, bool bAskDevice)
 {
     VideoMonitorSubArea* subArea = GetSubArea(index);
     if (!subArea)
         return;
     const auto decoding =
-        m_bOperateMode ? CVideoWallCenter::GetMarkedDecodeState(data, index, subArea->IsLocalPlaying()) : std::nullopt;
+        m_bOperateMode ? CVideoWallCenter::GetMarkedDecodeState(data, index, bAskDevice || subArea->IsLocalPlaying())
+                       : std::nullopt;
     subArea->SetCycling(decoding && decoding->IsLoopDecodeRunning());
     subArea->SetDecoding(decoding && decoding->IsDecChanEnabled());
 }

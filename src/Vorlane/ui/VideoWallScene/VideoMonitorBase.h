@@ -75,6 +75,9 @@ public:
 
     virtual VideoMonitorType::Type GetType() const = 0;
     virtual void SetOperateMode(bool bOperate);
+    /// In operate mode each window marks what its decoder tells that it decodes now; a window whose decoder refuses
+    /// to tell keeps what it told last.
+    void ReadDecodingMarks();
     // The operations of floating monitors. Those of the base do nothing, or give nothing.
     virtual void SetWindowRect(const Ortelink::tagNET_DVR_RECTCFG_EX& rect);
     virtual void SetWindowRect16(const Ortelink::tagNET_DVR_RECTCFG& rect);
@@ -215,8 +218,8 @@ private:
     void Reset();
     /// In operate mode each window from the first marks what its decoder decodes and cycles; in configuration mode
     /// none does.
-    void ShowDecodingMarks(const MonitorDevData& data, int first = 0);
-    void ShowDecodingMark(const MonitorDevData& data, int index);
+    void ShowDecodingMarks(const MonitorDevData& data, int first = 0, bool bAskDevice = false);
+    void ShowDecodingMark(const MonitorDevData& data, int index, bool bAskDevice = false);
     void HideToolBar();
     void OnHoverEnter();
     void OnHoverLeave();
