@@ -102,13 +102,22 @@ std::optional<TakenSceneMarks> TakeSceneMarks(int sceneNo, const std::vector<Dev
     return bTaken ? std::optional(std::move(taken)) : std::nullopt;
 }
 
+/// The taken lock rows that are these devices'.
+std::vector<RoamWndLockMonitorInfo> LocksOf(const std::vector<DevCategoryAndID>& devices,
+                                            const std::vector<RoamWndLockMonitorInfo>& taken)
+{
+    std::vector<RoamWndLockMonitorInfo> rows;
+    std::ranges::copy_if(taken, std::back_inserter(rows), [&devices](const RoamWndLockMonitorInfo& row) {
+        return std::ranges::any_of(
+            devices, [&row](const DevCategoryAndID& device) { return IsRoamWndLockMonitorOf(row, device); });
+    });
+    return rows;
+}
+
 /// Stores again the taken lock rows of the device, whose windows the page goes on showing as it did.
 bool PutBackLocksOf(const DevCategoryAndID& device, const std::vector<RoamWndLockMonitorInfo>& taken)
 {
-    std::vector<RoamWndLockMonitorInfo> rows;
-    std::ranges::copy_if(taken, std::back_inserter(rows),
-                         [&device](const RoamWndLockMonitorInfo& row) { return IsRoamWndLockMonitorOf(row, device); });
-    return PutBackRoamWndLockMonitors(rows);
+    return PutBackRoamWndLockMonitors(LocksOf({device}, taken));
 }
 
 }  // namespace
@@ -260,11 +269,7 @@ void CVideoWallMainFrame::OnInitScence(std::uint32_t sceneNo)
                      .Run(devices, n, SceneControlStep(sceneNo, Ortelink::SceneCommand::Clear));
     }
     // A device that refused still holds the scene, and so keeps its locks.
-    std::vector<RoamWndLockMonitorInfo> kept;
-    for (const DevCategoryAndID& device : result.refused)
-        std::ranges::copy_if(*taken, std::back_inserter(kept), [&device](const RoamWndLockMonitorInfo& row) {
-            return IsRoamWndLockMonitorOf(row, device);
-        });
+    const std::vector<RoamWndLockMonitorInfo> kept = LocksOf(result.refused, *taken);
     const bool bShown = result.AnyAccepted() && n == m_pToolBar->m_iCurSceneNo;
     if (bShown) {
         ResetSceneMonitorsOfWalls(*this, false, result.refused);
