@@ -43,6 +43,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <set>
@@ -82,6 +83,8 @@ struct SweepPart {
         const int count = part[1].toInt();
         if (count < 1 || index < 1 || index > count)
             return {};
+        // Left in a shell, the variable would quietly shorten every sweep.
+        std::printf("taking refusal %d of every %d\n", index, count);
         return {index, count};
     }
 };
@@ -849,7 +852,8 @@ TEST_P(Refusals, EachRefusedCallIsNoSuccessAndTheActionWorksWhenRepeated)
 {
     const Action& action = GetParam();
     const SweepPart part = SweepPart::fromEnvironment();
-    for (int call = part.first; call <= MostCalls; call += part.stride) {
+    // A part ends on the first call past the action's last; that may lie past the bound by less than a stride.
+    for (int call = part.first; call < MostCalls + part.stride; call += part.stride) {
         SCOPED_TRACE("the device refuses call " + std::to_string(call));
         startAfresh();
         ASSERT_NO_FATAL_FAILURE(action.prepare(*this));
