@@ -188,18 +188,20 @@ void Site::refuseItems(Command command, std::uint32_t status)
 
 void Site::failCall(int n, std::uint32_t error)
 {
-    const Locked network(m_pNetwork);
-    network->faults.callsUntilFailure = n;
-    network->faults.failure = error;
-    network->faults.bJournaledCallsOnly = false;
+    failNthCall(n, error, false);
 }
 
 void Site::failJournaledCall(int n, std::uint32_t error)
 {
+    failNthCall(n, error, true);
+}
+
+void Site::failNthCall(int n, std::uint32_t error, bool bJournaledCallsOnly)
+{
     const Locked network(m_pNetwork);
     network->faults.callsUntilFailure = n;
     network->faults.failure = error;
-    network->faults.bJournaledCallsOnly = true;
+    network->faults.bJournaledCallsOnly = bJournaledCallsOnly;
 }
 
 void Site::failCall(const std::string& function, int n, std::uint32_t error)

@@ -89,6 +89,8 @@ public:
 private:
     Q_DISABLE_COPY_MOVE(Site)
 
+    void failNthCall(int n, std::uint32_t error, bool bJournaledCallsOnly);
+
     std::shared_ptr<Network> m_pNetwork;
     std::unique_ptr<StateStore> m_pStore;
 };

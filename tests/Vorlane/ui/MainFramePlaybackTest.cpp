@@ -984,6 +984,7 @@ TEST_P(RefusedPlaybackCalls, EachLeavesTheMarksAsTheDecoderHasThemAndIsToldWhenI
         const bool bRefused = !site().isFailurePending();
         site().behave();
         if (!bRefused) {
+            EXPECT_GT(call, 1) << "the step made no device call, so none of its calls was refused";
             EXPECT_TRUE(step.worked(*this)) << messages().join("\n").toStdString();
             return;
         }
