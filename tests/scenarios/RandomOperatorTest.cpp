@@ -465,6 +465,8 @@ protected:
         using Ortelink::Command;
         // The decoders that took a scene call in this step, and whether a read since their last such call failed.
         std::map<std::string, bool> called;
+        std::set<std::string> unread;
+        std::set<std::string> readBack;
         for (const Simulator::Call& call : site().journal()) {
             const bool bAnswered = call.error == 0;
             if (call.function == "NET_DVR_MatrixSceneControl" || call.command == Command::ControlSceneEx) {
@@ -479,13 +481,21 @@ protected:
             scene->second = scene->second || !bAnswered;
             // The windows are read after the outputs: then the page has read back all the scene put there, or not.
             if (call.command == Command::GetWallWindowEx) {
-                if (scene->second)
-                    m_sceneUnread.insert(deviceOfName(call.device));
-                else
-                    m_sceneUnread.erase(deviceOfName(call.device));
+                (scene->second ? unread : readBack).insert(call.device);
+                (scene->second ? readBack : unread).erase(call.device);
             }
         }
         site().clearJournal();
+        // A step may call scenes more than once, and tell of each call.
+        const QStringList told = messages();
+        for (const std::string& device : unread) {
+            EXPECT_TRUE(std::ranges::any_of(told, [](const QString& message) { return !claimsSuccess(message); }))
+                << device << " took a scene that it did not read back, and the operator was told: "
+                << told.join("\n").toStdString();
+            m_sceneUnread.insert(deviceOfName(device));
+        }
+        for (const std::string& device : readBack)
+            m_sceneUnread.erase(deviceOfName(device));
     }
 
     /// The site's name of the device that the host knows by this name now.
@@ -709,6 +719,7 @@ protected:
                 std::printf("step %lu: %s\n", step, chosen.name);
                 std::fflush(stdout);
             }
+            clearMessages();
             makeTrouble();
             (this->*chosen.act)();
             if (oneIn(4)) {
