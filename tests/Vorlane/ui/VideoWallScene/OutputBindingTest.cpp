@@ -969,3 +969,38 @@ TEST_F(OutputBinding, ADecodingCellBoundAgainShowsWhatTheDecoderShowsThereHoweve
             break;
     }
 }
+
+TEST_F(OutputBinding, ADroppedDeviceOverBoundCellsLeavesThePageAndTheDeviceAgreeingWhicheverCallIsRefused)
+{
+    // Two of the device's outputs are on cells already: one before the drop's cell, which the drop moves with the
+    // operator's consent, and one that the drop does not reach, on a cell that it fills with another output.
+    constexpr int MostCalls = 120;
+    useWall(2, 3);
+    const DevCategoryAndID joiner = keyOf("Joiner");
+    const auto outputs = outputsOf(joiner);
+    ASSERT_GT(outputs.size(), 5u);
+    int questions = 0;
+    answerQuestions(true, questions);
+    for (int call = 1; call <= MostCalls; ++call) {
+        SCOPED_TRACE("the device refuses call " + std::to_string(call));
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 3; ++column)
+                if (stateAt(row, column).areaType != VMAreaDevType::None)
+                    canvas().OnSignalMonitorCloseBtnClick(cell(row, column)->GetVideoMonitorID());
+        dropOutputs(0, 0, joiner, {outputs[1].guid});
+        dropOutputs(1, 2, joiner, {outputs.back().guid});
+        ASSERT_TRUE(agree(client(), mainFrame(), {"Joiner"}));
+
+        site().failCall(call);
+        dropOutputs(0, 1, joiner, {std::string()});
+        const bool bRefused = !site().isFailurePending();
+        site().behave();
+        settle();
+        ASSERT_TRUE(agree(client(), mainFrame(), {"Joiner"}));
+        if (!bRefused) {
+            EXPECT_GT(questions, 0) << "the drop never asked to move the output bound before it";
+            return;
+        }
+    }
+    ADD_FAILURE() << "the drop made more than " << MostCalls << " device calls";
+}
