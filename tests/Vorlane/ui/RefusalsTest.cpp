@@ -810,6 +810,20 @@ const std::vector<Action> Actions = [] {
                            },
                            [bStart](Refusals& test) { return test.decodes(OlderDecoder, "Gate") == bStart; }});
     }
+    // A refresh that a refused read cuts short leaves each window marked as its decoder last told.
+    for (const char* device : {Older, Newer}) {
+        const std::string name = device;
+        actions.push_back({"RefreshAfterStop", device, true,
+                           [name](Refusals& test) {
+                               test.openDecodingWindow(name);
+                               test.canvas().SetOperateMode(true);
+                               test.toolBar().OnAllStopPlay();
+                               test.settle();
+                               ASSERT_FALSE(test.decodes(name, "Gate"));
+                           },
+                           [](Refusals& test) { test.button("m_pBtnRefresh").click(); },
+                           [name](Refusals& test) { return test.firstWindow() && !test.decodes(name, "Gate"); }});
+    }
     // The older decoders without a wall of their own have no windows, scenes or pictures.
     for (const char* device : {Older, Newer}) {
         addWindowActions(actions, device);

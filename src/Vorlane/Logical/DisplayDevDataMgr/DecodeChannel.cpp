@@ -155,7 +155,7 @@ DecodeChanState& CDecodeChannel::Fetch()
     const bool bKnown = FindState() != nullptr;
     DecodeChanState& state = m_cache[m_cacheKey];
     if (m_generation == Generation::Newer)
-        ReadStateEx(state);
+        ReadStateEx(state, bKnown);
     else
         ReadState(state, bKnown);
     return state;
@@ -195,13 +195,18 @@ void CDecodeChannel::ReadState(DecodeChanState& state, bool bKnown) const
         state.loopInfo = CVideoWallDecoder::GetLoopDecChanInfo(m_login, m_number).value_or(state.loopInfo);
 }
 
-void CDecodeChannel::ReadStateEx(DecodeChanState& state) const
+void CDecodeChannel::ReadStateEx(DecodeChanState& state, bool bKnown) const
 {
-    // Not every newer device answers for the two switches. What the channel shows then stands in for them.
-    state.chanInfo = CVideoWallRoam::GetWndDecodeInfo(m_login, m_number).value_or(NoChanInfo);
-    state.decodeEnable = CVideoWallDecoder::GetDecChanEnable(m_login, m_number).value_or(ShowsCamera(state.chanInfo));
-    state.loopEnable = CVideoWallDecoder::GetLoopDecChanEnable(m_login, m_number).value_or(state.IsLoopDecoding());
-    state.loopInfo = CVideoWallDecoder::GetLoopDecChanInfo(m_login, m_number).value_or(NoLoopInfo);
+    // Not every newer device answers for the two switches. What the channel shows then stands in for them, unless
+    // they are known: a refused read leaves what was known, as a stopped channel still names the camera it showed.
+    const std::optional<DecodeChanState> known = bKnown ? std::optional(state) : std::nullopt;
+    state.chanInfo = CVideoWallRoam::GetWndDecodeInfo(m_login, m_number).value_or(known ? known->chanInfo : NoChanInfo);
+    state.decodeEnable = CVideoWallDecoder::GetDecChanEnable(m_login, m_number)
+                             .value_or(known ? known->decodeEnable : ShowsCamera(state.chanInfo));
+    state.loopEnable = CVideoWallDecoder::GetLoopDecChanEnable(m_login, m_number)
+                           .value_or(known ? known->loopEnable : state.IsLoopDecoding());
+    state.loopInfo =
+        CVideoWallDecoder::GetLoopDecChanInfo(m_login, m_number).value_or(known ? known->loopInfo : NoLoopInfo);
 }
 
 bool CDecodeChannel::Record(bool succeeded, const std::function<void(DecodeChanState&)>& change)

@@ -61,7 +61,7 @@ public:
 private:
     /// bKnown: the state was read before, so that a refused read keeps it.
     void ReadState(DecodeChanState& state, bool bKnown) const;
-    void ReadStateEx(DecodeChanState& state) const;
+    void ReadStateEx(DecodeChanState& state, bool bKnown) const;
     /// After a command that succeeded, applies the change to the cached state or fetches a missing one.
     bool Record(bool succeeded, const std::function<void(DecodeChanState&)>& change);
 
