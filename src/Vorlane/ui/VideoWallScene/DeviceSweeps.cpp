@@ -4,6 +4,7 @@
 #include "Vorlane/Logical/Resource/ResourceMgr.h"
 #include "Vorlane/PluginContext.h"
 #include "Vorlane/controller/DBOperation/RoamWndLockMonitorTable.h"
+#include "Vorlane/controller/DBOperation/TVWallDBConn.h"
 #include "Vorlane/model/AlarmWndRelease.h"
 #include "Vorlane/model/DeviceTypes.h"
 #include "Vorlane/model/LastError.h"
@@ -143,12 +144,13 @@ bool CDeviceSweeps::CloseAllRoamWindows(int wallID) const
             allClosed = false;
             continue;
         }
-        // The windows' lock rows go before the device is told, or the next window of a number in the scene would take
-        // its lock: a database that refuses stops the close, and a refused close gets them back.
-        const auto locks = TakeRoamWndLockMonitorsByScene({device}, sceneNo);
-        if (!locks || !display->GetWallWindowData(devWallNo).CloseAllWindows(CloseAllWallNo)) {
-            if (locks)
-                KeepingLastError([&] { PutBackRoamWndLockMonitors(*locks); });
+        // The windows' lock rows go with them, or the next window of a number in the scene would take its lock: a
+        // database that refuses stops the close before the device is told, and a refused close keeps them.
+        const bool bClosed = CTVWallDBConn::Instance()->Transaction([&] {
+            return DeleteRoamWndLockMonitorsByScene(device, sceneNo) &&
+                   display->GetWallWindowData(devWallNo).CloseAllWindows(CloseAllWallNo);
+        });
+        if (!bClosed) {
             alarm.PutBack();
             allClosed = false;
             continue;
