@@ -719,8 +719,8 @@ protected:
                 std::printf("step %lu: %s\n", step, chosen.name);
                 std::fflush(stdout);
             }
-            clearMessages();
             makeTrouble();
+            clearMessages();
             (this->*chosen.act)();
             if (oneIn(4)) {
                 m_bInSiteEvent = true;
