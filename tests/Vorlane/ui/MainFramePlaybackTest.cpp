@@ -83,6 +83,12 @@ protected:
         settle();
     }
     void gotoPlayback() { gotoPlayback(m_cell); }
+    /// As the operator's "switch mode" between operating and configuring the wall.
+    void toggleMode()
+    {
+        mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
+        settle();
+    }
 
     CWallVideoPlayWnd* player(const VideoMonitorID& id, int window = 0)
     {
@@ -752,10 +758,6 @@ TEST_F(WallPlayback, ASeekThatTheDecoderRefusesGoesOnFromTheTimeThatThePageShows
 TEST_F(WallPlayback, AWindowIsInPlaybackAgainOnceTheWallIsOperatedAgain)
 {
     using Menu = Corvina::CPlaybackMenuManager;
-    const auto toggleMode = [&] {
-        mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
-        settle();
-    };
     // As an operator binds an output: in configuration, and then operates the wall.
     toggleMode();
     toggleMode();
@@ -781,12 +783,36 @@ TEST_F(WallPlayback, AWindowIsInPlaybackAgainOnceTheWallIsOperatedAgain)
     EXPECT_THAT(wallPlaybacks(), IsEmpty());
 }
 
+TEST_F(WallPlayback, AConfiguredWallOffersNoPlaybackButtonsOnTheToolBarOfAWindowThatPlayedBack)
+{
+    // As an operator binds an output: in configuration, and then operates the wall.
+    toggleMode();
+    toggleMode();
+    playYesterday();
+    CVideoMonitorBase* monitor = widget(m_cell);
+    CVideoMonitorToolBar* bar = monitor->GetToolBar();
+    const auto hover = [&] {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(monitor, &enter);
+    };
+    hover();
+    ASSERT_TRUE(bar->isVisible()) << "an operated wall offers the playback";
+
+    // The configured wall shows no playback, so a button that started one would leave it on the wall unseen.
+    toggleMode();
+    EXPECT_FALSE(bar->isVisible()) << "at once";
+    hover();
+    EXPECT_FALSE(bar->isVisible()) << "when the mouse comes in again";
+    EXPECT_THAT(wallPlaybacks(), IsEmpty());
+    EXPECT_TRUE(agree(client(), mainFrame(), {"Plain"}));
+
+    toggleMode();
+    hover();
+    EXPECT_TRUE(bar->isVisible()) << "operated again";
+}
+
 TEST_F(WallPlayback, AWindowInPlaybackMarksWhatItsDecoderDoesOnceTheWallIsOperatedAgain)
 {
-    const auto toggleMode = [&] {
-        mainFrame().Form().m_pBtn_VideoWallModeSwitch->click();
-        settle();
-    };
     const auto decodingMark = [&] { return widget(m_cell)->GetSubArea(0)->GetState().decoding; };
     ASSERT_TRUE(canvas().StartDecode(m_cell, 0, camera("Gate"), zelvokorr::NoID, {}));
 

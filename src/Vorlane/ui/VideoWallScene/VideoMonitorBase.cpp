@@ -531,6 +531,9 @@ void CVideoMonitorBase::SetDivideMode(int divideMode)
 void CVideoMonitorBase::SetOperateMode(bool bOperate)
 {
     m_bOperateMode = bOperate;
+    // A bar left shown from the other mode would offer what this mode does not show, a playback among them.
+    if (!ShouldShowToolBar())
+        HideToolBar();
     const auto data = CVideoWallCenter::Instance()->GetMonitorDevData(m_id);
     if (!data)
         return;
